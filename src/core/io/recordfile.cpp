@@ -1,0 +1,149 @@
+#include "io/recordfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tessaro {
+namespace {
+
+bool saveWhole(const QString& path, const QByteArray& content, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
+        !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+RecordFile::RecordFile(QString path, int recordSize)
+    : m_path(std::move(path))
+    , m_recordSize(recordSize)
+{
+    Q_ASSERT(recordSize > 0);
+}
+
+bool RecordFile::exists() const { return QFileInfo(m_path).isFile(); }
+
+int RecordFile::count() const { return int(QFileInfo(m_path).size() / m_recordSize); }
+
+bool RecordFile::fail(const QString& error)
+{
+    m_error = error;
+    return false;
+}
+
+bool RecordFile::create()
+{
+    if (exists())
+        return true;
+    QFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return fail(file.errorString());
+    return true;
+}
+
+std::optional<QList<QByteArray>> RecordFile::readAll()
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        fail(file.errorString());
+        return std::nullopt;
+    }
+    QList<QByteArray> records;
+    const qsizetype whole = content.size() / m_recordSize;
+    records.reserve(whole);
+    for (qsizetype i = 0; i < whole; ++i)
+        records.append(content.sliced(i * m_recordSize, m_recordSize));
+    return records;
+}
+
+std::optional<QByteArray> RecordFile::readAt(int index)
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(file.errorString());
+        return std::nullopt;
+    }
+    if (index < 0 || qint64(index + 1) * m_recordSize > file.size()) {
+        fail(QStringLiteral("Record %1 is beyond the end of the file").arg(index));
+        return std::nullopt;
+    }
+    file.seek(qint64(index) * m_recordSize);
+    const QByteArray record = file.read(m_recordSize);
+    if (record.size() != m_recordSize) {
+        fail(file.errorString());
+        return std::nullopt;
+    }
+    return record;
+}
+
+bool RecordFile::writeAt(int index, const QByteArray& record)
+{
+    Q_ASSERT(record.size() == m_recordSize);
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadWrite))
+        return fail(file.errorString());
+    const qint64 whole = file.size() / m_recordSize;
+    if (index < 0 || index > whole)
+        return fail(QStringLiteral("Record %1 is beyond the end of the file").arg(index));
+    if (!file.seek(qint64(index) * m_recordSize) || file.write(record) != record.size() ||
+        !file.flush())
+        return fail(file.errorString());
+    return true;
+}
+
+bool RecordFile::append(const QByteArray& record) { return writeAt(count(), record); }
+
+bool RecordFile::rewrite(const QList<QByteArray>& records)
+{
+    QByteArray content;
+    content.reserve(qsizetype(records.size()) * m_recordSize);
+    for (const QByteArray& record : records) {
+        Q_ASSERT(record.size() == m_recordSize);
+        content.append(record);
+    }
+    return saveWhole(m_path, content, m_error);
+}
+
+OneRecordFile::OneRecordFile(QString path, int recordSize)
+    : m_path(std::move(path))
+    , m_recordSize(recordSize)
+{
+}
+
+bool OneRecordFile::exists() const { return QFileInfo(m_path).isFile(); }
+
+std::optional<QByteArray> OneRecordFile::read()
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray record = file.read(m_recordSize);
+    if (record.size() != m_recordSize) {
+        m_error = file.error() != QFileDevice::NoError
+                      ? file.errorString()
+                      : QStringLiteral("The file is shorter than one record");
+        return std::nullopt;
+    }
+    return record;
+}
+
+bool OneRecordFile::write(const QByteArray& record)
+{
+    Q_ASSERT(record.size() == m_recordSize);
+    return saveWhole(m_path, record, m_error);
+}
+
+} // namespace tessaro

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tessaro {
+
+// A file of fixed-size records without header. The record count is the file size divided by the
+// record size; a trailing partial record is ignored. Each call opens and closes the file, and
+// failures leave the system's error text in errorString().
+class RecordFile {
+public:
+    RecordFile(QString path, int recordSize);
+
+    const QString& path() const { return m_path; }
+    int recordSize() const { return m_recordSize; }
+    bool exists() const;
+    int count() const;
+
+    // Creates an empty file when none exists.
+    bool create();
+    std::optional<QList<QByteArray>> readAll();
+    std::optional<QByteArray> readAt(int index);
+    // Writes over record index, or appends when index equals the count.
+    bool writeAt(int index, const QByteArray& record);
+    bool append(const QByteArray& record);
+    // Replaces the whole file atomically: a crash leaves either the old or the new content.
+    bool rewrite(const QList<QByteArray>& records);
+
+    const QString& errorString() const { return m_error; }
+
+private:
+    bool fail(const QString& error);
+    QString m_path;
+    int m_recordSize;
+    QString m_error;
+};
+
+// A file holding exactly one record (settings). A file shorter than the record is a read failure.
+class OneRecordFile {
+public:
+    OneRecordFile(QString path, int recordSize);
+
+    const QString& path() const { return m_path; }
+    bool exists() const;
+    std::optional<QByteArray> read();
+    // Truncates and writes the record, atomically.
+    bool write(const QByteArray& record);
+
+    const QString& errorString() const { return m_error; }
+
+private:
+    QString m_path;
+    int m_recordSize;
+    QString m_error;
+};
+
+// Encodes and decodes records of a type that offers `static constexpr int kSize`,
+// `QByteArray encode() const` and `static T decode(QByteArrayView)`.
+template <typename Rec> QList<Rec> decodeAll(const QList<QByteArray>& raw)
+{
+    QList<Rec> records;
+    records.reserve(raw.size());
+    for (const QByteArray& bytes : raw)
+        records.append(Rec::decode(bytes));
+    return records;
+}
+
+template <typename Rec> QList<QByteArray> encodeAll(const QList<Rec>& records)
+{
+    QList<QByteArray> raw;
+    raw.reserve(records.size());
+    for (const Rec& record : records)
+        raw.append(record.encode());
+    return raw;
+}
+
+} // namespace tessaro

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/userprompts.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace tessaro {
+
+// The user-facing side of UserPrompts: standard message boxes titled "Tessaro" over a parent
+// window. Status messages and the error sound go to whoever shows them (the main window).
+class DialogPrompts : public UserPrompts {
+public:
+    using StatusSink = std::function<void(const QString&, int, int, StatusColour)>;
+
+    explicit DialogPrompts(QWidget* parent = nullptr);
+
+    void setParent(QWidget* parent) { m_parent = parent; }
+    void setStatusSink(StatusSink sink) { m_statusSink = std::move(sink); }
+    void setSoundSink(std::function<void()> sink) { m_soundSink = std::move(sink); }
+
+    PromptButton ask(PromptKind kind, const QString& text, PromptButtons buttons) override;
+    void status(const QString& text, int panel, int seconds, StatusColour colour) override;
+    void errorSound() override;
+    void yieldToUi() override;
+
+private:
+    QWidget* m_parent;
+    StatusSink m_statusSink;
+    std::function<void()> m_soundSink;
+};
+
+} // namespace tessaro

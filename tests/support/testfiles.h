@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tessaro::test {
+
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+// Removes the owner's write permission, the way the program recognises a read-only file.
+void makeReadOnly(const QString& path);
+
+} // namespace tessaro::test
