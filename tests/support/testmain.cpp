@@ -4,8 +4,7 @@
 
 // Every test program runs with its own empty per-user data location, so no test can read or
 // change the real one.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());

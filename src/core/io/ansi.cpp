@@ -11,8 +11,7 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-int codeOf(QChar ch)
-{
+int codeOf(QChar ch) {
     const char16_t u = ch.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return u;
@@ -25,23 +24,22 @@ int codeOf(QChar ch)
 
 } // namespace
 
-QChar toUnicode(unsigned char code)
-{
+QChar toUnicode(unsigned char code) {
     if (code >= 0x80 && code <= 0x9F)
         return QChar(kHighControls[code - 0x80]);
     return QChar(char16_t(code));
 }
 
-char fromUnicode(QChar ch)
-{
+char fromUnicode(QChar ch) {
     const int code = codeOf(ch);
     return code < 0 ? kSubstitute : char(code);
 }
 
-bool isRepresentable(QChar ch) { return codeOf(ch) >= 0; }
+bool isRepresentable(QChar ch) {
+    return codeOf(ch) >= 0;
+}
 
-QString decode(QByteArrayView bytes)
-{
+QString decode(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (char b : bytes)
@@ -49,8 +47,7 @@ QString decode(QByteArrayView bytes)
     return text;
 }
 
-QByteArray encode(QStringView text)
-{
+QByteArray encode(QStringView text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
     for (QChar ch : text)
@@ -58,6 +55,8 @@ QByteArray encode(QStringView text)
     return bytes;
 }
 
-QString roundTrip(QStringView text) { return decode(encode(text)); }
+QString roundTrip(QStringView text) {
+    return decode(encode(text));
+}
 
 } // namespace tessaro::ansi

@@ -10,16 +10,14 @@ constexpr double kMsPerDay = 86400000.0;
 
 } // namespace
 
-double fromDateTime(const QDateTime& local)
-{
+double fromDateTime(const QDateTime& local) {
     const QDateTime t = local.toLocalTime();
     const double days = double(kEpoch.daysTo(t.date()));
     const double fraction = t.time().msecsSinceStartOfDay() / kMsPerDay;
     return days >= 0 ? days + fraction : days - fraction;
 }
 
-QDateTime toDateTime(double days)
-{
+QDateTime toDateTime(double days) {
     if (!std::isfinite(days) || std::abs(days) > 3.0e6)
         return {};
     const double whole = std::trunc(days);

@@ -10,7 +10,8 @@ namespace tessaro {
 
 class RecordReader {
 public:
-    explicit RecordReader(QByteArrayView bytes) : m_bytes(bytes) {}
+    explicit RecordReader(QByteArrayView bytes)
+        : m_bytes(bytes) {}
 
     // The text of a string[capacity] at offset; a length byte above the capacity is clamped.
     QString string(int offset, int capacity) const;
@@ -26,7 +27,8 @@ private:
 class RecordWriter {
 public:
     // A record of size bytes, all zero.
-    explicit RecordWriter(int size) : m_bytes(size, '\0') {}
+    explicit RecordWriter(int size)
+        : m_bytes(size, '\0') {}
 
     // Writes the text cut to capacity characters; the bytes after it stay zero.
     void setString(int offset, int capacity, const QString& text);

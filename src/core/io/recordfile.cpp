@@ -7,8 +7,7 @@
 namespace tessaro {
 namespace {
 
-bool saveWhole(const QString& path, const QByteArray& content, QString& error)
-{
+bool saveWhole(const QString& path, const QByteArray& content, QString& error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.commit()) {
@@ -22,23 +21,24 @@ bool saveWhole(const QString& path, const QByteArray& content, QString& error)
 
 RecordFile::RecordFile(QString path, int recordSize)
     : m_path(std::move(path))
-    , m_recordSize(recordSize)
-{
+    , m_recordSize(recordSize) {
     Q_ASSERT(recordSize > 0);
 }
 
-bool RecordFile::exists() const { return QFileInfo(m_path).isFile(); }
+bool RecordFile::exists() const {
+    return QFileInfo(m_path).isFile();
+}
 
-int RecordFile::count() const { return int(QFileInfo(m_path).size() / m_recordSize); }
+int RecordFile::count() const {
+    return int(QFileInfo(m_path).size() / m_recordSize);
+}
 
-bool RecordFile::fail(const QString& error)
-{
+bool RecordFile::fail(const QString& error) {
     m_error = error;
     return false;
 }
 
-bool RecordFile::create()
-{
+bool RecordFile::create() {
     if (exists())
         return true;
     QFile file(m_path);
@@ -47,8 +47,7 @@ bool RecordFile::create()
     return true;
 }
 
-std::optional<QList<QByteArray>> RecordFile::readAll()
-{
+std::optional<QList<QByteArray>> RecordFile::readAll() {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
         fail(file.errorString());
@@ -67,8 +66,7 @@ std::optional<QList<QByteArray>> RecordFile::readAll()
     return records;
 }
 
-std::optional<QByteArray> RecordFile::readAt(int index)
-{
+std::optional<QByteArray> RecordFile::readAt(int index) {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
         fail(file.errorString());
@@ -87,8 +85,7 @@ std::optional<QByteArray> RecordFile::readAt(int index)
     return record;
 }
 
-bool RecordFile::writeAt(int index, const QByteArray& record)
-{
+bool RecordFile::writeAt(int index, const QByteArray& record) {
     Q_ASSERT(record.size() == m_recordSize);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite))
@@ -102,10 +99,11 @@ bool RecordFile::writeAt(int index, const QByteArray& record)
     return true;
 }
 
-bool RecordFile::append(const QByteArray& record) { return writeAt(count(), record); }
+bool RecordFile::append(const QByteArray& record) {
+    return writeAt(count(), record);
+}
 
-bool RecordFile::rewrite(const QList<QByteArray>& records)
-{
+bool RecordFile::rewrite(const QList<QByteArray>& records) {
     QByteArray content;
     content.reserve(qsizetype(records.size()) * m_recordSize);
     for (const QByteArray& record : records) {
@@ -117,14 +115,13 @@ bool RecordFile::rewrite(const QList<QByteArray>& records)
 
 OneRecordFile::OneRecordFile(QString path, int recordSize)
     : m_path(std::move(path))
-    , m_recordSize(recordSize)
-{
+    , m_recordSize(recordSize) {}
+
+bool OneRecordFile::exists() const {
+    return QFileInfo(m_path).isFile();
 }
 
-bool OneRecordFile::exists() const { return QFileInfo(m_path).isFile(); }
-
-std::optional<QByteArray> OneRecordFile::read()
-{
+std::optional<QByteArray> OneRecordFile::read() {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_error = file.errorString();
@@ -140,8 +137,7 @@ std::optional<QByteArray> OneRecordFile::read()
     return record;
 }
 
-bool OneRecordFile::write(const QByteArray& record)
-{
+bool OneRecordFile::write(const QByteArray& record) {
     Q_ASSERT(record.size() == m_recordSize);
     return saveWhole(m_path, record, m_error);
 }

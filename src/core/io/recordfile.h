@@ -60,8 +60,7 @@ private:
 
 // Encodes and decodes records of a type that offers `static constexpr int kSize`,
 // `QByteArray encode() const` and `static T decode(QByteArrayView)`.
-template <typename Rec> QList<Rec> decodeAll(const QList<QByteArray>& raw)
-{
+template <typename Rec> QList<Rec> decodeAll(const QList<QByteArray>& raw) {
     QList<Rec> records;
     records.reserve(raw.size());
     for (const QByteArray& bytes : raw)
@@ -69,8 +68,7 @@ template <typename Rec> QList<Rec> decodeAll(const QList<QByteArray>& raw)
     return records;
 }
 
-template <typename Rec> QList<QByteArray> encodeAll(const QList<Rec>& records)
-{
+template <typename Rec> QList<QByteArray> encodeAll(const QList<Rec>& records) {
     QList<QByteArray> raw;
     raw.reserve(records.size());
     for (const Rec& record : records)

@@ -7,8 +7,7 @@
 namespace tessaro {
 namespace {
 
-QMessageBox::Icon iconOf(PromptKind kind)
-{
+QMessageBox::Icon iconOf(PromptKind kind) {
     switch (kind) {
     case PromptKind::Warning:
         return QMessageBox::Warning;
@@ -37,12 +36,9 @@ constexpr ButtonText kButtons[] = {
 } // namespace
 
 DialogPrompts::DialogPrompts(QWidget* parent)
-    : m_parent(parent)
-{
-}
+    : m_parent(parent) {}
 
-PromptButton DialogPrompts::ask(PromptKind kind, const QString& text, PromptButtons buttons)
-{
+PromptButton DialogPrompts::ask(PromptKind kind, const QString& text, PromptButtons buttons) {
     QMessageBox box(iconOf(kind), QApplication::applicationName(), text, QMessageBox::NoButton,
                     m_parent);
     for (const ButtonText& b : kButtons) {
@@ -63,20 +59,20 @@ PromptButton DialogPrompts::ask(PromptKind kind, const QString& text, PromptButt
     return buttons.testFlag(PromptButton::Cancel) ? PromptButton::Cancel : PromptButton::None;
 }
 
-void DialogPrompts::status(const QString& text, int panel, int seconds, StatusColour colour)
-{
+void DialogPrompts::status(const QString& text, int panel, int seconds, StatusColour colour) {
     if (m_statusSink)
         m_statusSink(text, panel, seconds, colour);
 }
 
-void DialogPrompts::errorSound()
-{
+void DialogPrompts::errorSound() {
     if (m_soundSink)
         m_soundSink();
     else
         QApplication::beep();
 }
 
-void DialogPrompts::yieldToUi() { QApplication::processEvents(); }
+void DialogPrompts::yieldToUi() {
+    QApplication::processEvents();
+}
 
 } // namespace tessaro

@@ -4,16 +4,14 @@
 
 using namespace tessaro;
 
-TEST(Ansi, EveryCodeSurvivesARoundTrip)
-{
+TEST(Ansi, EveryCodeSurvivesARoundTrip) {
     QByteArray all(256, '\0');
     for (int code = 0; code < 256; ++code)
         all[code] = char(code);
     EXPECT_EQ(ansi::encode(ansi::decode(all)), all);
 }
 
-TEST(Ansi, HighControlRangeMapsToTheCodePage)
-{
+TEST(Ansi, HighControlRangeMapsToTheCodePage) {
     struct Case {
         unsigned char code;
         char16_t unicode;
@@ -26,8 +24,7 @@ TEST(Ansi, HighControlRangeMapsToTheCodePage)
     }
 }
 
-TEST(Ansi, CharactersWithoutAnEightBitFormBecomeQuestionMarks)
-{
+TEST(Ansi, CharactersWithoutAnEightBitFormBecomeQuestionMarks) {
     EXPECT_EQ(ansi::encode(u"a\u0100b\u4e2d"), QByteArray("a?b?"));
     EXPECT_EQ(ansi::roundTrip(u"caf\u00e9 \u0142"), QStringLiteral("caf\u00e9 ?"));
     EXPECT_FALSE(ansi::isRepresentable(QChar(0x0100)));

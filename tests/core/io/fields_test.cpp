@@ -5,8 +5,7 @@
 
 using namespace tessaro;
 
-TEST(RecordWriter, PlacesEachFieldAtItsOffset)
-{
+TEST(RecordWriter, PlacesEachFieldAtItsOffset) {
     RecordWriter w(32);
     w.setBoolean(0, true);
     w.setString(1, 5, QStringLiteral("ab\u00e9"));
@@ -14,23 +13,24 @@ TEST(RecordWriter, PlacesEachFieldAtItsOffset)
     w.setDate(16, 1.5);
     const QByteArray b = w.bytes();
     ASSERT_EQ(b.size(), 32);
-    EXPECT_EQ(b.mid(0, 8), QByteArray("\x01\x03" "ab\xe9\0\0\0", 8));
+    EXPECT_EQ(b.mid(0, 8), QByteArray("\x01\x03"
+                                      "ab\xe9\0\0\0",
+                                      8));
     EXPECT_EQ(b.mid(8, 4), QByteArray("\xfe\xff\xff\xff", 4));
     EXPECT_EQ(b.mid(16, 8), QByteArray("\0\0\0\0\0\0\xf8\x3f", 8));
 }
 
-TEST(RecordWriter, CutsTextToCapacityAndClearsTheRest)
-{
+TEST(RecordWriter, CutsTextToCapacityAndClearsTheRest) {
     RecordWriter w(8);
     w.setString(0, 6, QStringLiteral("abcdef"));
     w.setString(0, 6, QStringLiteral("123456789"));
-    EXPECT_EQ(w.bytes().mid(0, 7), QByteArray("\x06" "123456"));
+    EXPECT_EQ(w.bytes().mid(0, 7), QByteArray("\x06"
+                                              "123456"));
     w.setString(0, 6, QStringLiteral("x"));
     EXPECT_EQ(w.bytes().mid(0, 7), QByteArray("\x01x\0\0\0\0\0", 7));
 }
 
-TEST(RecordReader, ReadsAHandMadeRecord)
-{
+TEST(RecordReader, ReadsAHandMadeRecord) {
     const QByteArray b("\x01\x02hi\0\0\x07\0\0\0", 10);
     RecordReader r(b);
     EXPECT_TRUE(r.boolean(0));
@@ -38,9 +38,10 @@ TEST(RecordReader, ReadsAHandMadeRecord)
     EXPECT_EQ(r.int32(6), 7);
 }
 
-TEST(RecordReader, NeverReadsPastTheFieldOrTheRecord)
-{
-    const QByteArray b("\xff" "abcdef", 7);
+TEST(RecordReader, NeverReadsPastTheFieldOrTheRecord) {
+    const QByteArray b("\xff"
+                       "abcdef",
+                       7);
     RecordReader r(b);
     EXPECT_EQ(r.string(0, 3), QStringLiteral("abc")) << "length byte clamped to the capacity";
     EXPECT_EQ(r.string(0, 255), QStringLiteral("abcdef")) << "clamped to the record";
@@ -51,8 +52,7 @@ TEST(RecordReader, NeverReadsPastTheFieldOrTheRecord)
     EXPECT_TRUE(r.boolean(1)) << "any non-zero byte is true";
 }
 
-TEST(DayCount, ConvertsBothWays)
-{
+TEST(DayCount, ConvertsBothWays) {
     struct Case {
         double days;
         QDateTime time;
@@ -69,8 +69,7 @@ TEST(DayCount, ConvertsBothWays)
     }
 }
 
-TEST(DayCount, RejectsValuesNoCalendarHolds)
-{
+TEST(DayCount, RejectsValuesNoCalendarHolds) {
     EXPECT_FALSE(daycount::toDateTime(std::numeric_limits<double>::quiet_NaN()).isValid());
     EXPECT_FALSE(daycount::toDateTime(1e300).isValid());
     EXPECT_EQ(daycount::toDateTime(1.9999999999).date(), QDate(1900, 1, 1));

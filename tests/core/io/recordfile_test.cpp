@@ -12,8 +12,7 @@ protected:
     QString path = dir.filePath("records.dat");
 };
 
-TEST_F(RecordFileTest, WritesReadsAndAppendsRecords)
-{
+TEST_F(RecordFileTest, WritesReadsAndAppendsRecords) {
     RecordFile file(path, 4);
     EXPECT_FALSE(file.exists());
     ASSERT_TRUE(file.create());
@@ -28,8 +27,7 @@ TEST_F(RecordFileTest, WritesReadsAndAppendsRecords)
     EXPECT_FALSE(file.readAt(2).has_value());
 }
 
-TEST_F(RecordFileTest, IgnoresATrailingPartialRecord)
-{
+TEST_F(RecordFileTest, IgnoresATrailingPartialRecord) {
     test::writeBytes(path, "aaaabbbbcc");
     RecordFile file(path, 4);
     EXPECT_EQ(file.count(), 2);
@@ -38,24 +36,21 @@ TEST_F(RecordFileTest, IgnoresATrailingPartialRecord)
     EXPECT_EQ(test::readBytes(path), QByteArray("aaaabbbbdddd"));
 }
 
-TEST_F(RecordFileTest, RewriteReplacesTheWholeFile)
-{
+TEST_F(RecordFileTest, RewriteReplacesTheWholeFile) {
     test::writeBytes(path, "aaaabbbbcccc");
     RecordFile file(path, 4);
     ASSERT_TRUE(file.rewrite({"zzzz"}));
     EXPECT_EQ(test::readBytes(path), QByteArray("zzzz"));
 }
 
-TEST_F(RecordFileTest, ReportsAMissingFile)
-{
+TEST_F(RecordFileTest, ReportsAMissingFile) {
     RecordFile file(dir.filePath("missing/records.dat"), 4);
     EXPECT_FALSE(file.readAll().has_value());
     EXPECT_FALSE(file.errorString().isEmpty());
     EXPECT_FALSE(file.create());
 }
 
-TEST_F(RecordFileTest, OneRecordFileRefusesAShortFile)
-{
+TEST_F(RecordFileTest, OneRecordFileRefusesAShortFile) {
     OneRecordFile file(path, 6);
     EXPECT_FALSE(file.read().has_value());
     ASSERT_TRUE(file.write("abcdef"));
