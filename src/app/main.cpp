@@ -1,8 +1,10 @@
+#include "startup/programstart.h"
+
 #include <QApplication>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
-    return 0;
+    const QStringList arguments = QApplication::arguments();
+    return tessaro::runTessaro(arguments.value(1));
 }

@@ -1,0 +1,255 @@
+#include "startup/startup.h"
+
+#include "io/recordfile.h"
+#include "shell/language.h"
+#include "shell/runform6message.h"
+#include "shell/userprompts.h"
+#include "startup/sessiontitlefile.h"
+#include "startup/workfileremoval.h"
+#include "subjects/subjectstore.h"
+#include "version.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tessaro {
+namespace {
+
+const QString kTitle = QStringLiteral("Tessaro");
+
+// "Tessaro: " and a text whose Dutch form at position follows the colon.
+QString titled(int position, const char* english) {
+    return kTitle + QStringLiteral(": ") + text(position, english);
+}
+
+QString withSlash(const QString& folder) {
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
+Startup::Startup(UserPrompts& prompts, const SystemFacts& system, Clock clock)
+    : m_prompts(prompts)
+    , m_system(system)
+    , m_clock(std::move(clock)) {}
+
+Startup::~Startup() = default;
+
+bool Startup::fail(const QString& message) {
+    m_error = message;
+    return false;
+}
+
+bool Startup::FillErrorMessage(const QString& path, bool couldNotCreate, bool isReadOnly) {
+    const QString start = kTitle + QStringLiteral(": ") + QDir::toNativeSeparators(path);
+    if (couldNotCreate)
+        return fail(start + text(651, " could not be created, can not run program"));
+    if (isReadOnly)
+        return fail(start + text(652, " is set to read-only, can not run program"));
+    return fail(start);
+}
+
+bool Startup::failInitialization(const QString& path, int dutchPosition) {
+    return fail(kTitle + QStringLiteral(": ") + QDir::toNativeSeparators(path) +
+                text(dutchPosition, " initialization error, can not run program"));
+}
+
+bool Startup::ensureFolder(const QString& path) {
+    if (QFileInfo(path).isDir() || QDir().mkdir(path))
+        return true;
+    return FillErrorMessage(path, true, false);
+}
+
+// A missing file is created empty; an existing read-only one stops the start.
+bool Startup::ensureRecordFile(const QString& path, int recordSize) {
+    if (isReadOnly(path))
+        return FillErrorMessage(path, false, true);
+    RecordFile file(path, recordSize);
+    return file.create() || FillErrorMessage(path, true, false);
+}
+
+bool Startup::checkScreen(const ScreenFacts& screen) {
+    if (screen.width < 1024 || screen.height < 600)
+        return fail(titled(694, "Tessaro requires a minimum screen resolution of 1024x600 pixels"));
+    if (screen.width == 1024 && screen.height <= 768) {
+        if (screen.taskbarAtSide)
+            return fail(kTitle + QStringLiteral(": For Tessaro to run, the taskbar needs to be "
+                                                "either at the top or the bottom of the screen"));
+        m_maximiseLocked = true;
+    }
+    m_shrinkLayout = screen.height < 768;
+    return true;
+}
+
+// The program must live on a fixed drive: not removable, not a CD or DVD.
+bool Startup::checkProgramVolume() {
+    const VolumeFacts volume = m_system.volumeOf(m_system.programFolder());
+    if (!volume.known || volume.removable || volume.optical)
+        return fail(titled(695, "Please install Tessaro on a fixed drive first and then run the "
+                                "program again"));
+    return true;
+}
+
+bool Startup::openSettings(const QLocale& locale, const ScreenFacts& screen) {
+    if (!QFileInfo::exists(m_data.overallSettings))
+        return fail(kTitle + QStringLiteral(": ") +
+                    QDir::toNativeSeparators(m_data.overallSettings) +
+                    text(697, " does not exist, can not run program"));
+    if (isReadOnly(m_data.overallSettings))
+        return FillErrorMessage(m_data.overallSettings, false, true);
+    m_userSettings = std::make_unique<UserSettings>(m_data.userSettings, m_data.overallSettings);
+    if (!m_userSettings->InitFOVerall())
+        return failInitialization(m_data.overallSettings);
+    if (isReadOnly(m_data.userSettings))
+        return FillErrorMessage(m_data.userSettings, false, true);
+    const UserSettings::StartFacts facts{.localLanguage = GetLocalLang(locale),
+                                         .screenWidth = screen.width,
+                                         .programVersion = QString::fromLatin1(kVersionText)};
+    if (!m_userSettings->InitFPSM(facts))
+        return failInitialization(m_data.userSettings);
+    setCurrentLanguage(Language::fromIndex(m_userSettings->language()));
+    return true;
+}
+
+// The per-user stores that outlive sessions. The prefix and suffix lists, the context
+// dictionary and the Exif tags are created empty when missing; their stores load them.
+bool Startup::openPerUserStores() {
+    m_mainFolder = std::make_unique<MainFolder>(m_data.mainFolder);
+    if (!m_mainFolder->InitFMainFolder())
+        return failInitialization(m_data.mainFolder);
+    m_subjects = std::make_unique<SubjectStore>(m_data.subjects);
+    if (!m_subjects->InitFSubjects())
+        return failInitialization(m_data.subjects);
+    const struct {
+        const QString& path;
+        int recordSize;
+    } stores[] = {{m_data.picPrefix, RecordSize::picPrefix},
+                  {m_data.picSuffix, RecordSize::picPrefix},
+                  {m_data.contextDic, RecordSize::contextDic},
+                  {m_data.exifEl, RecordSize::exifEl}};
+    for (const auto& store : stores) {
+        if (!RecordFile(store.path, store.recordSize).create())
+            return failInitialization(store.path);
+    }
+    return true;
+}
+
+SessionSettings::SessionFacts Startup::sessionFacts() const {
+    const UserSettingsRec& user = m_userSettings->record();
+    const QString storageFolder = m_mainFolder->folder();
+    return {.storageSetUp = user.storageSetUp(),
+            .storageReady =
+                user.storageSetUp() && !storageFolder.isEmpty() && QFileInfo(storageFolder).isDir(),
+            .subjectPosition = user.subjectPosition,
+            .guideForNewSessions = user.guideForNewSessions,
+            .olderTitleFileExists = QFileInfo::exists(m_work.olderTitleFile)};
+}
+
+bool Startup::openSessionDefaults() {
+    if (isReadOnly(m_data.sessionDefaults))
+        return fail(kTitle + QStringLiteral(": ") +
+                    QDir::toNativeSeparators(m_data.sessionDefaults) +
+                    text(335, " is set to read-only, can not run program"));
+    m_sessionSettings = std::make_unique<SessionSettings>(m_data.sessionDefaults, m_clock);
+    if (!m_sessionSettings->InitFSession(sessionFacts()))
+        return failInitialization(m_data.sessionDefaults);
+    return true;
+}
+
+bool Startup::InitApplication(const QString& dataFolder, const ScreenFacts& screen,
+                              const QLocale& locale) {
+    setCurrentLanguage(Language::fromIndex(GetLocalLang(locale)));
+    m_error.clear();
+    if (dataFolder.isEmpty())
+        return FillErrorMessage(QStringLiteral("Tessaro"), true, false);
+    m_data = DataFiles::in(dataFolder);
+    if (!checkScreen(screen) || !checkProgramVolume())
+        return false;
+    if (!QDir().mkpath(m_data.root))
+        return FillErrorMessage(m_data.root, true, false);
+    for (const QString& folder : {m_data.onlineFolder, m_data.logsFolder, m_data.privateFolder}) {
+        if (!ensureFolder(folder))
+            return false;
+    }
+    if (isReadOnly(m_data.languageFile))
+        return FillErrorMessage(m_data.languageFile, false, true);
+    if (!ensureRecordFile(m_data.loadedDic, RecordSize::loadedDic) ||
+        !ensureRecordFile(m_data.contextDic, RecordSize::contextDic) ||
+        !ensureRecordFile(m_data.folderUnique, RecordSize::folderUnique) ||
+        !ensureRecordFile(m_data.syncExt, RecordSize::syncExt))
+        return false;
+    return openSettings(locale, screen) && openPerUserStores() && openSessionDefaults();
+}
+
+bool Startup::checkSessionVolume(const QString& folder) {
+    if (isNetworkPath(folder))
+        return fail(titled(642, " To rename pictures on a network location, make a network drive "
+                                "first and select the network drive, can not run program"));
+    const VolumeFacts volume = m_system.volumeOf(folder);
+    if (!volume.known || roundedMegabytes(volume.bytesAvailable) < 5)
+        return fail(titled(643, " To avoid storage problems, this program requires at least 5 MB "
+                                "of free space, can not run program"));
+    if (volume.maxNameLength < 9)
+        return fail(titled(649, " Chosen drive doesn't support long file names, can not run "
+                                "program"));
+    if (volume.removable &&
+        !RunForm6Message(ProgramMessage::RemovableDrive, *m_userSettings, m_prompts))
+        return fail(QString());
+    if (withSlash(folder) == withSlash(m_system.programFolder()))
+        return fail(titled(650, " You can not choose the directory that contains the "
+                                "application, can not run program"));
+    return true;
+}
+
+bool Startup::openWorkFiles() {
+    if (!ensureRecordFile(m_work.activeDic, RecordSize::activeDic) ||
+        !ensureRecordFile(m_work.activeContextDic, RecordSize::activeContextDic))
+        return false;
+    if (!openTitleFile())
+        return false;
+    if (isReadOnly(m_work.sessionSettings))
+        return FillErrorMessage(m_work.sessionSettings, false, true);
+    if (!m_sessionSettings->InitFSession_Local(m_work.sessionSettings, sessionFacts()))
+        return failInitialization(m_work.sessionSettings, 653);
+    return ensureRecordFile(m_work.picNewFolder, RecordSize::picNewFolder);
+}
+
+bool Startup::openTitleFile() {
+    m_titleFile =
+        std::make_unique<SessionTitleFile>(m_work.folder, m_pictures, *m_subjects, m_prompts);
+    const bool resumed = QFileInfo::exists(m_work.titleFile);
+    if (resumed && isReadOnly(m_work.titleFile))
+        return FillErrorMessage(m_work.titleFile, false, true);
+    if (!resumed && !m_titleFile->CreateFSGTitle())
+        return FillErrorMessage(m_work.titleFile, true, false);
+    m_pictures.setResumed(resumed);
+    return true;
+}
+
+bool Startup::InitSession(const QString& folder) {
+    m_error.clear();
+    m_work = WorkFiles::in(folder);
+    if (!checkSessionVolume(folder) || !openWorkFiles())
+        return false;
+    // A session of an older version: its title file is converted, the message shown there.
+    if (m_titleFile->olderFileWaiting() && !m_titleFile->ConvertOldSGTitle())
+        return fail(QString());
+    return true;
+}
+
+bool Startup::OpenSession() {
+    if (!m_titleFile->FillSGTitle(true)) {
+        const QString path = QDir::toNativeSeparators(m_work.titleFile);
+        return fail(currentLanguage().isEnglish() ? QStringLiteral("Error writing to : ") + path +
+                                                        QStringLiteral(" , disk might be full")
+                                                  : text(338, "") + path);
+    }
+    if (m_pictures.isEmpty()) {
+        RemoveWorkFiles(m_work, false, m_prompts);
+        return fail(text(336, "No pictures found in folder of types that Tessaro supports, "
+                              "choose a different folder"));
+    }
+    return true;
+}
+
+} // namespace tessaro

@@ -1,0 +1,107 @@
+#include "shell/titlegridmodel.h"
+
+#include "shell/language.h"
+#include "startup/picturelist.h"
+
+namespace tessaro {
+
+TitleGridModel::TitleGridModel(const PictureList& list, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_list(list) {}
+
+int TitleGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_list.count();
+}
+
+int TitleGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString TitleGridModel::cellText(int row, int column) const {
+    const PictureRow& r = m_list.row(row);
+    switch (column) {
+    case Number:
+        return QString::number(row + 1);
+    case Selection:
+        return selectionMarkText(r.selection);
+    case CurrentTitle:
+        return r.currentName;
+    case Subject:
+        return r.subject;
+    case FreeText:
+        return r.freeText;
+    case Prefix:
+        return r.prefix;
+    case Suffix:
+        return r.suffix;
+    case ErrorCode:
+        return QString::number(r.errorCode);
+    case SubjectNumber:
+        return QString::number(r.subjectNumber);
+    case DeletionMark:
+        return r.markedForDeletion ? QStringLiteral("1") : QStringLiteral("0");
+    }
+    return {};
+}
+
+QVariant TitleGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_list.count())
+        return {};
+    if (role == Qt::DisplayRole)
+        return cellText(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole && index.column() == Number)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant TitleGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case Number:
+        return QStringLiteral(" #");
+    case Selection:
+        return QStringLiteral("Sel");
+    case CurrentTitle:
+        return text(40, "Current title");
+    case Subject:
+        return text(42, "Subject");
+    case FreeText:
+        return text(41, "Free text element of new title");
+    case Prefix:
+        return text(243, "Prefix");
+    case Suffix:
+        return text(244, "Suffix");
+    }
+    return {};
+}
+
+void TitleGridModel::reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+void TitleGridModel::rowChanged(int row) {
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+int TitleGridModel::designWidth(int column, bool subjectsShown) {
+    switch (column) {
+    case Number:
+        return 30;
+    case Selection:
+        return 22;
+    case CurrentTitle:
+        return 116;
+    case Subject:
+        return subjectsShown ? 100 : 0;
+    case FreeText:
+        return subjectsShown ? 270 : 290;
+    case Prefix:
+    case Suffix:
+        return 100;
+    }
+    return 0;
+}
+
+} // namespace tessaro

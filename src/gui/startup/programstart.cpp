@@ -1,0 +1,157 @@
+#include "startup/programstart.h"
+
+#include "platform/datalocation.h"
+#include "shell/dialogprompts.h"
+#include "shell/language.h"
+#include "shell/mainwindow.h"
+#include "shell/runform6message.h"
+#include "shell/singleinstance.h"
+#include "shell/titlegridmodel.h"
+#include "startup/folderchooser.h"
+#include "startup/picturetypes.h"
+#include "startup/splashwindow.h"
+#include "startup/titlefilemessages.h"
+#include "subjects/subjectstore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTimer>
+
+namespace tessaro {
+namespace {
+
+constexpr int kSplashMs = 1500;
+
+void pause(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The folder the session opens, or an empty text when the user stopped. An error is left in
+// the start-up.
+QString openFolder(Startup& startup, QString folder, FolderChooser& chooser, QString& failure) {
+    if (!folder.isEmpty() && QFileInfo(folder).isDir() && !FolderHoldsPictures(folder))
+        folder.clear();
+    if (folder.isEmpty()) {
+        const auto chosen = chooser.choose(FolderChooser::Mode::Start);
+        if (!chosen)
+            return {};
+        folder = sessionFolderArgument(*chosen);
+    } else if (!QFileInfo(folder).isDir()) {
+        failure = QStringLiteral("Tessaro: Folder '") + QDir::toNativeSeparators(folder) +
+                  QStringLiteral("' does not exist, program terminated");
+        return {};
+    }
+    if (!startup.InitSession(folder) || !startup.OpenSession()) {
+        failure = startup.startupError();
+        return {};
+    }
+    return folder;
+}
+
+QString captionFor(const QString& folder) {
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (currentLanguage().isEnglish())
+        return QStringLiteral("Tessaro - Retitle picture files from folder ") + shown;
+    return QStringLiteral("Tessaro - ") + text(269, "") + QLatin1Char(' ') + shown;
+}
+
+// The first tick of the start timer: the window becomes the user's.
+void finishStart(MainWindow& window, Startup& startup, DialogPrompts& prompts,
+                 const QString& folder) {
+    UserSettings& user = startup.userSettings();
+    if (user.record().lastSessionFolder != folder) {
+        user.record().lastSessionFolder = folder;
+        if (!user.UpdateFPSM())
+            prompts.ask(PromptKind::Error, user.errorString(), PromptButton::Ok);
+    }
+    window.setWindowTitle(captionFor(folder));
+    ShowResumeMessage(startup.pictures(), prompts);
+    QApplication::restoreOverrideCursor();
+    window.setEnabled(true);
+}
+
+} // namespace
+
+Startup::ScreenFacts screenFactsOf(const QScreen* screen) {
+    if (!screen)
+        return {};
+    const QRect full = screen->geometry();
+    const QRect available = screen->availableGeometry();
+    return {.width = full.width(),
+            .height = full.height(),
+            .taskbarAtSide = available.width() < full.width()};
+}
+
+QString sessionFolderArgument(const QString& argument) {
+    if (argument.isEmpty())
+        return {};
+    const QString cleaned = QDir::cleanPath(QDir::fromNativeSeparators(argument));
+    return QDir::isAbsolutePath(cleaned) ? cleaned : QDir(cleaned).absolutePath();
+}
+
+int runTessaro(const QString& folderArgument) {
+    SingleInstance instance;
+    if (instance.CheckPreviousInstance())
+        return 0;
+
+    SplashWindow splash;
+    splash.show();
+    splash.raise();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    MainWindow window;
+    window.setEnabled(false);
+    DialogPrompts prompts(&splash);
+    prompts.setStatusSink(
+        [&window](const QString& text, int panel, int seconds, StatusColour colour) {
+            window.UpdateStatusBar(text, panel, seconds, colour);
+        });
+    prompts.setSoundSink([&window] { window.PlayErrorSound(); });
+    LocalSystem system;
+    Startup startup(prompts, system);
+    FolderChooser chooser(prompts, systemFolderDialog(&splash));
+
+    QString failure;
+    QString folder;
+    if (startup.InitApplication(userDataFolder(), screenFactsOf(QApplication::primaryScreen())))
+        folder = openFolder(startup, sessionFolderArgument(folderArgument), chooser, failure);
+    else
+        failure = startup.startupError();
+
+    splash.stopAnimation();
+    splash.showFullProgress();
+    if (folder.isEmpty()) {
+        QApplication::restoreOverrideCursor();
+        if (!failure.isEmpty()) {
+            splash.showFailure();
+            prompts.ask(PromptKind::Error, failure, PromptButton::Ok);
+        }
+        return 0;
+    }
+    pause(kSplashMs);
+    splash.close();
+    prompts.setParent(&window);
+
+    TitleGridModel model(startup.pictures());
+    window.setGridModel(&model, startup.subjects().count() > 0);
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
+                     &MainWindow::bringToFront);
+    if (startup.maximiseLocked() || startup.userSettings().record().maximiseOnWideScreens)
+        window.showMaximized();
+    else
+        window.show();
+    // Storage management not set up yet: offer its setup.
+    if (!startup.userSettings().record().storageSetUp())
+        RunForm6Message(ProgramMessage::StorageSetup, startup.userSettings(), prompts);
+    QObject::connect(&window.StartTimer, &QTimer::timeout, &window,
+                     [&] { finishStart(window, startup, prompts, folder); });
+    window.StartTimer.start();
+    return QApplication::exec();
+}
+
+} // namespace tessaro
