@@ -8,6 +8,7 @@
 #include "shell/singleinstance.h"
 #include "shell/titlegridmodel.h"
 #include "startup/folderchooser.h"
+#include "startup/installeddata.h"
 #include "startup/picturetypes.h"
 #include "startup/splashwindow.h"
 #include "startup/titlefilemessages.h"
@@ -118,7 +119,9 @@ int runTessaro(const QString& folderArgument) {
 
     QString failure;
     QString folder;
-    if (startup.InitApplication(userDataFolder(), screenFactsOf(QApplication::primaryScreen())))
+    const QString dataFolder = userDataFolder();
+    provideOverallSettings(dataFolder);
+    if (startup.InitApplication(dataFolder, screenFactsOf(QApplication::primaryScreen())))
         folder = openFolder(startup, sessionFolderArgument(folderArgument), chooser, failure);
     else
         failure = startup.startupError();
