@@ -1,0 +1,64 @@
+#include "shell/theme.h"
+
+#include <array>
+
+namespace tessaro {
+namespace {
+
+QColor rgb(unsigned value) {
+    return QColor::fromRgb(value);
+}
+
+const std::array<Theme, Theme::kCount>& themes() {
+    static const std::array<Theme, Theme::kCount> table = {{
+        {QStringLiteral("Familiar"), rgb(0xA9C7F5), rgb(0xFCD59C), rgb(0xFF7F00), Qt::black,
+         rgb(0x0000FF), rgb(0xFFB347), rgb(0xFF7F00), rgb(0xFFFFFF), rgb(0x7FA7E8), rgb(0x7FA7E8),
+         rgb(0xFFFFFF)},
+        {QStringLiteral("Cosmetics"), rgb(0xFDC9A3), rgb(0xCC99CC), rgb(0x694489), Qt::black,
+         rgb(0x2E0854), rgb(0xC9A0DC), rgb(0x8E5BB0), rgb(0xFFFFFF), rgb(0xFA8072), rgb(0xFA8072),
+         rgb(0xFFFFFF)},
+        {QStringLiteral("Headache"), rgb(0xFFFFBB), rgb(0xF54D70), rgb(0x8B0A50), Qt::black,
+         rgb(0xFF0033), rgb(0xFF6A6A), rgb(0xD0021B), rgb(0xFFFFFF), rgb(0xFFF176), rgb(0xFFF176),
+         rgb(0xFFFFFF)},
+        {QStringLiteral("Chrome"), rgb(0xC8C7C4), rgb(0xFEEAAC), rgb(0xFF7F00), Qt::black,
+         rgb(0xD43D1A), rgb(0xF2F2F2), rgb(0xA8A8A8), rgb(0xFFA94D), rgb(0xBDBDBD), rgb(0xBDBDBD),
+         rgb(0xFFA94D)},
+        {QStringLiteral("Ice age"), rgb(0xC4C4C4), rgb(0x63D1F4), rgb(0x325C74), Qt::black,
+         rgb(0x104E8B), rgb(0x5FB4E0), rgb(0x1F6FA8), rgb(0x3A8FD0), rgb(0xC8C8C8), rgb(0xC8C8C8),
+         rgb(0x3A8FD0)},
+        {QStringLiteral("Atlantis"), rgb(0x0444A8), rgb(0x7CAED6), rgb(0x325C74), Qt::white,
+         rgb(0xF0A804), rgb(0x2E7D32), rgb(0x1B4D1E), rgb(0xF5D76E), rgb(0x8B5A2B), rgb(0x8B5A2B),
+         rgb(0xF5D76E)},
+        {QStringLiteral("Gold"), rgb(0xFAF9E1), rgb(0xF7C27C), rgb(0x75503D), Qt::white,
+         rgb(0xFA5705), rgb(0xD4A017), rgb(0x8C6A12), rgb(0xE6C35C), rgb(0xA8842C), rgb(0xA8842C),
+         rgb(0xE6C35C)},
+    }};
+    return table;
+}
+
+QLinearGradient vertical(int height, const QColor& top, const QColor& bottom) {
+    QLinearGradient gradient(0, 0, 0, qMax(1, height));
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    return gradient;
+}
+
+} // namespace
+
+const Theme& Theme::at(int index) {
+    return themes()[index >= 0 && index < kCount ? index : 0];
+}
+
+QLinearGradient Theme::mainPicture(int height) const {
+    return vertical(height, mainFrom, mainTo);
+}
+
+QLinearGradient Theme::bottomUpPicture(int height) const {
+    return vertical(height, bottomTo, bottomFrom);
+}
+
+QLinearGradient Theme::topDownPicture(int height) const {
+    return vertical(height, topFrom, topTo);
+}
+
+} // namespace tessaro
