@@ -2,6 +2,7 @@
 
 #include <QFlags>
 #include <QString>
+#include <QStringList>
 
 namespace tessaro {
 
@@ -23,6 +24,21 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(PromptButtons)
 
 enum class StatusColour { Black, Red, Blue };
 
+// What the message window shows: a bold header over its lines (an empty line leaves a gap) and
+// its buttons (Ok, or Cancel and Continue), all in the language of the run.
+struct MessageWindowText {
+    QString header;
+    QStringList lines;
+    PromptButtons buttons;
+};
+
+// How the message window was closed: Ok (also for Continue) or Cancel, and the state of its
+// "Show this message next time" box.
+struct MessageAnswer {
+    PromptButton button = PromptButton::Cancel;
+    bool showNextTime = true;
+};
+
 // Everything the core asks of the user or shows to the user goes through this interface: message
 // boxes, status-bar messages, the error sound and letting the window system catch up during long
 // loops. The program implements it with real windows; tests with a scripted fake.
@@ -32,6 +48,8 @@ public:
 
     // Shows a message box and returns the button pressed.
     virtual PromptButton ask(PromptKind kind, const QString& text, PromptButtons buttons) = 0;
+    // Shows the message window modally.
+    virtual MessageAnswer messageWindow(const MessageWindowText& message) = 0;
     // Shows text in status panel 0 or 1, cleared after the given seconds (0 keeps it).
     virtual void status(const QString& text, int panel = 0, int seconds = 5,
                         StatusColour colour = StatusColour::Red) = 0;

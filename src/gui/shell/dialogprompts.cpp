@@ -1,5 +1,8 @@
 #include "shell/dialogprompts.h"
 
+#include "shell/messagewindow.h"
+#include "shell/theme.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,7 +39,8 @@ constexpr ButtonText kButtons[] = {
 } // namespace
 
 DialogPrompts::DialogPrompts(QWidget* parent)
-    : m_parent(parent) {}
+    : m_parent(parent)
+    , m_theme(&Theme::at(0)) {}
 
 PromptButton DialogPrompts::ask(PromptKind kind, const QString& text, PromptButtons buttons) {
     QMessageBox box(iconOf(kind), QApplication::applicationName(), text, QMessageBox::NoButton,
@@ -57,6 +61,10 @@ PromptButton DialogPrompts::ask(PromptKind kind, const QString& text, PromptButt
             return b.button;
     }
     return buttons.testFlag(PromptButton::Cancel) ? PromptButton::Cancel : PromptButton::None;
+}
+
+MessageAnswer DialogPrompts::messageWindow(const MessageWindowText& message) {
+    return MessageWindow::run(message, *m_theme, m_parent);
 }
 
 void DialogPrompts::status(const QString& text, int panel, int seconds, StatusColour colour) {

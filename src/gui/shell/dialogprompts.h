@@ -8,6 +8,8 @@ class QWidget;
 
 namespace tessaro {
 
+struct Theme;
+
 // The user-facing side of UserPrompts: standard message boxes titled "Tessaro" over a parent
 // window. Status messages and the error sound go to whoever shows them (the main window).
 class DialogPrompts : public UserPrompts {
@@ -19,14 +21,18 @@ public:
     void setParent(QWidget* parent) { m_parent = parent; }
     void setStatusSink(StatusSink sink) { m_statusSink = std::move(sink); }
     void setSoundSink(std::function<void()> sink) { m_soundSink = std::move(sink); }
+    // The colour theme the message window wears.
+    void setTheme(const Theme& theme) { m_theme = &theme; }
 
     PromptButton ask(PromptKind kind, const QString& text, PromptButtons buttons) override;
+    MessageAnswer messageWindow(const MessageWindowText& message) override;
     void status(const QString& text, int panel, int seconds, StatusColour colour) override;
     void errorSound() override;
     void yieldToUi() override;
 
 private:
     QWidget* m_parent;
+    const Theme* m_theme;
     StatusSink m_statusSink;
     std::function<void()> m_soundSink;
 };

@@ -1,0 +1,64 @@
+#include "startup/folderchooser.h"
+
+#include "shell/language.h"
+#include "shell/userprompts.h"
+#include "startup/picturetypes.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tessaro {
+
+namespace {
+
+constexpr int kBelowCentre = 25;
+
+} // namespace
+
+FolderChooser::FolderChooser(UserPrompts& prompts, FolderDialog dialog)
+    : m_prompts(prompts)
+    , m_dialog(std::move(dialog)) {}
+
+std::optional<QString> FolderChooser::choose(Mode mode) const {
+    const QString caption = title(mode);
+    for (;;) {
+        const QString folder = m_dialog(caption);
+        if (folder.isEmpty())
+            return std::nullopt;
+        if (mode != Mode::Start || FolderHoldsPictures(folder))
+            return folder;
+        m_prompts.ask(PromptKind::Error,
+                      text(336, "No pictures found in folder of types that Tessaro supports, "
+                                "choose a different folder"),
+                      PromptButton::Ok);
+    }
+}
+
+QString FolderChooser::title(Mode mode) {
+    if (mode == Mode::Start)
+        return text(368, "Select a folder with pictures to retitle");
+    return text(763, "Select a folder to qualify new picture titles to be unique");
+}
+
+FolderChooser::FolderDialog systemFolderDialog(QWidget* owner) {
+    return [owner](const QString& title) {
+        QFileDialog dialog(owner, title, QDir::homePath());
+        prepareFolderDialog(dialog, owner);
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        return dialog.selectedFiles().value(0);
+    };
+}
+
+void prepareFolderDialog(QFileDialog& dialog, const QWidget* owner) {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    dialog.resize(dialog.sizeHint());
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    dialog.move(area.center() - dialog.rect().center() + QPoint(0, kBelowCentre));
+}
+
+} // namespace tessaro

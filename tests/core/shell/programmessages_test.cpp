@@ -1,0 +1,255 @@
+#include "shell/language.h"
+#include "shell/programmessages.h"
+#include "shell/runform6message.h"
+#include "startup/usersettings.h"
+#include "support/fakeprompts.h"
+#include "support/testfiles.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tessaro;
+
+namespace {
+
+constexpr PromptButtons kOk = PromptButton::Ok;
+constexpr PromptButtons kCancelContinue = PromptButton::Cancel | PromptButton::Continue;
+
+struct MessageCase {
+    ProgramMessage message;
+    bool startedWithFolder;
+    const char* header;
+    const char* firstLine;
+    const char* lastLine;
+    QList<int> gaps; // indexes of the empty lines
+    qsizetype lineCount;
+    PromptButtons buttons;
+};
+
+void expectMessage(const MessageWindowText& shown, const MessageCase& c) {
+    SCOPED_TRACE(c.header);
+    EXPECT_EQ(shown.header, QString::fromUtf8(c.header));
+    ASSERT_EQ(shown.lines.size(), c.lineCount);
+    EXPECT_EQ(shown.lines.first(), QString::fromUtf8(c.firstLine));
+    EXPECT_EQ(shown.lines.last(), QString::fromUtf8(c.lastLine));
+    for (qsizetype i = 0; i < shown.lines.size(); ++i)
+        EXPECT_EQ(shown.lines[i].isEmpty(), c.gaps.contains(int(i))) << "line " << i;
+    EXPECT_EQ(shown.buttons, c.buttons);
+}
+
+} // namespace
+
+TEST(ProgramMessages, EnglishTextsAndButtons) {
+    const MessageCase cases[] = {
+        {ProgramMessage::AnotherWayToStart,
+         false,
+         "Another way to start!",
+         "You can also start Tessaro from Windows Explorer",
+         "and choose 'Tessaro.'",
+         {},
+         4,
+         kOk},
+        {ProgramMessage::AnotherWayToStart,
+         true,
+         "Another way to start!",
+         "You can also start Tessaro by clicking on its icon on your",
+         "you want to organize/rename.",
+         {},
+         4,
+         kOk},
+        {ProgramMessage::DictionaryFull,
+         false,
+         "Dictionary full!",
+         "The folder you selected generates more entries than ",
+         "Dictionary menu.",
+         {2, 5},
+         8,
+         kOk},
+        {ProgramMessage::RemovableDrive,
+         false,
+         "CAUTION!",
+         "Be careful with retitleling pictures in a folder on ",
+         "in your digital camera afterwards.",
+         {2},
+         8,
+         kCancelContinue},
+        {ProgramMessage::ClipboardToDictionary,
+         false,
+         "Clipboard to Static Dictionary",
+         "All information you put in the area underneath can be instantly written into ",
+         "To change this value: go to the Dictionary menu->Dictionary options.",
+         {4, 9},
+         13,
+         kOk},
+    };
+    for (const MessageCase& c : cases)
+        expectMessage(messageWindowText(c.message, Language::english(), c.startedWithFolder), c);
+}
+
+TEST(ProgramMessages, DutchTextsKeepTheirOwnLinesAndTheGaps) {
+    const Language dutch = Language::fromIndex(Language::kDutch);
+    const MessageCase cases[] = {
+        {ProgramMessage::AnotherWayToStart,
+         false,
+         "Een andere manier om te starten!",
+         "U kunt Tessaro ook starten vanuit Windows Verkenner",
+         "en kies 'Tessaro' in het snelmenu van de map.",
+         {},
+         3,
+         kOk},
+        {ProgramMessage::AnotherWayToStart,
+         true,
+         "Een andere manier om te starten!",
+         "U kunt Tessaro ook starten door op het pictogram op uw bureaublad",
+         "die u wilt ordenen/hernoemen.",
+         {},
+         4,
+         kOk},
+        {ProgramMessage::DictionaryFull,
+         false,
+         "Woordenboek vol!",
+         "De geselecteerde map levert meer items op dan ",
+         "menu Woordenboek.",
+         {2, 5},
+         8,
+         kOk},
+        {ProgramMessage::RemovableDrive,
+         false,
+         "LET OP!",
+         "Wees voorzichtig met het hernoemen van afbeeldingen in een map op ",
+         "daarna weer in uw digitale camera gebruikt.",
+         {2},
+         8,
+         kCancelContinue},
+        {ProgramMessage::ClipboardToDictionary,
+         false,
+         "Klembord naar Statisch Woordenboek",
+         "Alle informatie die u in het onderstaande vak plaatst, kan direct worden opgenomen in ",
+         "Woordenboekopties.",
+         {4, 9},
+         14,
+         kOk},
+    };
+    for (const MessageCase& c : cases)
+        expectMessage(messageWindowText(c.message, dutch, c.startedWithFolder), c);
+}
+
+namespace {
+
+// A user settings record with every message switched on, stored in a temporary folder.
+class RunMessageTest : public ::testing::Test {
+protected:
+    void SetUp() override { settings.record().showMessage = QList<bool>(10, true); }
+    void TearDown() override {
+        setStorageSetupPrompt({});
+        setCurrentLanguage(Language::english());
+    }
+
+    void switchOff(ProgramMessage message) {
+        settings.record().showMessage[int(message) - 1] = false;
+    }
+    bool storedSwitch(ProgramMessage message) const {
+        return UserSettingsRec::decode(test::readBytes(settings.userPath()))
+            .showsMessage(int(message));
+    }
+    bool written() const { return QFileInfo::exists(settings.userPath()); }
+
+    QTemporaryDir dir;
+    UserSettings settings{dir.filePath("PSMSet.dat"), dir.filePath("TessOverallSet.dat")};
+    test::FakePrompts prompts;
+};
+
+} // namespace
+
+TEST_F(RunMessageTest, SwitchedOffMessagesShowNothingAndContinueExceptTheStorageSetup) {
+    const struct {
+        ProgramMessage message;
+        bool result;
+    } cases[] = {
+        {ProgramMessage::AnotherWayToStart, true}, {ProgramMessage::DictionaryFull, true},
+        {ProgramMessage::RemovableDrive, true},    {ProgramMessage::ClipboardToDictionary, true},
+        {ProgramMessage::StorageSetup, false},
+    };
+    setStorageSetupPrompt([] { return MessageAnswer{PromptButton::Ok, true}; });
+    for (const auto& c : cases) {
+        switchOff(c.message);
+        EXPECT_EQ(RunForm6Message(c.message, settings, prompts), c.result) << int(c.message);
+    }
+    EXPECT_TRUE(prompts.messageWindows().isEmpty());
+    EXPECT_FALSE(written());
+}
+
+TEST_F(RunMessageTest, CancelStopsAndTheUncheckedBoxSwitchesTheMessageOff) {
+    prompts.queueMessageAnswer({PromptButton::Cancel, false});
+
+    EXPECT_FALSE(RunForm6Message(ProgramMessage::RemovableDrive, settings, prompts));
+
+    ASSERT_EQ(prompts.messageWindows().size(), 1);
+    EXPECT_EQ(prompts.messageWindows().first().header, QStringLiteral("CAUTION!"));
+    EXPECT_FALSE(settings.record().showsMessage(5));
+    EXPECT_FALSE(storedSwitch(ProgramMessage::RemovableDrive));
+    EXPECT_TRUE(storedSwitch(ProgramMessage::DictionaryFull)) << "other switches are kept";
+
+    EXPECT_TRUE(RunForm6Message(ProgramMessage::RemovableDrive, settings, prompts))
+        << "the next time the caution is not shown";
+    EXPECT_EQ(prompts.messageWindows().size(), 1);
+}
+
+TEST_F(RunMessageTest, ContinueGoesOnAndTheCheckedBoxKeepsTheMessage) {
+    prompts.queueMessageAnswer({PromptButton::Ok, true});
+    EXPECT_TRUE(RunForm6Message(ProgramMessage::RemovableDrive, settings, prompts));
+    EXPECT_TRUE(storedSwitch(ProgramMessage::RemovableDrive));
+
+    prompts.queueMessageAnswer({PromptButton::Ok, false});
+    EXPECT_TRUE(RunForm6Message(ProgramMessage::DictionaryFull, settings, prompts));
+    EXPECT_FALSE(storedSwitch(ProgramMessage::DictionaryFull));
+    EXPECT_EQ(prompts.messageWindows().size(), 2);
+}
+
+TEST_F(RunMessageTest, TheFormOfAnotherWayToStartFollowsHowTheProgramWasStarted) {
+    setCurrentLanguage(Language::fromIndex(Language::kDutch));
+    RunForm6Message(ProgramMessage::AnotherWayToStart, settings, prompts, true);
+    ASSERT_EQ(prompts.messageWindows().size(), 1);
+    EXPECT_EQ(prompts.messageWindows().first().lines.first(),
+              QStringLiteral("U kunt Tessaro ook starten door op het pictogram op uw bureaublad"));
+}
+
+TEST_F(RunMessageTest, StorageSetupWithoutItsPromptShowsNothingAndDoesNotSetUp) {
+    EXPECT_FALSE(RunForm6Message(ProgramMessage::StorageSetup, settings, prompts));
+    EXPECT_TRUE(prompts.messageWindows().isEmpty());
+    EXPECT_TRUE(settings.record().showsMessage(6));
+    EXPECT_FALSE(written());
+}
+
+TEST_F(RunMessageTest, StorageSetupPromptAnswersOnlyOkAsSetUpAndStoresItsBox) {
+    const struct {
+        MessageAnswer answer;
+        bool result;
+    } cases[] = {
+        {{PromptButton::Ok, true}, true},
+        {{PromptButton::Cancel, true}, false},
+        {{PromptButton::No, false}, false},
+    };
+    for (const auto& c : cases) {
+        setStorageSetupPrompt([&c] { return c.answer; });
+        EXPECT_EQ(RunForm6Message(ProgramMessage::StorageSetup, settings, prompts), c.result);
+        EXPECT_EQ(storedSwitch(ProgramMessage::StorageSetup), c.answer.showNextTime);
+    }
+    EXPECT_TRUE(prompts.messageWindows().isEmpty()) << "the prompt is its own window";
+}
+
+TEST_F(RunMessageTest, AFailedWriteIsReportedAndTheAnswerStands) {
+    UserSettings unwritable(dir.filePath("missing/PSMSet.dat"), dir.filePath("overall"));
+    unwritable.record().showMessage = QList<bool>(10, true);
+    prompts.queueMessageAnswer({PromptButton::Ok, false});
+
+    EXPECT_TRUE(RunForm6Message(ProgramMessage::RemovableDrive, unwritable, prompts));
+
+    EXPECT_FALSE(unwritable.record().showsMessage(5)) << "memory keeps the user's choice";
+    ASSERT_EQ(prompts.questions().size(), 1);
+    EXPECT_EQ(prompts.questions().first().kind, PromptKind::Error);
+    EXPECT_EQ(prompts.questions().first().text, QStringLiteral("Error writing to : ") +
+                                                    dir.filePath("missing/PSMSet.dat") +
+                                                    QStringLiteral(" , disk might be full"));
+}
