@@ -1,0 +1,50 @@
+#include "startup/picturelist.h"
+
+#include "shell/language.h"
+
+#include <algorithm>
+
+namespace tessaro {
+
+QString selectionMarkText(SelectionMark mark) {
+    switch (mark) {
+    case SelectionMark::Selected:
+        return QStringLiteral(">>i");
+    case SelectionMark::Failed:
+        return QStringLiteral(">");
+    case SelectionMark::Passed:
+        return QStringLiteral(">>");
+    case SelectionMark::None:
+        break;
+    }
+    return {};
+}
+
+SelectionMark selectionMarkFromText(QStringView text) {
+    for (SelectionMark mark :
+         {SelectionMark::Selected, SelectionMark::Failed, SelectionMark::Passed}) {
+        if (text == selectionMarkText(mark))
+            return mark;
+    }
+    return SelectionMark::None;
+}
+
+QString markedForDeletionText() {
+    return text(776, "[Marked for deletion]");
+}
+
+bool PictureRow::isSelected() const {
+    return selection == SelectionMark::Selected || selection == SelectionMark::Failed;
+}
+
+int PictureList::selectedCount() const {
+    return int(std::count_if(m_rows.cbegin(), m_rows.cend(),
+                             [](const PictureRow& row) { return row.isSelected(); }));
+}
+
+void PictureList::setEdit(int row, EditMode mode) {
+    m_editRow = mode == EditMode::None ? -1 : row;
+    m_editMode = mode;
+}
+
+} // namespace tessaro

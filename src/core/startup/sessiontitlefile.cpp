@@ -1,0 +1,236 @@
+#include "startup/sessiontitlefile.h"
+
+#include "editing/textcase.h"
+#include "io/recordfile.h"
+#include "shell/userprompts.h"
+#include "startup/picturelist.h"
+#include "startup/picturescan.h"
+#include "startup/titlefilemessages.h"
+#include "subjects/subjectstore.h"
+#include "version.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <filesystem>
+
+namespace tessaro {
+namespace {
+
+QString versionText() {
+    return QString::fromLatin1(kVersionText).left(SGTitleRec::kVersionCapacity);
+}
+
+// The error code a stored text stands for; anything but a digit counts as no error.
+int errorCodeOf(const QString& stored) {
+    return !stored.isEmpty() && stored.front().isDigit() ? stored.front().digitValue() : 0;
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
+                                       QFile::encodeName(b).toStdString(), error);
+}
+
+} // namespace
+
+SessionTitleFile::SessionTitleFile(const QString& folder, PictureList& list, SubjectStore& subjects,
+                                   UserPrompts& prompts)
+    : m_folder(folder)
+    , m_path(QDir(folder).filePath(kFileName))
+    , m_olderPath(QDir(folder).filePath(kOlderFileName))
+    , m_list(list)
+    , m_subjects(subjects)
+    , m_prompts(prompts) {}
+
+bool SessionTitleFile::CreateFSGTitle() {
+    RecordFile file(m_path, SGTitleRec::kSize);
+    if (!file.create()) {
+        m_error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool SessionTitleFile::olderFileWaiting() const {
+    return RecordFile(m_path, SGTitleRec::kSize).count() == 0 && QFile::exists(m_olderPath);
+}
+
+bool SessionTitleFile::ConvertOldSGTitle() {
+    RecordFile older(m_olderPath, OldSGTitleRec::kSize);
+    RecordFile current(m_path, SGTitleRec::kSize);
+    auto records = current.readAll();
+    const auto oldRecords = older.readAll();
+    if (records && oldRecords) {
+        for (const QByteArray& bytes : *oldRecords)
+            records->append(OldSGTitleRec::decode(bytes).converted(versionText()).encode());
+    }
+    if (!records || !oldRecords || !current.rewrite(*records)) {
+        m_error = !oldRecords ? older.errorString() : current.errorString();
+        m_prompts.ask(PromptKind::Information, ConversionFailedMessage(), PromptButton::Ok);
+        return false;
+    }
+    m_list.setResumed(true);
+    QFile::remove(m_olderPath);
+    return true;
+}
+
+bool SessionTitleFile::FillSGTitle(bool checkMissing) {
+    m_list.clearRows();
+    m_list.setErrorRows(false);
+    m_list.setLostSubjects(false);
+    m_list.setEdit(-1, EditMode::None);
+    if (m_list.resumed() && !readStoredTitles())
+        return false;
+
+    QStringList names = ListPictureFiles(m_folder, m_prompts);
+    SortPictureNames(names);
+    if (!m_stored.isEmpty())
+        m_scannedNames = QSet<QString>(names.cbegin(), names.cend());
+    m_list.reserve(int(names.size()));
+    for (const QString& name : std::as_const(names))
+        FillSGTitleRow(name);
+    m_list.setMissingCount(checkMissing ? CheckInPrevNotInCurrent() : 0);
+
+    const bool written = WriteFSGTitle();
+    dropStoredTitles();
+    if (!written)
+        return false;
+    if (m_list.lostSubjects())
+        m_prompts.ask(PromptKind::Error, LostSubjectsMessage(), PromptButton::Ok);
+    return true;
+}
+
+bool SessionTitleFile::readStoredTitles() {
+    RecordFile file(m_path, SGTitleRec::kSize);
+    const auto records = file.readAll();
+    if (!records) {
+        m_error = file.errorString();
+        return false;
+    }
+    m_stored.reserve(records->size());
+    for (const QByteArray& bytes : *records) {
+        TmpPicTitleRec stored{{}, false, SGTitleRec::decode(bytes)};
+        stored.TPicTitle = lowerCase(stored.record.STOld);
+        const int index = int(m_stored.size());
+        if (!m_storedByName.contains(stored.record.STOld))
+            m_storedByName.insert(stored.record.STOld, index);
+        m_storedByTitle[stored.TPicTitle].append(index);
+        m_stored.append(std::move(stored));
+    }
+    return true;
+}
+
+void SessionTitleFile::dropStoredTitles() {
+    m_stored.clear();
+    m_storedByName.clear();
+    m_storedByTitle.clear();
+    m_scannedNames.clear();
+}
+
+void SessionTitleFile::FillSGTitleRow(const QString& name) {
+    const int row = m_list.count();
+    PictureRow fresh;
+    fresh.currentName = name;
+    m_list.append(std::move(fresh));
+    if (TmpPicTitleRec* stored = storedTitleOf(name)) {
+        stored->TPicStillPresent = true;
+        takeStoredRow(*stored, name, row);
+    }
+    m_prompts.yieldToUi();
+}
+
+// The stored row of a picture: the first record of exactly its name, or else the first record
+// whose name differs only in letter case, is not yet taken and is not the name of another
+// picture in the folder (on a case-sensitive file system both spellings can exist at once).
+SessionTitleFile::TmpPicTitleRec* SessionTitleFile::storedTitleOf(const QString& name) {
+    if (m_stored.isEmpty())
+        return nullptr;
+    const int exact = m_storedByName.value(name, -1);
+    if (exact >= 0)
+        return &m_stored[exact];
+    for (int index : m_storedByTitle.value(lowerCase(name))) {
+        TmpPicTitleRec& stored = m_stored[index];
+        if (!stored.TPicStillPresent && !m_scannedNames.contains(stored.record.STOld))
+            return &stored;
+    }
+    return nullptr;
+}
+
+// The stored spelling of a name renamed in letter case only is kept while it still opens the
+// same file (a case-insensitive file system); otherwise the list must show the name on disk.
+QString SessionTitleFile::storedSpelling(const QString& stored, const QString& name) const {
+    if (stored == name)
+        return name;
+    const QDir folder(m_folder);
+    return sameFile(folder.filePath(stored), folder.filePath(name)) ? stored : name;
+}
+
+void SessionTitleFile::takeStoredRow(const TmpPicTitleRec& stored, const QString& name, int row) {
+    const SGTitleRec& rec = stored.record;
+    PictureRow& target = m_list.row(row);
+    target.selection = selectionMarkFromText(rec.STSelect);
+    if (target.selection == SelectionMark::Failed)
+        m_list.setErrorRows(true);
+    target.currentName = storedSpelling(rec.STOld, name);
+    target.freeText = rec.STMarkDelete ? markedForDeletionText() : rec.STNew;
+    target.prefix = rec.STPrefix;
+    target.suffix = rec.STSuffix;
+    target.errorCode = errorCodeOf(rec.STError);
+    target.markedForDeletion = rec.STMarkDelete;
+    const StoredSubject subject = m_subjects.ResolveStoredSubject(rec.STSubjIndex);
+    target.subjectNumber = subject.number;
+    target.subject = subject.text;
+    if (subject.lost)
+        m_list.setLostSubjects(true);
+    if (rec.STStage2)
+        m_list.setEdit(row, rec.STEditAll ? EditMode::All : EditMode::Single);
+}
+
+int SessionTitleFile::CheckInPrevNotInCurrent() const {
+    return int(std::count_if(m_stored.cbegin(), m_stored.cend(),
+                             [](const TmpPicTitleRec& s) { return !s.TPicStillPresent; }));
+}
+
+SGTitleRec SessionTitleFile::WriteFSGTitleRec(int row, bool stage2, bool editAll) const {
+    const PictureRow& source = m_list.row(row);
+    SGTitleRec rec;
+    rec.STSelect = selectionMarkText(source.selection);
+    rec.STOld = source.currentName;
+    rec.STNew = source.freeText;
+    rec.STError = QString::number(source.errorCode).left(1);
+    rec.STSubjIndex = source.subjectNumber;
+    rec.STStage2 = stage2;
+    rec.STEditAll = editAll;
+    rec.STVersion = versionText();
+    rec.STPrefix = source.prefix;
+    rec.STSuffix = source.suffix;
+    rec.STMarkDelete = source.markedForDeletion;
+    return rec;
+}
+
+bool SessionTitleFile::WriteFSGTitle() {
+    QList<QByteArray> records;
+    records.reserve(m_list.count());
+    for (int row = 0; row < m_list.count(); ++row)
+        records.append(WriteFSGTitleRec(row, row == m_list.editRow(), false).encode());
+    RecordFile file(m_path, SGTitleRec::kSize);
+    if (!file.rewrite(records)) {
+        m_error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool SessionTitleFile::UpdateFSGTitleRec(int row, bool stage2, bool editAll) {
+    Q_ASSERT(row >= 0 && row < m_list.count());
+    RecordFile file(m_path, SGTitleRec::kSize);
+    if (!file.writeAt(row, WriteFSGTitleRec(row, stage2, editAll).encode())) {
+        m_error = file.errorString();
+        m_prompts.ask(PromptKind::Error, UpdateErrorMessage(m_path), PromptButton::Ok);
+        return false;
+    }
+    return true;
+}
+
+} // namespace tessaro

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "startup/sgtitlerec.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+namespace tessaro {
+
+class PictureList;
+class SubjectStore;
+class UserPrompts;
+
+// The session title file "TessSGTitle2.dat" in the picture folder: one SGTitleRec per row of
+// the picture list, record i mirroring row i (rows count from 0, see PictureList). It fills the
+// list from the folder, resuming the stored rows, and writes every change of a row through.
+// The list stays the truth when a write fails; errorString() then holds the system's text.
+class SessionTitleFile {
+public:
+    static inline const QString kFileName = QStringLiteral("TessSGTitle2.dat");
+    static inline const QString kOlderFileName = QStringLiteral("TessSGTitle.dat");
+
+    SessionTitleFile(const QString& folder, PictureList& list, SubjectStore& subjects,
+                     UserPrompts& prompts);
+
+    const QString& folder() const { return m_folder; }
+    const QString& path() const { return m_path; }
+    const QString& olderPath() const { return m_olderPath; }
+    const QString& errorString() const { return m_error; }
+
+    // Creates the empty title file of a new session.
+    bool CreateFSGTitle();
+    // The title file holds no record while a title file of an older version is there.
+    bool olderFileWaiting() const;
+    // Appends the rows of the older title file to the title file, marks the session resumed
+    // and removes the older file. A failure is shown and leaves both files as they were.
+    bool ConvertOldSGTitle();
+
+    // Rebuilds the list from the pictures in the folder, taking over the stored row of each
+    // picture that a resumed session knew, and rewrites the title file from the list. With
+    // checkMissing the list's missing count becomes the number of stored rows without a
+    // picture, else 0. Fails when the title file cannot be read or rewritten.
+    bool FillSGTitle(bool checkMissing);
+    // Writes one row into its record after a change; stage2 and editAll tell whether the row
+    // is being edited in Stage 2 and how. A failure is shown to the user.
+    bool UpdateFSGTitleRec(int row, bool stage2, bool editAll);
+    // Rewrites the whole file from the list; only the edit row keeps its Stage 2 mark.
+    bool WriteFSGTitle();
+
+private:
+    // A stored row while the list is filled.
+    struct TmpPicTitleRec {
+        QString TPicTitle; // the stored name in lower case
+        bool TPicStillPresent = false;
+        SGTitleRec record;
+    };
+
+    bool readStoredTitles();
+    void dropStoredTitles();
+    // Appends the row of one picture, from its stored row when there is one.
+    void FillSGTitleRow(const QString& name);
+    TmpPicTitleRec* storedTitleOf(const QString& name);
+    QString storedSpelling(const QString& stored, const QString& name) const;
+    void takeStoredRow(const TmpPicTitleRec& stored, const QString& name, int row);
+    // The stored rows whose picture was not found.
+    int CheckInPrevNotInCurrent() const;
+    SGTitleRec WriteFSGTitleRec(int row, bool stage2, bool editAll) const;
+
+    QString m_folder;
+    QString m_path;
+    QString m_olderPath;
+    PictureList& m_list;
+    SubjectStore& m_subjects;
+    UserPrompts& m_prompts;
+    QString m_error;
+
+    QList<TmpPicTitleRec> m_stored;
+    QHash<QString, int> m_storedByName;         // exact stored name -> first record
+    QHash<QString, QList<int>> m_storedByTitle; // lower-case stored name -> records in order
+    QSet<QString> m_scannedNames;
+};
+
+} // namespace tessaro

@@ -1,0 +1,57 @@
+#include "startup/titlefilemessages.h"
+
+#include "shell/language.h"
+#include "shell/userprompts.h"
+#include "startup/picturelist.h"
+
+#include <QDir>
+
+namespace tessaro {
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+} // namespace
+
+QString LostSubjectsMessage() {
+    return text(340, "Some or all assigned subjects got lost!") + kLineBreak +
+           text(341, "This probably happened because the Subject file in the folder Tessaro is "
+                     "installed in was deleted (Uninstall?).") +
+           kLineBreak +
+           text(342, "At the same time, the current session that was resumed, had pictures in it "
+                     "that were assigned a subject") +
+           kLineBreak +
+           text(343, "You will have to add the missing subjects and re-assign those subjects.");
+}
+
+QString UpdateErrorMessage(const QString& path) {
+    return text(344, "Error updating ") + QDir::toNativeSeparators(path) +
+           text(345, " , you might have a problem with the disk,") + kLineBreak +
+           text(346, "you might try to finish your work and carry out the retitling") + kLineBreak +
+           text(347, " but the chance of other failures occurring are big.");
+}
+
+QString ConversionFailedMessage() {
+    return QStringLiteral("Conversion of workfiles failed!\r\nPlease remove the workfiles manually "
+                          "and restart Tessaro\r\nThis should not have occurred, sorry for the "
+                          "inconvenience!");
+}
+
+void ShowResumeMessage(const PictureList& list, UserPrompts& prompts) {
+    const int missing = list.missingCount();
+    if (missing > 0) {
+        const QString count = QString::number(missing);
+        if (missing == 1)
+            prompts.status(count + text(317, " picture name present at the previous session, no "
+                                             "longer exists in this folder"));
+        else
+            prompts.status(count + text(316, " picture names present at the previous session, "
+                                             "no longer exist in this folder"));
+        prompts.errorSound();
+    } else if (list.resumed()) {
+        prompts.status(text(318, "Previously closed session has been resumed"), 0, 5,
+                       StatusColour::Black);
+    }
+}
+
+} // namespace tessaro

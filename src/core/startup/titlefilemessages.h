@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace tessaro {
+
+class PictureList;
+class UserPrompts;
+
+// Shown once after filling the list when stored rows named subjects the subject file lacks.
+QString LostSubjectsMessage();
+// Shown when a row could not be written into the title file at path.
+QString UpdateErrorMessage(const QString& path);
+// Shown when the older title file could not be converted.
+QString ConversionFailedMessage();
+
+// The status message of a resumed session: how many stored pictures went missing (with the
+// error sound), or that the session was resumed. A new session shows nothing.
+void ShowResumeMessage(const PictureList& list, UserPrompts& prompts);
+
+} // namespace tessaro

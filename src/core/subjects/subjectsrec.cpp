@@ -1,0 +1,42 @@
+#include "subjects/subjectsrec.h"
+
+#include "editing/textcase.h"
+#include "io/ansi.h"
+#include "io/recordlayout.h"
+
+namespace tessaro {
+namespace {
+
+using Layout = RecordLayout<SubjectsRec>;
+using R = SubjectsRec;
+constexpr int kText = SubjectsRec::kTextCapacity;
+
+const Layout& layout() {
+    static const Layout table(SubjectsRec::kSize, {
+                                                      {0, Layout::Text{&R::SJSubject, kText}},
+                                                      {256, Layout::Text{&R::SJSubjectLow, kText}},
+                                                      {512, &R::SJDel},
+                                                  });
+    return table;
+}
+
+} // namespace
+
+SubjectsRec SubjectsRec::active(const QString& text) {
+    SubjectsRec rec;
+    rec.SJSubject = ansi::roundTrip(QStringView(text).left(kTextCapacity));
+    rec.SJSubjectLow = ansi::roundTrip(QStringView(lowerCase(rec.SJSubject)).left(kTextCapacity));
+    return rec;
+}
+
+QByteArray SubjectsRec::encode() const {
+    return layout().encode(*this);
+}
+
+SubjectsRec SubjectsRec::decode(QByteArrayView bytes) {
+    SubjectsRec rec;
+    layout().decode(bytes, rec);
+    return rec;
+}
+
+} // namespace tessaro

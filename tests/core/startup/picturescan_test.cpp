@@ -1,0 +1,82 @@
+#include "core/editing/qstringprinter.h"
+#include "startup/picturescan.h"
+#include "support/fakeprompts.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tessaro;
+
+namespace {
+
+void touch(const QString& path) {
+    test::writeBytes(path, {});
+}
+
+QStringList sortedScan(const QString& folder, test::FakePrompts& prompts) {
+    QStringList names = ListPictureFiles(folder, prompts);
+    SortPictureNames(names);
+    return names;
+}
+
+} // namespace
+
+TEST(PictureScan, ListsOnlyWritablePictureFilesDirectlyInTheFolder) {
+    QTemporaryDir dir;
+    for (const char* name :
+         {"x.jpeg", "y.JPEG", "a.jpg", "b.bmp", "c.wmf", "d.emf", "e.ico", "f.tif", "g.png",
+          "h.gif", ".hidden.jpg", "z.jpe", "w.tiff", "notes.txt", "noext", "readonly.jpg"})
+        touch(dir.filePath(name));
+    test::makeReadOnly(dir.filePath("readonly.jpg"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("thumbs.jpg"));
+    touch(dir.filePath("thumbs.jpg/inner.jpg"));
+    ASSERT_TRUE(QFile::link(dir.filePath("a.jpg"), dir.filePath("link.jpg")));
+
+    test::FakePrompts prompts;
+    EXPECT_EQ(sortedScan(dir.path(), prompts),
+              QStringList({".hidden.jpg", "a.jpg", "b.bmp", "c.wmf", "d.emf", "e.ico", "f.tif",
+                           "g.png", "h.gif", "x.jpeg", "y.JPEG"}));
+}
+
+TEST(PictureScan, MissingFolderListsNothing) {
+    QTemporaryDir dir;
+    test::FakePrompts prompts;
+    EXPECT_TRUE(ListPictureFiles(dir.filePath("gone"), prompts).isEmpty());
+}
+
+TEST(PictureScan, LetsTheWindowSystemThroughOnceEvery501Entries) {
+    QTemporaryDir dir;
+    for (int i = 0; i < 1003; ++i)
+        touch(dir.filePath(QStringLiteral("f%1.txt").arg(i)));
+    test::FakePrompts prompts;
+    ListPictureFiles(dir.path(), prompts);
+    EXPECT_EQ(prompts.yields(), 2);
+}
+
+TEST(PictureScan, SortIgnoresLetterCase) {
+    struct Case {
+        QStringList names;
+        QStringList sorted;
+    };
+    const Case cases[] = {
+        {{"b.JPG", "A.jpg", "c.png"}, {"A.jpg", "b.JPG", "c.png"}},
+        {{"IMG_10.jpg", "img_1.jpg", "Img_2.jpg"}, {"img_1.jpg", "IMG_10.jpg", "Img_2.jpg"}},
+        // Names equal but for case come in code-unit order, whatever the folder's order.
+        {{"a.jpg", "A.jpg"}, {"A.jpg", "a.jpg"}},
+        {{"A.jpg", "a.jpg"}, {"A.jpg", "a.jpg"}},
+    };
+    for (const Case& c : cases) {
+        QStringList names = c.names;
+        SortPictureNames(names);
+        EXPECT_EQ(names, c.sorted) << c.names.join(' ').toStdString();
+    }
+}
+
+TEST(PictureScan, SortFollowsTheLocaleCollation) {
+    QStringList names = {"z.jpg", "é.jpg", "e.jpg", "f.jpg"};
+    SortPictureNames(names, QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(names, QStringList({"e.jpg", "é.jpg", "f.jpg", "z.jpg"}));
+}

@@ -1,0 +1,177 @@
+#include "core/editing/qstringprinter.h"
+#include "io/ansi.h"
+#include "subjects/subjectstore.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tessaro;
+
+namespace {
+
+SubjectsRec rec(const QString& text, bool deleted = false) {
+    SubjectsRec r = SubjectsRec::active(text);
+    r.SJDel = deleted;
+    return r;
+}
+
+class SubjectStoreTest : public ::testing::Test {
+protected:
+    // Writes the subject file as given and opens the store on it.
+    void openWith(const QList<SubjectsRec>& records, const QByteArray& tail = {}) {
+        QByteArray bytes;
+        for (const SubjectsRec& r : records)
+            bytes += r.encode();
+        test::writeBytes(path, bytes + tail);
+        ASSERT_TRUE(store.InitFSubjects()) << store.errorString().toStdString();
+    }
+
+    QList<SubjectsRec> onDisk() const {
+        QList<SubjectsRec> records;
+        const QByteArray bytes = test::readBytes(path);
+        for (qsizetype at = 0; at + SubjectsRec::kSize <= bytes.size(); at += SubjectsRec::kSize)
+            records.append(SubjectsRec::decode(bytes.mid(at, SubjectsRec::kSize)));
+        return records;
+    }
+
+    QStringList orderedTexts() const {
+        QStringList texts;
+        for (qint32 number : store.order())
+            texts.append(store.subject(number).SJSubject);
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath("Subjects.dat");
+    SubjectStore store{path};
+};
+
+} // namespace
+
+TEST(SubjectsRec, FieldsLieAtTheirOffsetsAndReadBack) {
+    const QByteArray bytes = rec(QStringLiteral("My Cars;Bentleys"), true).encode();
+    ASSERT_EQ(bytes.size(), 513);
+    EXPECT_EQ(bytes.mid(0, 17), QByteArray("\x10My Cars;Bentleys"));
+    EXPECT_EQ(bytes.mid(256, 17), QByteArray("\x10my cars;bentleys"));
+    EXPECT_EQ(bytes.at(512), 1);
+
+    QByteArray made(513, '\0');
+    made.replace(0, 4,
+                 "\x03"
+                 "Abc");
+    made.replace(256, 4,
+                 "\x03"
+                 "abc");
+    const SubjectsRec read = SubjectsRec::decode(made);
+    EXPECT_EQ(read.SJSubject, QStringLiteral("Abc"));
+    EXPECT_EQ(read.SJSubjectLow, QStringLiteral("abc"));
+    EXPECT_FALSE(read.SJDel);
+}
+
+TEST(SubjectsRec, TextIsStoredInTheCodePageCutTo255) {
+    const SubjectsRec long_ = SubjectsRec::active(QString(300, QLatin1Char('X')));
+    EXPECT_EQ(long_.SJSubject.size(), 255);
+    EXPECT_EQ(SubjectsRec::decode(long_.encode()), long_);
+    EXPECT_EQ(SubjectsRec::active(QStringLiteral("Ωmega")).SJSubject, QStringLiteral("?mega"));
+}
+
+TEST_F(SubjectStoreTest, MissingFileIsCreatedEmpty) {
+    ASSERT_TRUE(store.InitFSubjects());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(store.count(), 0);
+}
+
+TEST_F(SubjectStoreTest, ReadsEveryWholeRecordIgnoringATrailingPart) {
+    openWith({rec("Cars"), rec("Boats", true)}, QByteArray(100, 'x'));
+    ASSERT_EQ(store.count(), 2);
+    EXPECT_EQ(store.subject(1).SJSubject, QStringLiteral("Boats"));
+    EXPECT_TRUE(store.subject(1).SJDel);
+}
+
+TEST_F(SubjectStoreTest, UnreadableFileFailsToOpen) {
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_FALSE(store.InitFSubjects());
+    EXPECT_FALSE(store.errorString().isEmpty());
+}
+
+TEST_F(SubjectStoreTest, OrderComparesStoredBytesAndKeepsFileOrderForEqualTexts) {
+    // In the code page "€" is 0x80: after "z", before "é" (0xE9), unlike in Unicode.
+    openWith({rec("é"), rec("zoo"), rec("€uro"), rec("Cars", true), rec("car"), rec("cars")});
+    EXPECT_EQ(orderedTexts(), QStringList({"car", "Cars", "cars", "zoo", "€uro", "é"}));
+}
+
+TEST_F(SubjectStoreTest, IndexOfSubjFindsTheFirstActiveSubjectIgnoringCase) {
+    openWith({rec("Cars", true), rec("Boats"), rec("cars")});
+    // Order: Boats(1), Cars(0, deleted), cars(2).
+    EXPECT_EQ(store.IndexOfSubj(QStringLiteral("CARS")), 2);
+    EXPECT_EQ(store.order()[2], 2);
+    EXPECT_EQ(store.IndexOfSubj(QStringLiteral("boats")), 0);
+    EXPECT_EQ(store.IndexOfSubj(QStringLiteral("Trains")), -1);
+}
+
+TEST_F(SubjectStoreTest, AddingAppendsAndReactivatingWritesInPlace) {
+    openWith({rec("Cars"), rec("Boats", true)});
+
+    EXPECT_EQ(store.AddOrActivateSubject(QStringLiteral("Trains"), -1), 2);
+    EXPECT_EQ(store.AddOrActivateSubject(QStringLiteral("Boats"), 1), 1);
+
+    const QList<SubjectsRec> expected = {rec("Cars"), rec("Boats"), rec("Trains")};
+    EXPECT_EQ(onDisk(), expected);
+    EXPECT_EQ(store.table(), expected);
+    EXPECT_EQ(orderedTexts(), QStringList({"Boats", "Cars", "Trains"}));
+}
+
+TEST_F(SubjectStoreTest, AddingToAFileChangedElsewhereStillNamesTheNewRecord) {
+    openWith({rec("Cars")});
+    test::writeBytes(path, rec("Cars").encode() + rec("Boats").encode());
+    EXPECT_EQ(store.AddOrActivateSubject(QStringLiteral("Trains"), -1), 2);
+    EXPECT_EQ(store.subject(2).SJSubject, QStringLiteral("Trains"));
+    EXPECT_EQ(store.count(), 3);
+}
+
+TEST_F(SubjectStoreTest, FailedWriteGivesMinusOneAndKeepsTheTable) {
+    openWith({rec("Cars")});
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_EQ(store.AddOrActivateSubject(QStringLiteral("Trains"), -1), -1);
+    EXPECT_EQ(store.AddOrActivateSubject(QStringLiteral("Cars"), 0), -1);
+    EXPECT_EQ(store.table(), QList<SubjectsRec>({rec("Cars")}));
+    EXPECT_FALSE(store.errorString().isEmpty());
+}
+
+TEST_F(SubjectStoreTest, ResolvingStoredNumbers) {
+    // 0 active, 1 deleted with an active twin (3), 2 deleted alone, 3 the twin.
+    openWith({rec("Cars"), rec("Boats", true), rec("Trains", true), rec("boats")});
+    struct Case {
+        qint32 stored;
+        StoredSubject expected;
+    };
+    const Case cases[] = {
+        {-1, {-1, "", false}},    {-7, {-7, "", false}},     {0, {0, "Cars", false}},
+        {1, {3, "boats", false}}, {2, {2, "Trains", false}}, {4, {-1, "", true}},
+        {12, {-1, "", true}},
+    };
+    for (const Case& c : cases) {
+        const StoredSubject got = store.ResolveStoredSubject(c.stored);
+        EXPECT_EQ(got.number, c.expected.number) << c.stored;
+        EXPECT_EQ(got.text, c.expected.text) << c.stored;
+        EXPECT_EQ(got.lost, c.expected.lost) << c.stored;
+    }
+    // Record 2 came back to life in place; record 1 stays deleted.
+    const QList<SubjectsRec> file = onDisk();
+    EXPECT_FALSE(file[2].SJDel);
+    EXPECT_FALSE(store.subject(2).SJDel);
+    EXPECT_TRUE(file[1].SJDel);
+    EXPECT_EQ(store.count(), 4);
+}
+
+TEST_F(SubjectStoreTest, ASubjectRemovedAndAddedAgainIsFoundUnderItsNewNumber) {
+    openWith({rec("Cars", true)});
+    ASSERT_EQ(store.AddOrActivateSubject(QStringLiteral("Cars"), -1), 1);
+    const StoredSubject got = store.ResolveStoredSubject(0);
+    EXPECT_EQ(got.number, 1);
+    EXPECT_EQ(got.text, QStringLiteral("Cars"));
+    EXPECT_TRUE(onDisk()[0].SJDel);
+}
