@@ -1,0 +1,29 @@
+#include "benchfolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/resource.h>
+
+namespace tessaro::bench {
+
+void makePictureFolder(const QString& folder, int count) {
+    static const char* const kExtensions[] = {".jpg", ".JPG", ".png", ".tif"};
+    QDir().mkpath(folder);
+    const QDir dir(folder);
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("%1_%2%3")
+                                 .arg(i % 3 == 0 ? "IMG" : "img")
+                                 .arg(i, 5, 10, QLatin1Char('0'))
+                                 .arg(QLatin1String(kExtensions[i % 4]));
+        QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
+    }
+}
+
+double peakMemoryMB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+} // namespace tessaro::bench

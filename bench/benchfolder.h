@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/userprompts.h"
+
+#include <QString>
+
+namespace tessaro::bench {
+
+// Fills folder with count empty picture files of mixed case and extension.
+void makePictureFolder(const QString& folder, int count);
+
+// The peak resident memory of this process so far, in megabytes.
+double peakMemoryMB();
+
+// Prompts that show nothing and answer Ok.
+class SilentPrompts : public UserPrompts {
+public:
+    PromptButton ask(PromptKind, const QString&, PromptButtons) override {
+        return PromptButton::Ok;
+    }
+    MessageAnswer messageWindow(const MessageWindowText&) override {
+        return {PromptButton::Ok, true};
+    }
+    void status(const QString&, int, int, StatusColour) override {}
+    void errorSound() override {}
+    void yieldToUi() override {}
+};
+
+} // namespace tessaro::bench
