@@ -88,7 +88,8 @@ std::optional<QByteArray> RecordFile::readAt(int index) {
 bool RecordFile::writeAt(int index, const QByteArray& record) {
     Q_ASSERT(record.size() == m_recordSize);
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadWrite))
+    // A file removed meanwhile is not made again.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return fail(file.errorString());
     const qint64 whole = file.size() / m_recordSize;
     if (index < 0 || index > whole)

@@ -1,6 +1,7 @@
 #include "io/recordfile.h"
 #include "support/testfiles.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,8 @@ TEST_F(RecordFileTest, RewriteReplacesTheWholeFile) {
 TEST_F(RecordFileTest, ReportsAMissingFile) {
     RecordFile file(dir.filePath("missing/records.dat"), 4);
     EXPECT_FALSE(file.readAll().has_value());
+    EXPECT_FALSE(RecordFile(path, 4).append("aaaa")) << "a missing file is not made again";
+    EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(file.errorString().isEmpty());
     EXPECT_FALSE(file.create());
 }
