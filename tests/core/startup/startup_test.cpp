@@ -1,0 +1,241 @@
+#include "io/recordfile.h"
+#include "startup/sessiontitlefile.h"
+#include "startup/startup.h"
+#include "startup/usersettingsrec.h"
+#include "support/fakeprompts.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tessaro;
+
+namespace {
+
+const QLocale kEnglish(QLocale::English, QLocale::UnitedKingdom);
+
+// A machine whose volumes and program folder the test decides.
+class FakeSystem : public SystemFacts {
+public:
+    VolumeFacts volume{.known = true, .bytesAvailable = 1LL << 30};
+    VolumeFacts programVolume{.known = true, .bytesAvailable = 1LL << 30};
+    QString program = QStringLiteral("/opt/tessaro/bin");
+
+    VolumeFacts volumeOf(const QString& path) const override {
+        return path == program ? programVolume : volume;
+    }
+    QString programFolder() const override { return program; }
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(data));
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        test::writeBytes(data + "/TessOverallSet.dat", OverallSettingsRec().encode());
+        test::writeBytes(pictures + "/a.jpg", "x");
+        test::writeBytes(pictures + "/B.png", "x");
+    }
+
+    bool initApplication(Startup::ScreenFacts screen = {1280, 1024, false}) {
+        return startup.InitApplication(data, screen, kEnglish);
+    }
+
+    QTemporaryDir dir;
+    QString data = dir.filePath("data/Tessaro");
+    QString pictures = dir.filePath("pictures");
+    test::FakePrompts prompts;
+    FakeSystem system;
+    Startup startup{prompts, system};
+};
+
+} // namespace
+
+TEST_F(StartupTest, FirstStartCreatesThePerUserFilesAndTheSession) {
+    ASSERT_TRUE(initApplication()) << startup.startupError().toStdString();
+    for (const char* folder : {"OnLine", "Logs", "Private"})
+        EXPECT_TRUE(QFileInfo(data + "/" + folder).isDir()) << folder;
+    for (const char* file : {"LoadedDic.dat", "ContextDic.dat", "FolderUnique.dat", "SyncExt.dat",
+                             "Subjects.dat", "PicPrefix.dat", "PicSuffix.dat", "ExifEl.dat"})
+        EXPECT_EQ(QFileInfo(data + "/" + file).size(), 0) << file;
+    EXPECT_EQ(QFileInfo(data + "/PSMSet.dat").size(), UserSettingsRec::kSize);
+    EXPECT_EQ(QFileInfo(data + "/MainFolder.dat").size(), 256);
+    EXPECT_EQ(QFileInfo(data + "/TessSessionSet.dat").size(), 520);
+
+    ASSERT_TRUE(startup.InitSession(pictures));
+    ASSERT_TRUE(startup.OpenSession());
+    EXPECT_FALSE(startup.resumed());
+    for (const char* file : {"TessActiveDic.dat", "TessAContextDic.dat", "PicNewFolder.dat"})
+        EXPECT_EQ(QFileInfo(pictures + "/" + file).size(), 0) << file;
+    EXPECT_EQ(QFileInfo(pictures + "/TessSessionSet.dat").size(), 520);
+    EXPECT_EQ(QFileInfo(pictures + "/TessSGTitle2.dat").size(), 2 * 900);
+    ASSERT_EQ(startup.pictures().count(), 2);
+    EXPECT_EQ(startup.pictures().row(0).currentName, QStringLiteral("a.jpg"));
+
+    Startup again(prompts, system);
+    ASSERT_TRUE(again.InitApplication(data, {1280, 1024, false}, kEnglish));
+    ASSERT_TRUE(again.InitSession(pictures));
+    ASSERT_TRUE(again.OpenSession());
+    EXPECT_TRUE(again.resumed());
+    EXPECT_EQ(again.pictures().count(), 2);
+}
+
+TEST_F(StartupTest, ScreenFactsDecideTheWindow) {
+    struct Case {
+        Startup::ScreenFacts screen;
+        QString error;
+        bool locked, shrunk;
+    };
+    const QString tooSmall =
+        "Tessaro: Tessaro requires a minimum screen resolution of 1024x600 pixels";
+    const Case cases[] = {
+        {{1023, 768, false}, tooSmall, false, false},
+        {{1280, 599, false}, tooSmall, false, false},
+        {{1024, 768, true},
+         "Tessaro: For Tessaro to run, the taskbar needs to be either at the top or the bottom "
+         "of the screen",
+         false,
+         false},
+        {{1024, 768, false}, "", true, false},
+        {{1024, 700, false}, "", true, true},
+        {{1280, 720, true}, "", false, true},
+        {{1920, 1080, true}, "", false, false},
+    };
+    for (const Case& c : cases) {
+        Startup s(prompts, system);
+        EXPECT_EQ(s.InitApplication(data, c.screen, kEnglish), c.error.isEmpty());
+        EXPECT_EQ(s.startupError(), c.error);
+        if (c.error.isEmpty()) {
+            EXPECT_EQ(s.maximiseLocked(), c.locked) << c.screen.width << "x" << c.screen.height;
+            EXPECT_EQ(s.shrinkLayout(), c.shrunk) << c.screen.width << "x" << c.screen.height;
+        }
+    }
+}
+
+TEST_F(StartupTest, PerUserFileFailuresStopTheStart) {
+    const QString overall = data + "/TessOverallSet.dat";
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        QString error;
+    };
+    const Case cases[] = {
+        {"program on a removable volume", [&] { system.programVolume.removable = true; },
+         "Tessaro: Please install Tessaro on a fixed drive first and then run the program again"},
+        {"program on a CD", [&] { system.programVolume.optical = true; },
+         "Tessaro: Please install Tessaro on a fixed drive first and then run the program again"},
+        {"overall settings missing", [&] { QFile::remove(overall); },
+         "Tessaro: " + overall + " does not exist, can not run program"},
+        {"overall settings read-only", [&] { test::makeReadOnly(overall); },
+         "Tessaro: " + overall + " is set to read-only, can not run program"},
+        {"overall settings short", [&] { test::writeBytes(overall, "short"); },
+         "Tessaro: " + overall + " initialization error, can not run program"},
+        {"user settings short", [&] { test::writeBytes(data + "/PSMSet.dat", "short"); },
+         "Tessaro: " + data + "/PSMSet.dat initialization error, can not run program"},
+        {"language file read-only",
+         [&] {
+             QDir().mkpath(data + "/OnLine");
+             test::writeBytes(data + "/OnLine/Language.dat", "");
+             test::makeReadOnly(data + "/OnLine/Language.dat");
+         },
+         "Tessaro: " + data + "/OnLine/Language.dat is set to read-only, can not run program"},
+        {"dictionary read-only",
+         [&] {
+             test::writeBytes(data + "/LoadedDic.dat", "");
+             test::makeReadOnly(data + "/LoadedDic.dat");
+         },
+         "Tessaro: " + data + "/LoadedDic.dat is set to read-only, can not run program"},
+        {"folder cannot be made", [&] { test::writeBytes(data + "/Logs", "a file"); },
+         "Tessaro: " + data + "/Logs could not be created, can not run program"},
+        {"session defaults read-only",
+         [&] {
+             test::writeBytes(data + "/TessSessionSet.dat", QByteArray(520, '\0'));
+             test::makeReadOnly(data + "/TessSessionSet.dat");
+         },
+         "Tessaro: " + data + "/TessSessionSet.dat is set to read-only, can not run program"},
+        {"session defaults short", [&] { test::writeBytes(data + "/TessSessionSet.dat", "x"); },
+         "Tessaro: " + data + "/TessSessionSet.dat initialization error, can not run program"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.arrange();
+        Startup s(prompts, system);
+        EXPECT_FALSE(s.InitApplication(data, {1280, 1024, false}, kEnglish)) << c.name;
+        EXPECT_EQ(s.startupError(), c.error) << c.name;
+        QDir(dir.filePath("data")).removeRecursively();
+        system = FakeSystem();
+    }
+}
+
+TEST_F(StartupTest, SessionFolderChecks) {
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        QString folder;
+        QString error;
+    } cases[] = {
+        {"network path", [] {}, "//server/share/pictures",
+         "Tessaro:  To rename pictures on a network location, make a network drive first and "
+         "select the network drive, can not run program"},
+        {"4.5 MB free rounds to 4", [&] { system.volume.bytesAvailable = 4718592; }, pictures,
+         "Tessaro:  To avoid storage problems, this program requires at least 5 MB of free "
+         "space, can not run program"},
+        {"unknown volume", [&] { system.volume.known = false; }, pictures,
+         "Tessaro:  To avoid storage problems, this program requires at least 5 MB of free "
+         "space, can not run program"},
+        {"4.51 MB free rounds to 5", [&] { system.volume.bytesAvailable = 4729078; }, pictures, ""},
+        {"short names only", [&] { system.volume.maxNameLength = 8; }, pictures,
+         "Tessaro:  Chosen drive doesn't support long file names, can not run program"},
+        {"the program's folder", [&] { system.program = pictures; }, pictures + "/",
+         "Tessaro:  You can not choose the directory that contains the application, can not "
+         "run program"},
+    };
+    for (const auto& c : cases) {
+        system = FakeSystem();
+        c.arrange();
+        Startup s(prompts, system);
+        ASSERT_TRUE(s.InitApplication(data, {1280, 1024, false}, kEnglish)) << c.name;
+        EXPECT_EQ(s.InitSession(c.folder), c.error.isEmpty()) << c.name;
+        EXPECT_EQ(s.startupError(), c.error) << c.name;
+    }
+}
+
+TEST_F(StartupTest, ReadOnlyWorkFilesAreRefused) {
+    ASSERT_TRUE(initApplication());
+    for (const char* file :
+         {"TessActiveDic.dat", "TessSGTitle2.dat", "TessSessionSet.dat", "PicNewFolder.dat"}) {
+        const QString path = pictures + "/" + file;
+        test::writeBytes(path, file == QByteArray("TessSessionSet.dat") ? QByteArray(520, '\0')
+                                                                        : QByteArray());
+        test::makeReadOnly(path);
+        EXPECT_FALSE(startup.InitSession(pictures)) << file;
+        EXPECT_EQ(startup.startupError(),
+                  "Tessaro: " + path + " is set to read-only, can not run program");
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
+    }
+    EXPECT_TRUE(startup.InitSession(pictures));
+}
+
+TEST_F(StartupTest, AFolderWithoutPicturesLosesItsWorkFilesAgain) {
+    for (const char* name : {"a.jpg", "B.png"})
+        test::makeReadOnly(pictures + "/" + name);
+    ASSERT_TRUE(initApplication());
+    ASSERT_TRUE(startup.InitSession(pictures));
+    EXPECT_FALSE(startup.OpenSession());
+    EXPECT_EQ(startup.startupError(),
+              "No pictures found in folder of types that Tessaro supports, choose a different "
+              "folder");
+    EXPECT_EQ(QDir(pictures).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
+              QStringList({"a.jpg", "B.png"}));
+}
+
+TEST_F(StartupTest, TheSystemLocaleChoosesTheLanguageOfTheStartMessages) {
+    QFile::remove(data + "/TessOverallSet.dat");
+    EXPECT_FALSE(startup.InitApplication(data, {1280, 1024, false},
+                                         QLocale(QLocale::Dutch, QLocale::Netherlands)));
+    EXPECT_EQ(startup.startupError(), "Tessaro: " + data +
+                                          "/TessOverallSet.dat bestaat niet, programma kan niet "
+                                          "worden uitgevoerd");
+}
