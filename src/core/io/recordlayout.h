@@ -48,6 +48,13 @@ public:
         return w.bytes();
     }
 
+    // A record read from bytes; fields the layout does not list keep their defaults.
+    Rec decode(QByteArrayView bytes) const {
+        Rec rec;
+        decode(bytes, rec);
+        return rec;
+    }
+
     void decode(QByteArrayView bytes, Rec& rec) const {
         const RecordReader r(bytes);
         for (const Field& f : m_fields)

@@ -32,9 +32,7 @@ QByteArray OverallSettingsRec::encode() const {
 }
 
 OverallSettingsRec OverallSettingsRec::decode(QByteArrayView bytes) {
-    OverallSettingsRec rec;
-    layout().decode(bytes, rec);
-    return rec;
+    return layout().decode(bytes);
 }
 
 } // namespace tessaro

@@ -63,9 +63,7 @@ QByteArray SessionSettingsRec::encode() const {
 }
 
 SessionSettingsRec SessionSettingsRec::decode(QByteArrayView bytes) {
-    SessionSettingsRec rec;
-    layout().decode(bytes, rec);
-    return rec;
+    return layout().decode(bytes);
 }
 
 } // namespace tessaro

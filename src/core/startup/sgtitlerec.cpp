@@ -48,9 +48,7 @@ QByteArray SGTitleRec::encode() const {
 }
 
 SGTitleRec SGTitleRec::decode(QByteArrayView bytes) {
-    SGTitleRec rec;
-    layout().decode(bytes, rec);
-    return rec;
+    return layout().decode(bytes);
 }
 
 SGTitleRec OldSGTitleRec::converted(const QString& version) const {

@@ -64,9 +64,7 @@ QByteArray UserSettingsRec::encode() const {
 }
 
 UserSettingsRec UserSettingsRec::decode(QByteArrayView bytes) {
-    UserSettingsRec rec;
-    layout().decode(bytes, rec);
-    return rec;
+    return layout().decode(bytes);
 }
 
 } // namespace tessaro

@@ -34,9 +34,7 @@ QByteArray SubjectsRec::encode() const {
 }
 
 SubjectsRec SubjectsRec::decode(QByteArrayView bytes) {
-    SubjectsRec rec;
-    layout().decode(bytes, rec);
-    return rec;
+    return layout().decode(bytes);
 }
 
 } // namespace tessaro
