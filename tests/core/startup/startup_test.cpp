@@ -34,7 +34,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(QDir().mkpath(data));
         ASSERT_TRUE(QDir().mkpath(pictures));
-        test::writeBytes(data + "/TessOverallSet.dat", OverallSettingsRec().encode());
+        OverallSettingsRec overall;
+        overall.showMessage.fill(true);
+        test::writeBytes(data + "/TessOverallSet.dat", overall.encode());
         test::writeBytes(pictures + "/a.jpg", "x");
         test::writeBytes(pictures + "/B.png", "x");
     }
@@ -238,4 +240,22 @@ TEST_F(StartupTest, TheSystemLocaleChoosesTheLanguageOfTheStartMessages) {
     EXPECT_EQ(startup.startupError(), "Tessaro: " + data +
                                           "/TessOverallSet.dat bestaat niet, programma kan niet "
                                           "worden uitgevoerd");
+}
+
+TEST_F(StartupTest, ARemovableDriveAsksForCaution) {
+    system.volume.removable = true;
+    ASSERT_TRUE(initApplication());
+
+    prompts.queueMessageAnswer({PromptButton::Cancel, true});
+    EXPECT_FALSE(startup.InitSession(pictures));
+    EXPECT_EQ(startup.startupError(), QString()) << "cancelling ends without a message";
+    ASSERT_EQ(prompts.messageWindows().size(), 1);
+    EXPECT_EQ(prompts.messageWindows()[0].header, QStringLiteral("CAUTION!"));
+
+    prompts.queueMessageAnswer({PromptButton::Ok, false});
+    EXPECT_TRUE(startup.InitSession(pictures));
+    EXPECT_FALSE(UserSettingsRec::decode(test::readBytes(data + "/PSMSet.dat")).showsMessage(5));
+
+    EXPECT_TRUE(startup.InitSession(pictures)) << "a switched-off caution is not shown again";
+    EXPECT_EQ(prompts.messageWindows().size(), 2);
 }
