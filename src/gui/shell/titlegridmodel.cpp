@@ -49,6 +49,10 @@ QVariant TitleGridModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::DisplayRole)
         return cellText(index.row(), index.column());
+    if (role == MarkRole)
+        return static_cast<int>(m_list.row(index.row()).selection);
+    if (role == MarkedForDeletionRole)
+        return m_list.row(index.row()).markedForDeletion;
     if (role == Qt::TextAlignmentRole && index.column() == Number)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -82,7 +86,12 @@ void TitleGridModel::reload() {
 }
 
 void TitleGridModel::rowChanged(int row) {
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    rowsChanged(row, row);
+}
+
+void TitleGridModel::rowsChanged(int first, int last) {
+    if (first <= last && last < rowCount())
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
 }
 
 int TitleGridModel::designWidth(int column, bool subjectsShown) {
@@ -94,9 +103,9 @@ int TitleGridModel::designWidth(int column, bool subjectsShown) {
     case CurrentTitle:
         return 116;
     case Subject:
-        return subjectsShown ? 100 : 0;
+        return subjectsShown ? 80 : 0;
     case FreeText:
-        return subjectsShown ? 270 : 290;
+        return subjectsShown ? 270 : 350; // takes over the subject's width while it is hidden
     case Prefix:
     case Suffix:
         return 100;

@@ -6,7 +6,8 @@ namespace tessaro {
 
 class PictureList;
 
-// The title grid's view of the picture list: ten text columns, the last three hidden.
+// The title grid's view of the picture list: ten text columns, the last three hidden. The
+// columns keep their numbers; the grid moves the subject and free-text columns on screen.
 class TitleGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -23,6 +24,11 @@ public:
         DeletionMark,
         ColumnCount
     };
+    // What the grid draws besides the texts.
+    enum Role {
+        MarkRole = Qt::UserRole, // the SelectionMark of the row, as int
+        MarkedForDeletionRole,   // bool
+    };
 
     explicit TitleGridModel(const PictureList& list, QObject* parent = nullptr);
 
@@ -36,6 +42,8 @@ public:
     void reload();
     // One row changed.
     void rowChanged(int row);
+    // Rows first to last changed.
+    void rowsChanged(int first, int last);
 
     // The design width of a column; hidden columns are 0 wide.
     static int designWidth(int column, bool subjectsShown);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace tessaro {
+
+struct TitleGridLook;
+
+// Draws the cells of the title grid: the number column in the theme's fixed-cell colour, rows in
+// alternating greys, the current row in the theme's current-row colour, the selection column as
+// an icon and the free text of pictures marked for deletion in italics.
+class TitleGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    TitleGridDelegate(const TitleGridLook& look, QObject* parent);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+    // The text colour of a cell that is not in the header.
+    static QColor textColour(const TitleGridLook& look, bool currentRow, int column);
+    // The background of a cell that is not in the header.
+    static QColor background(const TitleGridLook& look, bool currentRow, int row, int column);
+
+private:
+    void paintText(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                   bool currentRow) const;
+
+    const TitleGridLook& m_look;
+};
+
+} // namespace tessaro

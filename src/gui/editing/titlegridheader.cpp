@@ -1,0 +1,43 @@
+#include "editing/titlegridheader.h"
+
+#include "editing/titlegridlook.h"
+
+#include <QPainter>
+
+namespace tessaro {
+namespace {
+
+constexpr int kTextMargin = 2;
+const QColor kGridLine{0x90, 0x90, 0x90};
+
+} // namespace
+
+TitleGridHeader::TitleGridHeader(const TitleGridLook& look, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent)
+    , m_look(look) {
+    setObjectName(QStringLiteral("SGTitleHeader"));
+    setHighlightSections(false);
+    setSectionsClickable(false);
+    setStretchLastSection(false);
+    setMinimumSectionSize(0);
+    setSectionResizeMode(QHeaderView::Interactive);
+}
+
+void TitleGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    painter->save();
+    painter->fillRect(rect, m_look.theme.fixedCells);
+    painter->setPen(kGridLine);
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    QFont bold = font();
+    bold.setBold(true);
+    painter->setFont(bold);
+    painter->setPen(m_look.theme.headerText);
+    const QString title = model()->headerData(logicalIndex, Qt::Horizontal).toString();
+    // Titles are cut at the column's edge, so a narrow column still shows what fits.
+    painter->drawText(rect.adjusted(kTextMargin, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                      title);
+    painter->restore();
+}
+
+} // namespace tessaro

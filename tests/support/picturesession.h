@@ -1,0 +1,110 @@
+#pragma once
+
+#include "editing/pictureselection.h"
+#include "startup/picturelist.h"
+#include "startup/sessiontitlefile.h"
+#include "subjects/subjectstore.h"
+#include "support/fakeprompts.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tessaro::test {
+
+// A session over a temporary picture folder holding empty pictures of the given names: the title
+// file is created and the list filled, and the selection acts on both. Marks are written in
+// short form, one letter a row: '-' none, 'S' ">>i", 'F' ">", 'P' ">>".
+class PictureSession {
+public:
+    explicit PictureSession(const QStringList& names) {
+        EXPECT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("pictures")));
+        for (const QString& name : names)
+            writeBytes(QDir(folder).filePath(name), {});
+        EXPECT_TRUE(subjects.InitFSubjects());
+        EXPECT_TRUE(titleFile.CreateFSGTitle());
+        EXPECT_TRUE(titleFile.FillSGTitle(false));
+        EXPECT_EQ(list.count(), names.size());
+    }
+
+    // Numbered pictures "p1.jpg" to "pN.jpg".
+    static QStringList numbered(int count) {
+        QStringList names;
+        for (int i = 1; i <= count; ++i)
+            names.append(QStringLiteral("p%1.jpg").arg(i));
+        return names;
+    }
+
+    // Sets the marks of the rows and writes the whole title file.
+    void setMarks(const QString& marks) {
+        for (int row = 0; row < marks.size(); ++row)
+            list.row(row).selection = markOf(marks.at(row));
+        EXPECT_TRUE(titleFile.WriteFSGTitle());
+    }
+    void setFreeText(int row, const QString& text) {
+        list.row(row).freeText = text;
+        EXPECT_TRUE(titleFile.WriteFSGTitle());
+    }
+
+    QString marks() const {
+        QString result;
+        for (const PictureRow& row : list.rows())
+            result += letterOf(row.selection);
+        return result;
+    }
+    // The marks as the title file holds them: the mark field opens each 900-byte record.
+    QString storedMarks() const {
+        const QByteArray bytes = readBytes(titleFile.path());
+        QString result;
+        for (qsizetype at = 0; at + SGTitleRec::kSize <= bytes.size(); at += SGTitleRec::kSize) {
+            const int length = std::min(int(quint8(bytes.at(at))), SGTitleRec::kMarkCapacity);
+            result +=
+                letterOf(selectionMarkFromText(QString::fromLatin1(bytes.mid(at + 1, length))));
+        }
+        return result;
+    }
+    int rowOf(const QString& name) const {
+        for (int row = 0; row < list.count(); ++row) {
+            if (list.row(row).currentName == name)
+                return row;
+        }
+        ADD_FAILURE() << "no picture " << name.toStdString();
+        return -1;
+    }
+
+    static SelectionMark markOf(QChar letter) {
+        switch (letter.toLatin1()) {
+        case 'S':
+            return SelectionMark::Selected;
+        case 'F':
+            return SelectionMark::Failed;
+        case 'P':
+            return SelectionMark::Passed;
+        }
+        return SelectionMark::None;
+    }
+    static QChar letterOf(SelectionMark mark) {
+        switch (mark) {
+        case SelectionMark::Selected:
+            return QLatin1Char('S');
+        case SelectionMark::Failed:
+            return QLatin1Char('F');
+        case SelectionMark::Passed:
+            return QLatin1Char('P');
+        case SelectionMark::None:
+            break;
+        }
+        return QLatin1Char('-');
+    }
+
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("pictures"));
+    FakePrompts prompts;
+    SubjectStore subjects{dir.filePath(QStringLiteral("Subjects.dat"))};
+    PictureList list;
+    SessionTitleFile titleFile{folder, list, subjects, prompts};
+    PictureSelection selection{list, titleFile, prompts};
+};
+
+} // namespace tessaro::test
