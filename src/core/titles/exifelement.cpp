@@ -1,0 +1,34 @@
+#include "titles/exifelement.h"
+
+#include "shell/language.h"
+
+#include <algorithm>
+
+namespace tessaro {
+
+ExifElementMaker::ExifElementMaker(const ExifTagList& tags, bool useExifTags, bool markMissing)
+    : m_markMissing(markMissing) {
+    if (!useExifTags)
+        return;
+    std::copy_if(tags.cbegin(), tags.cend(), std::back_inserter(m_selected),
+                 [](const ExifElRec& tag) { return tag.isSelected(); });
+}
+
+QString ExifElementMaker::MakeExifElement(const QString& picturePath) const {
+    if (!isUsed())
+        return {};
+    const ExifTagList found = GetExifTags(picturePath);
+    QStringList parts;
+    for (const ExifElRec& wanted : m_selected) {
+        const auto it = std::find_if(found.cbegin(), found.cend(), [&wanted](const ExifElRec& tag) {
+            return tag.sameTag(wanted);
+        });
+        if (it != found.cend())
+            parts.append(wanted.ElUserTag + u'-' + MakeNameSafe(it->ElValue));
+        else if (m_markMissing)
+            parts.append(wanted.ElUserTag + u'-' + text(850, "na"));
+    }
+    return parts.join(u',');
+}
+
+} // namespace tessaro

@@ -1,0 +1,43 @@
+#include "titles/exifelstore.h"
+
+#include "io/recordfile.h"
+
+namespace tessaro {
+
+ExifElStore::ExifElStore(QString path)
+    : m_path(std::move(path)) {}
+
+bool ExifElStore::InitFExifEl() {
+    RecordFile file(m_path, ExifElRec::kSize);
+    if (!file.create()) {
+        m_error = file.errorString();
+        return false;
+    }
+    m_mustBuild = file.count() == 0;
+    return true;
+}
+
+std::optional<ExifTagList> ExifElStore::GetAllExifFile(bool onlySelected) {
+    RecordFile file(m_path, ExifElRec::kSize);
+    const auto records = file.readAll();
+    if (!records) {
+        m_error = file.errorString();
+        return std::nullopt;
+    }
+    ExifTagList tags = decodeAll<ExifElRec>(*records);
+    if (onlySelected)
+        tags.removeIf([](const ExifElRec& tag) { return !tag.isSelected(); });
+    return tags;
+}
+
+bool ExifElStore::WriteFExifEl(const ExifTagList& tags) {
+    RecordFile file(m_path, ExifElRec::kSize);
+    if (!file.rewrite(encodeAll(tags))) {
+        m_error = file.errorString();
+        return false;
+    }
+    m_mustBuild = tags.isEmpty();
+    return true;
+}
+
+} // namespace tessaro

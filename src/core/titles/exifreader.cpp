@@ -1,0 +1,323 @@
+#include "titles/exifreader.h"
+
+#include "titles/jpegexif.h"
+
+#include <QDate>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QStringDecoder>
+#include <QTime>
+
+#include <exiv2/exiv2.hpp>
+
+#include <cmath>
+#include <mutex>
+#include <optional>
+
+namespace tessaro {
+namespace {
+
+Q_LOGGING_CATEGORY(lcExif, "tessaro.exif", QtWarningMsg)
+
+// The library's own messages go to the program's log instead of standard error.
+void logToQt(int level, const char* message) {
+    const QString text = QString::fromUtf8(message).trimmed();
+    switch (level) {
+    case Exiv2::LogMsg::debug:
+        qCDebug(lcExif).noquote() << text;
+        break;
+    case Exiv2::LogMsg::info:
+        qCInfo(lcExif).noquote() << text;
+        break;
+    default:
+        qCWarning(lcExif).noquote() << text;
+        break;
+    }
+}
+
+void setUpLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] { Exiv2::LogMsg::setHandler(logToQt); });
+}
+
+// Runs a call into the library; whatever it throws becomes the fallback.
+template <typename Result, typename Call>
+Result guarded(const QString& path, Result fallback, Call call) {
+    try {
+        return call();
+    } catch (const Exiv2::AnyError& error) {
+        qCInfo(lcExif).noquote() << path << error.what();
+    } catch (const std::exception& error) {
+        qCWarning(lcExif).noquote() << path << error.what();
+    } catch (...) {
+        qCWarning(lcExif).noquote() << path << "unknown failure";
+    }
+    return fallback;
+}
+
+std::optional<Exiv2::ExifData> decodeTiff(const QByteArray& tiff) {
+    Exiv2::ExifData data;
+    const auto order = Exiv2::ExifParser::decode(
+        data, reinterpret_cast<const Exiv2::byte*>(tiff.constData()), uint32_t(tiff.size()));
+    if (order == Exiv2::invalidByteOrder)
+        return std::nullopt;
+    return data;
+}
+
+std::optional<Exiv2::ExifData> readWholeImage(const QString& path) {
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    if (!image.get())
+        return std::nullopt;
+    image->readMetadata();
+    return image->exifData();
+}
+
+// The Exif data of a picture, or nothing when it cannot be read. A JPEG is read segment by
+// segment up to its Exif block; every other kind of file goes through the library.
+std::optional<Exiv2::ExifData> loadExif(const QString& path) {
+    setUpLibrary();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const JpegExifSegment jpeg = ReadJpegExifSegment(file);
+    file.close();
+    using Status = JpegExifSegment::Status;
+    const auto read = [&]() -> std::optional<Exiv2::ExifData> {
+        switch (jpeg.status) {
+        case Status::Found:
+            return decodeTiff(jpeg.tiff);
+        case Status::Missing:
+            return Exiv2::ExifData();
+        case Status::Damaged:
+            return std::nullopt;
+        case Status::NotJpeg:
+            break;
+        }
+        return readWholeImage(path);
+    };
+    return guarded<std::optional<Exiv2::ExifData>>(path, std::nullopt, read);
+}
+
+// Texts from the library are UTF-8 when they are valid UTF-8, else Latin-1 as cameras write.
+QString fromLibrary(const std::string& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    return text;
+}
+
+// One line of text: control characters (line breaks, the NULs that end camera strings) become
+// blanks, and blanks at both ends go.
+QString oneLine(QString text) {
+    for (QChar& ch : text) {
+        if (ch.category() == QChar::Other_Control)
+            ch = u' ';
+    }
+    return text.trimmed();
+}
+
+const Exiv2::Exifdatum* find(const Exiv2::ExifData& data, const char* key) {
+    const auto it = data.findKey(Exiv2::ExifKey(key));
+    return it == data.end() ? nullptr : &*it;
+}
+
+// The first component of a rational tag, or nothing when it has none or divides by zero.
+std::optional<double> rationalValue(const Exiv2::Exifdatum& datum) {
+    if (datum.count() < 1)
+        return std::nullopt;
+    const Exiv2::Rational r = datum.toRational(0);
+    if (r.second == 0)
+        return std::nullopt;
+    return double(r.first) / r.second;
+}
+
+// A number with at most one decimal, without a trailing ".0".
+QString oneDecimal(double value) {
+    QString text = QString::number(value, 'f', 1);
+    if (text.endsWith(QLatin1String(".0")))
+        text.chop(2);
+    return text;
+}
+
+std::optional<QString> exposureTime(const Exiv2::Exifdatum& datum) {
+    const auto seconds = rationalValue(datum);
+    if (!seconds || *seconds <= 0)
+        return std::nullopt;
+    if (*seconds >= 1)
+        return oneDecimal(*seconds) + QStringLiteral(" s");
+    return QStringLiteral("1/%1 s").arg(std::llround(1 / *seconds));
+}
+
+std::optional<QString> fNumber(const Exiv2::Exifdatum& datum) {
+    const auto value = rationalValue(datum);
+    if (!value || *value <= 0)
+        return std::nullopt;
+    return QStringLiteral("F") + oneDecimal(*value);
+}
+
+std::optional<QString> focalLength(const Exiv2::Exifdatum& datum) {
+    const auto value = rationalValue(datum);
+    if (!value || *value <= 0)
+        return std::nullopt;
+    return oneDecimal(*value) + QStringLiteral(" mm");
+}
+
+std::optional<QString> userComment(const Exiv2::Exifdatum& datum) {
+    const auto* comment = dynamic_cast<const Exiv2::CommentValue*>(&datum.value());
+    if (!comment)
+        return std::nullopt;
+    return fromLibrary(comment->comment());
+}
+
+ExifSection sectionOf(const std::string& group) {
+    static const std::pair<const char*, ExifSection> kGroups[] = {
+        {"Image", ExifSection::Image},          {"Photo", ExifSection::Details},
+        {"Iop", ExifSection::Interoperability}, {"GPSInfo", ExifSection::Gps},
+        {"Thumbnail", ExifSection::Thumbnail},
+    };
+    for (const auto& [name, section] : kGroups) {
+        if (group == name)
+            return section;
+    }
+    return ExifSection::Other;
+}
+
+// The value of a tag as a short text: the library's reading of it, except for the tags whose
+// reading is made shorter here.
+QString valueText(const Exiv2::Exifdatum& datum, ExifSection section, const Exiv2::ExifData& all) {
+    std::optional<QString> own;
+    if (section == ExifSection::Details) {
+        switch (datum.tag()) {
+        case 0x829a:
+            own = exposureTime(datum);
+            break;
+        case 0x829d:
+            own = fNumber(datum);
+            break;
+        case 0x920a:
+            own = focalLength(datum);
+            break;
+        case 0x9286:
+            own = userComment(datum);
+            break;
+        default:
+            break;
+        }
+    }
+    return oneLine(own ? *own : fromLibrary(datum.print(&all)));
+}
+
+// "yyyy:mm:dd hh:mm:ss" (any separators) as "yyyy-mm-dd hh:mm:ss", when it is a real moment
+// that a file time stamp can hold.
+QString dateTakenText(const QString& raw) {
+    constexpr int kDigitAt[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+    if (raw.size() < 19)
+        return {};
+    for (int at : kDigitAt) {
+        if (raw[at] < u'0' || raw[at] > u'9')
+            return {};
+    }
+    const auto number = [&raw](int at, int length) {
+        return raw.mid(at, length).toInt();
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid() || date.year() < 1980 || date.year() > 2107)
+        return {};
+    return date.toString(QStringLiteral("yyyy-MM-dd ")) + time.toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString dateTaken(const Exiv2::ExifData& data) {
+    const Exiv2::Exifdatum* datum = find(data, "Exif.Photo.DateTimeOriginal");
+    return datum ? dateTakenText(fromLibrary(datum->toString())) : QString();
+}
+
+// A coordinate as degrees "," minutes "," seconds followed by its direction letter, seconds
+// as hundredths "n/100" when they have a fraction. Degrees or minutes with a fraction are
+// carried over into the smaller units.
+QString coordinateText(const Exiv2::ExifData& data, const char* valueKey, const char* refKey,
+                       QLatin1StringView directions) {
+    const Exiv2::Exifdatum* value = find(data, valueKey);
+    const Exiv2::Exifdatum* ref = find(data, refKey);
+    if (!value || !ref || value->count() != 3)
+        return {};
+    const QString direction = fromLibrary(ref->toString()).trimmed().left(1).toUpper();
+    if (direction.isEmpty() || !directions.contains(direction))
+        return {};
+    constexpr double kSecondsPer[] = {3600, 60, 1};
+    double seconds = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Exiv2::Rational r = value->toRational(i);
+        if (r.first < 0 || r.second <= 0)
+            return {};
+        seconds += kSecondsPer[i] * r.first / r.second;
+    }
+    if (seconds > 180 * 3600)
+        return {};
+    const qint64 hundredths = std::llround(seconds * 100);
+    const qint64 secondHundredths = hundredths % 6000;
+    const QString secondsText = secondHundredths % 100 == 0
+                                    ? QString::number(secondHundredths / 100)
+                                    : QString::number(secondHundredths) + QStringLiteral("/100");
+    return QStringLiteral("%1,%2,%3%4")
+        .arg(hundredths / 360000)
+        .arg(hundredths % 360000 / 6000)
+        .arg(secondsText, direction);
+}
+
+QString gpsPosition(const Exiv2::ExifData& data) {
+    const QString latitude = coordinateText(data, "Exif.GPSInfo.GPSLatitude",
+                                            "Exif.GPSInfo.GPSLatitudeRef", QLatin1StringView("NS"));
+    const QString longitude = coordinateText(
+        data, "Exif.GPSInfo.GPSLongitude", "Exif.GPSInfo.GPSLongitudeRef", QLatin1StringView("EW"));
+    if (latitude.isEmpty() && longitude.isEmpty())
+        return {};
+    return latitude + u'~' + longitude;
+}
+
+QString orientationDigit(const Exiv2::ExifData& data) {
+    const Exiv2::Exifdatum* datum = find(data, "Exif.Image.Orientation");
+    const long value = datum && datum->count() > 0 ? datum->toLong(0) : 0;
+    return QString::number(value >= 0 && value <= 8 ? value : 0);
+}
+
+} // namespace
+
+QString ReadExifInfo(const QString& path, ExifInfo item) {
+    const auto data = loadExif(path);
+    if (!data)
+        return {};
+    return guarded(path, QString(), [&] {
+        switch (item) {
+        case ExifInfo::DateTaken:
+            return dateTaken(*data);
+        case ExifInfo::GpsPosition:
+            return gpsPosition(*data);
+        case ExifInfo::Orientation:
+            return orientationDigit(*data);
+        }
+        return QString();
+    });
+}
+
+QList<ExifTagValue> ReadExifTags(const QString& path) {
+    const auto data = loadExif(path);
+    if (!data)
+        return {};
+    QList<ExifTagValue> tags;
+    tags.reserve(qsizetype(data->count()));
+    for (const Exiv2::Exifdatum& datum : *data) {
+        ExifTagValue tag;
+        guarded(path, false, [&] {
+            tag.section = sectionOf(datum.groupName());
+            tag.number = datum.tag();
+            tag.value = valueText(datum, tag.section, *data);
+            return true;
+        });
+        tags.append(tag);
+    }
+    return tags;
+}
+
+} // namespace tessaro

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The program's only door to picture metadata. Nothing of the metadata library shows here: a
+// picture that cannot be read (missing, damaged, of an unsupported kind) gives empty results.
+namespace tessaro {
+
+// The directories of the Exif data whose tags have names; every other directory (maker notes,
+// the sub-images of raw files) is Other.
+enum class ExifSection {
+    Other = 0,
+    Image = 1,
+    Details = 2,
+    Interoperability = 3,
+    Gps = 4,
+    Thumbnail = 5,
+};
+
+// One tag of a picture.
+struct ExifTagValue {
+    ExifSection section = ExifSection::Other;
+    int number = 0;
+    QString value; // one line of text without control characters
+
+    bool operator==(const ExifTagValue&) const = default;
+};
+
+// The single item ReadExifInfo gives.
+enum class ExifInfo {
+    DateTaken,   // "yyyy-mm-dd hh:mm:ss"; empty when missing or outside 1980 to 2107
+    GpsPosition, // latitude + "~" + longitude, each as d,m,s + direction (s may be n/d)
+    Orientation, // one digit "0" to "8"; "0" when the picture stores none
+};
+
+// The requested item of the picture's metadata; empty when the picture cannot be read. A JPEG
+// is read only up to its Exif block.
+QString ReadExifInfo(const QString& path, ExifInfo item);
+
+// Every tag of every directory of the picture in the order of its Exif data, with its value as
+// a short text (an f-number as "F5.6", an exposure time as "1/200 s", a focal length as
+// "50 mm"); empty when the picture cannot be read.
+QList<ExifTagValue> ReadExifTags(const QString& path);
+
+} // namespace tessaro

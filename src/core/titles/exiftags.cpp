@@ -1,0 +1,111 @@
+#include "titles/exiftags.h"
+
+#include "editing/illegalchars.h"
+#include "shell/language.h"
+#include "titles/exifreader.h"
+#include "titles/exiftagnames.h"
+
+#include <QDir>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace tessaro {
+namespace {
+
+// The identity of a tag: its number and its name.
+QString keyOf(const ExifElRec& tag) {
+    return QString::number(tag.ElTagnbr) + u'\n' + tag.ElTag;
+}
+
+} // namespace
+
+QString MakeNameSafe(const QString& text) {
+    QString safe = text;
+    for (QChar& ch : safe) {
+        if (ch == u':')
+            ch = u';';
+        else if (ch == u'"')
+            ch = u'\'';
+        else if (IsIllegalNameChar(ch))
+            ch = u'-';
+    }
+    return safe;
+}
+
+ExifTagList GetExifTags(const QString& picturePath) {
+    ExifTagList tags;
+    for (const ExifTagValue& found : ReadExifTags(picturePath)) {
+        const QString name = ExifTagName(found.section, found.number);
+        if (IsUnnamedExifTag(name))
+            continue;
+        ExifElRec tag;
+        tag.ElTagnbr = found.number;
+        tag.ElTag = name;
+        tag.ElUserTag = MakeNameSafe(name);
+        tag.ElValue = found.value.left(ExifElRec::kTextCapacity);
+        tags.append(tag);
+    }
+    return tags;
+}
+
+ExifTagList GetExifOfAllPics(const QString& folder, const QStringList& fileNames,
+                             const std::function<void()>& afterEachPicture) {
+    const QDir dir(folder);
+    ExifTagList all;
+    QSet<QString> met;
+    for (const QString& name : fileNames) {
+        for (const ExifElRec& tag : GetExifTags(dir.filePath(name))) {
+            if (!met.contains(keyOf(tag))) {
+                met.insert(keyOf(tag));
+                all.append(tag);
+            }
+        }
+        if (afterEachPicture)
+            afterEachPicture();
+    }
+    return all;
+}
+
+int MergePictureTags(ExifTagList& database, const ExifTagList& pictureTags) {
+    QHash<QString, QString> pictureValues;
+    for (const ExifElRec& tag : pictureTags) {
+        if (!pictureValues.contains(keyOf(tag)))
+            pictureValues.insert(keyOf(tag), tag.ElValue);
+    }
+    QSet<QString> known;
+    for (ExifElRec& tag : database) {
+        const QString key = keyOf(tag);
+        known.insert(key);
+        if (const auto it = pictureValues.constFind(key); it != pictureValues.cend())
+            tag.ElValue = *it;
+    }
+    int appended = 0;
+    for (const ExifElRec& tag : pictureTags) {
+        if (known.contains(keyOf(tag)))
+            continue;
+        known.insert(keyOf(tag));
+        ExifElRec added = tag;
+        added.ElSelected = ExifElRec::kUnselected;
+        database.append(added);
+        ++appended;
+    }
+    return appended;
+}
+
+void MoveSelectedToTop(ExifTagList& tags) {
+    std::stable_partition(tags.begin(), tags.end(),
+                          [](const ExifElRec& tag) { return tag.isSelected(); });
+}
+
+QString TagDescriptionRefusal(const QString& description) {
+    if (description.isEmpty())
+        return text(848, "A tag description cannot be empty");
+    if (std::any_of(description.cbegin(), description.cend(), IsIllegalNameChar))
+        return text(847, "A tag description cannot contain any of the following characters:") +
+               IllegalNameCharList();
+    return {};
+}
+
+} // namespace tessaro

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "titles/exifelrec.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The Exif tags of pictures as lists of tag records: what the "Select Exif tags" dialog shows
+// and what the Exif element of a title is made from.
+namespace tessaro {
+
+using ExifTagList = QList<ExifElRec>;
+
+// The text fit for a file name: / \ * ? < > | become "-", ":" becomes ";" and a double quote
+// an apostrophe.
+QString MakeNameSafe(const QString& text);
+
+// Every named tag of the picture in the order of its Exif data, unselected, described by its
+// name and with the picture's value (cut to the record's capacity). Empty when the picture
+// cannot be read.
+ExifTagList GetExifTags(const QString& picturePath);
+
+// The tags of all pictures (file names in the folder, in grid order): each tag once, with the
+// value of the first picture that has it. afterEachPicture runs after every picture so a
+// window can keep painting.
+ExifTagList GetExifOfAllPics(const QString& folder, const QStringList& fileNames,
+                             const std::function<void()>& afterEachPicture = {});
+
+// The tag database shown next to the current picture: a database tag the picture has shows the
+// picture's value, and every tag of the picture missing from the database is appended,
+// unselected. Returns the number of appended tags.
+int MergePictureTags(ExifTagList& database, const ExifTagList& pictureTags);
+
+// All selected tags first, then the others, each group in its previous order.
+void MoveSelectedToTop(ExifTagList& tags);
+
+// Why a tag description (already trimmed) cannot be used, or empty when it can.
+QString TagDescriptionRefusal(const QString& description);
+
+} // namespace tessaro
