@@ -1,0 +1,136 @@
+#include "retitle/syncextensions.h"
+
+#include "editing/textcase.h"
+#include "editing/texttrim.h"
+#include "io/recordfile.h"
+#include "io/recordlayout.h"
+
+#include <algorithm>
+
+namespace tessaro {
+namespace {
+
+using Layout = RecordLayout<SyncExtRec>;
+
+const Layout& layout() {
+    static const Layout table(
+        SyncExtRec::kSize,
+        {
+            {0, Layout::Text{&SyncExtRec::SEExtension, SyncExtRec::kExtensionCapacity}},
+            {11, &SyncExtRec::SEActive},
+        });
+    return table;
+}
+
+// Files of these types are pictures or voice files in their own right.
+bool isReservedExtension(const QString& extension) {
+    static const QStringList reserved = {
+        QStringLiteral(".jpeg"), QStringLiteral(".jpg"), QStringLiteral(".bmp"),
+        QStringLiteral(".wmf"),  QStringLiteral(".emf"), QStringLiteral(".ico"),
+        QStringLiteral(".tif"),  QStringLiteral(".png"), QStringLiteral(".gif"),
+        QStringLiteral(".wav"),  QStringLiteral(".mov"),
+    };
+    return reserved.contains(QLatin1Char('.') + extension);
+}
+
+// The file is not trusted: an entry naming no extension, or one that could reach into another
+// folder, is never used.
+bool isUsableExtension(const QString& extension) {
+    return !extension.isEmpty() &&
+           std::none_of(extension.cbegin(), extension.cend(), IsIllegalNameChar);
+}
+
+} // namespace
+
+QByteArray SyncExtRec::encode() const {
+    return layout().encode(*this);
+}
+
+SyncExtRec SyncExtRec::decode(QByteArrayView bytes) {
+    return layout().decode(bytes);
+}
+
+QString ExtensionRefusalText(ExtensionRefusal refusal) {
+    switch (refusal) {
+    case ExtensionRefusal::NotAllowed:
+        return QStringLiteral("Extensions supported by Tessaro are not allowed including the "
+                              "voice file extensions .wav and .mov.\r\nNo empty extension is "
+                              "permitted. The extension can not exceed the length of 10 "
+                              "characters.");
+    case ExtensionRefusal::AlreadyDefined:
+        return QStringLiteral("Extension already defined in list!");
+    case ExtensionRefusal::None:
+        break;
+    }
+    return {};
+}
+
+IllegalCharGuardResult GuardExtensionField(QStringView text, int caret) {
+    IllegalCharGuardResult result = IllegalCharGuard(text, caret);
+    result.text = lowerCase(result.text);
+    return result;
+}
+
+QString NormalizeExtension(QStringView typed) {
+    return lowerCase(StripLeadingDots(TrimTrailingSpaces(typed)));
+}
+
+SyncExtensions::SyncExtensions(QString path)
+    : m_path(std::move(path)) {}
+
+bool SyncExtensions::read() {
+    RecordFile file(m_path, SyncExtRec::kSize);
+    const auto records = file.readAll();
+    if (!records) {
+        m_error = file.errorString();
+        return false;
+    }
+    m_entries = decodeAll<SyncExtRec>(*records);
+    return true;
+}
+
+bool SyncExtensions::write() {
+    RecordFile file(m_path, SyncExtRec::kSize);
+    if (!file.rewrite(encodeAll(m_entries))) {
+        m_error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void SyncExtensions::setActive(int index, bool active) {
+    m_entries[index].SEActive = active;
+}
+
+ExtensionRefusal SyncExtensions::Add(QStringView typed) {
+    const QString extension = NormalizeExtension(typed);
+    if (extension.isEmpty() || extension.size() > SyncExtRec::kExtensionCapacity ||
+        isReservedExtension(extension))
+        return ExtensionRefusal::NotAllowed;
+    const bool listed = std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const auto& entry) {
+        return lowerCase(entry.SEExtension) == extension;
+    });
+    if (listed)
+        return ExtensionRefusal::AlreadyDefined;
+    m_entries.append({extension, true});
+    return ExtensionRefusal::None;
+}
+
+void SyncExtensions::Remove(QList<int> indexes) {
+    std::sort(indexes.begin(), indexes.end(), std::greater<>());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    for (int index : std::as_const(indexes))
+        m_entries.removeAt(index);
+}
+
+bool SyncExtensions::AddToSyncExt(QStringList& extensions) {
+    if (!read())
+        return false;
+    for (const SyncExtRec& entry : std::as_const(m_entries)) {
+        if (entry.SEActive && isUsableExtension(entry.SEExtension))
+            extensions.append(lowerCase(entry.SEExtension));
+    }
+    return true;
+}
+
+} // namespace tessaro

@@ -1,0 +1,121 @@
+#include "qstringprinter.h"
+#include "retitle/retitlelog.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tessaro;
+using test::readBytes;
+using test::writeBytes;
+
+namespace {
+
+const QDateTime kStart = QDateTime::fromString("2024-03-15T14:30:05", Qt::ISODate);
+
+struct NameCase {
+    const char* folder;
+    const char* name;
+};
+
+class LogName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(LogName, StartTimeAndFolderWithSeparatorsAsTildes) {
+    EXPECT_EQ(RetitleLog::LogFileName(kStart, QString::fromUtf8(GetParam().folder)),
+              QString::fromUtf8(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LogName,
+    ::testing::Values(NameCase{"C:\\Pics\\Trip", "20240315143005_C~~Pics~Trip.txt"},
+                      NameCase{"C:\\Pics", "20240315143005_C~~Pics.txt"},
+                      NameCase{"/home/ann/Pics/Trip", "20240315143005_~home~ann~Pics~Trip.txt"},
+                      NameCase{"/", "20240315143005_~.txt"},
+                      NameCase{"/data/Zee ën strand", "20240315143005_~data~Zee ën strand.txt"}));
+
+TEST(LogNameTest, ALongFolderKeepsItsEndWithinOneFileName) {
+    const QString folder = "/" + QString(150, u'a') + "/" + QString(150, u'é') + "/Trip";
+    const QString name = RetitleLog::LogFileName(kStart, folder);
+    EXPECT_LE(QFile::encodeName(name).size(), 255);
+    EXPECT_TRUE(name.startsWith("20240315143005_")) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(QString(50, u'é') + "~Trip.txt")) << name.toStdString();
+}
+
+struct LineCase {
+    LogEvent event;
+    const char* path;
+    const char* other;
+    const char* line;
+};
+
+class LogLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LogLines, WordForWord) {
+    const LineCase& c = GetParam();
+    EXPECT_EQ(LogLine(c.event, c.path, c.other), QString::fromUtf8(c.line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, LogLines,
+    ::testing::Values(
+        LineCase{LogEvent::Deleted, "/p/a.jpg", "", "Succesfully deleted: /p/a.jpg"},
+        LineCase{LogEvent::NotDeleted, "/p/a.jpg", "", "Error occured deleting: /p/a.jpg"},
+        LineCase{LogEvent::SyncDeleted, "/p/a.wav", "", "  Succesfully sync deleted: /p/a.wav"},
+        LineCase{LogEvent::SyncNotDeleted, "/p/a.wav", "",
+                 "  Error occured sync deleting: /p/a.wav"},
+        LineCase{LogEvent::Renamed, "/p/a.jpg", "/q/b.jpg",
+                 "Succesfully renamed/moved: old: /p/a.jpg, new: /q/b.jpg"},
+        LineCase{LogEvent::RenameFailed, "/p/a.jpg", "/q/b.jpg",
+                 "Rename/move failed: old: /p/a.jpg, new: /q/b.jpg"},
+        LineCase{LogEvent::SyncRenamed, "/p/a.wav", "/q/b.wav",
+                 "  Succesfully sync renamed/moved: old: /p/a.wav, new: /q/b.wav"},
+        LineCase{LogEvent::SyncRenameFailed, "/p/a.wav", "/q/b.wav",
+                 "  Rename/move sync failed: old: /p/a.wav, new: /q/b.wav"},
+        LineCase{LogEvent::RollbackStarts, "", "", "  Rollback"},
+        LineCase{LogEvent::MovedBack, "/q/b.jpg", "/p/a.jpg",
+                 "Succesful rollback: /q/b.jpg, new: /p/a.jpg"},
+        LineCase{LogEvent::RollbackFailed, "/q/b.jpg", "/p/a.jpg",
+                 "Rollback failed: /q/b.jpg, new: /p/a.jpg"},
+        LineCase{LogEvent::RollbackTerminated, "", "",
+                 "Rollback terminated.. (there will be no attempt to rollback files with "
+                 "extensions to synchronize)"},
+        LineCase{LogEvent::SyncMovedBack, "/q/b.wav", "/p/a.wav",
+                 "  Succesful sync rollback: /q/b.wav, new: /p/a.wav"},
+        LineCase{LogEvent::SyncRollbackFailed, "/q/b.wav", "/p/a.wav",
+                 "  Rollback sync failed: /q/b.wav, new: /p/a.wav"}));
+
+TEST(RetitleLogTest, WritesLinesEndedByCrLfIntoANewFileInTheLogsFolder) {
+    QTemporaryDir dir;
+    const QString logs = dir.filePath("Tessaro/Logs");
+    RetitleLog log(logs, [] { return kStart; });
+    const QString expected = logs + "/20240315143005_~Pics~Zee.txt";
+    ASSERT_TRUE(QDir().mkpath(logs));
+    writeBytes(expected, "an older log of the same name\r\n");
+
+    ASSERT_TRUE(log.open("/Pics/Zee"));
+    log.WriteLog(LogEvent::Deleted, "/Pics/Zee/strand é.jpg");
+    log.WriteLog("free line");
+    EXPECT_EQ(readBytes(expected), "Succesfully deleted: /Pics/Zee/strand é.jpg\r\n"
+                                   "free line\r\n")
+        << "every line is on disk as soon as it is written";
+    log.close();
+
+    EXPECT_EQ(log.path(), expected);
+    EXPECT_EQ(QDir(logs).entryList(QDir::Files), QStringList{"20240315143005_~Pics~Zee.txt"});
+}
+
+TEST(RetitleLogTest, AMissingLogsFolderIsMadeAndAnUnusableOneReported) {
+    QTemporaryDir dir;
+    RetitleLog fresh(dir.filePath("Logs"), [] { return kStart; });
+    EXPECT_TRUE(fresh.open("/Pics"));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("Logs/20240315143005_~Pics.txt")));
+
+    writeBytes(dir.filePath("NotAFolder"), "x");
+    RetitleLog blocked(dir.filePath("NotAFolder"), [] { return kStart; });
+    EXPECT_FALSE(blocked.open("/Pics"));
+    EXPECT_FALSE(blocked.errorString().isEmpty());
+}
+
+} // namespace
