@@ -1,46 +1,44 @@
 #include "shell/statusbar.h"
 
-#include <QLabel>
+#include <QPainter>
 
 namespace tessaro {
 namespace {
 
-QString colourName(StatusColour colour) {
+QColor colourOf(StatusColour colour) {
     switch (colour) {
     case StatusColour::Red:
-        return QStringLiteral("#c00000");
+        return Qt::red;
     case StatusColour::Blue:
-        return QStringLiteral("#0000c0");
+        return Qt::blue;
     case StatusColour::Black:
         break;
     }
-    return QStringLiteral("#000000");
+    return Qt::black;
 }
+
+constexpr int kTextIndent = 4;
 
 } // namespace
 
 StatusBar::StatusBar(QWidget* parent)
     : QStatusBar(parent) {
+    setObjectName(QStringLiteral("StatusBar"));
     setSizeGripEnabled(false);
-    const int widths[2] = {580, 50};
-    for (int i = 0; i < 2; ++i) {
-        m_panels[i] = new QLabel(this);
-        m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        m_panels[i]->setMinimumWidth(widths[i]);
-        addWidget(m_panels[i], i == 0 ? 1 : 0);
-    }
+    setFixedHeight(kHeight);
     MessageTimer.setObjectName(QStringLiteral("MessageTimer"));
     MessageTimer.setSingleShot(true);
     MessageTimer.setInterval(5000);
-    connect(&MessageTimer, &QTimer::timeout, m_panels[0], &QLabel::clear);
+    connect(&MessageTimer, &QTimer::timeout, this, &StatusBar::MessageTimerTimer);
 }
 
 void StatusBar::UpdateStatusBar(const QString& text, int panel, int seconds, StatusColour colour) {
-    QLabel* label = m_panels[panel == 1 ? 1 : 0];
-    label->setText(text);
-    if (panel == 1)
+    const int index = panel == 1 ? 1 : 0;
+    m_texts[index] = text;
+    update();
+    if (index == 1)
         return;
-    label->setStyleSheet(QStringLiteral("color: %1").arg(colourName(colour)));
+    m_colour = colourOf(colour);
     if (seconds > 0)
         MessageTimer.start(seconds * 1000);
     else
@@ -48,7 +46,54 @@ void StatusBar::UpdateStatusBar(const QString& text, int panel, int seconds, Sta
 }
 
 QString StatusBar::panelText(int panel) const {
-    return m_panels[panel == 1 ? 1 : 0]->text();
+    return m_texts[panel == 1 ? 1 : 0];
+}
+
+void StatusBar::setTheme(const Theme& theme) {
+    m_theme = theme;
+}
+
+void StatusBar::MessageTimerTimer() {
+    m_texts[0].clear();
+    update();
+}
+
+QRect StatusBar::panelRect(int panel) const {
+    const QRect all = rect().adjusted(1, 2, -1, -1);
+    if (panel == 0)
+        return all.adjusted(0, 0, kPanel0Width - all.width(), 0);
+    return all.adjusted(kPanel0Width + 2, 0, 0, 0);
+}
+
+void StatusBar::drawPanel1(QPainter& painter) const {
+    const QString& text = m_texts[1];
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    const QString head = comma < 0 ? text : text.left(comma);
+    const QRect box = panelRect(1).adjusted(kTextIndent, 0, 0, 0);
+    painter.setPen(m_theme.headerText);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, head);
+    if (comma < 0)
+        return;
+    painter.setPen(Qt::black);
+    painter.drawText(box.adjusted(painter.fontMetrics().horizontalAdvance(head), 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter, text.mid(comma));
+}
+
+void StatusBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), m_theme.bottomUpPicture(height()));
+    painter.setPen(QColor(0, 0, 0, 60));
+    for (int panel = 0; panel < 2; ++panel)
+        painter.drawRect(panelRect(panel).adjusted(0, 0, -1, -1));
+
+    QFont small = font();
+    small.setPointSize(8);
+    painter.setFont(small);
+    painter.setPen(m_colour);
+    painter.drawText(panelRect(0).adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     m_texts[0]);
+    painter.setFont(font());
+    drawPanel1(painter);
 }
 
 } // namespace tessaro

@@ -1,27 +1,43 @@
 #pragma once
 
+#include "shell/theme.h"
 #include "shell/userprompts.h"
 
 #include <QStatusBar>
 #include <QTimer>
 
-class QLabel;
-
 namespace tessaro {
 
-// The main window's status bar: panel 0 for messages (cleared by MessageTimer), panel 1 for
-// counters. A newer message restarts the timer.
+// The main window's status bar, drawn over the theme's bottom-up picture: panel 0 for messages
+// in a colour of their own (cleared by MessageTimer), panel 1 for counters, its text up to the
+// first comma in the theme's header colour. A newer message restarts the timer.
 class StatusBar : public QStatusBar {
     Q_OBJECT
 public:
+    static constexpr int kPanel0Width = 580;
+    static constexpr int kHeight = 20;
+
     explicit StatusBar(QWidget* parent = nullptr);
 
     void UpdateStatusBar(const QString& text, int panel, int seconds, StatusColour colour);
     QString panelText(int panel) const;
+    QColor panel0Colour() const { return m_colour; }
     QTimer& messageTimer() { return MessageTimer; }
+    void setTheme(const Theme& theme);
+
+    // The message's time is up: panel 0 is cleared.
+    void MessageTimerTimer();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLabel* m_panels[2];
+    QRect panelRect(int panel) const;
+    void drawPanel1(QPainter& painter) const;
+
+    QString m_texts[2];
+    QColor m_colour = Qt::black;
+    Theme m_theme = Theme::at(0);
     QTimer MessageTimer;
 };
 

@@ -27,11 +27,11 @@ const std::array<Theme, Theme::kCount>& themes() {
          rgb(0x104E8B), rgb(0x5FB4E0), rgb(0x1F6FA8), rgb(0x3A8FD0), rgb(0xC8C8C8), rgb(0xC8C8C8),
          rgb(0x3A8FD0)},
         {QStringLiteral("Atlantis"), rgb(0x0444A8), rgb(0x7CAED6), rgb(0x325C74), Qt::white,
-         rgb(0xF0A804), rgb(0x2E7D32), rgb(0x1B4D1E), rgb(0xF5D76E), rgb(0x8B5A2B), rgb(0x8B5A2B),
-         rgb(0xF5D76E)},
+         rgb(0xF0A804), rgb(0x2E7D32), rgb(0x1B4D1E), rgb(0xF5D76E), rgb(0x8B5A2B), rgb(0x5E3B1C),
+         rgb(0x9C7434)},
         {QStringLiteral("Gold"), rgb(0xFAF9E1), rgb(0xF7C27C), rgb(0x75503D), Qt::white,
-         rgb(0xFA5705), rgb(0xD4A017), rgb(0x8C6A12), rgb(0xE6C35C), rgb(0xA8842C), rgb(0xA8842C),
-         rgb(0xE6C35C)},
+         rgb(0xFA5705), rgb(0xD4A017), rgb(0x8C6A12), rgb(0xE6C35C), rgb(0xA8842C), rgb(0x7A5C14),
+         rgb(0xA8842C)},
     }};
     return table;
 }

@@ -18,7 +18,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTableView>
 #include <QTimer>
 
 namespace tessaro {
@@ -74,6 +76,26 @@ void finishStart(MainWindow& window, Startup& startup, DialogPrompts& prompts,
     ShowResumeMessage(startup.pictures(), prompts);
     QApplication::restoreOverrideCursor();
     window.setEnabled(true);
+}
+
+// The title grid: one row per picture of the session.
+QTableView* titleGrid(TitleGridModel& model, bool subjectsShown) {
+    auto* grid = new QTableView;
+    grid->setObjectName(QStringLiteral("SGTitle"));
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(18);
+    grid->setAlternatingRowColors(true);
+    grid->setModel(&model);
+    for (int column = 0; column < TitleGridModel::ColumnCount; ++column) {
+        const int width = TitleGridModel::designWidth(column, subjectsShown);
+        grid->setColumnHidden(column, width == 0);
+        if (width > 0)
+            grid->setColumnWidth(column, width);
+    }
+    return grid;
 }
 
 } // namespace
@@ -141,13 +163,11 @@ int runTessaro(const QString& folderArgument) {
     prompts.setParent(&window);
 
     TitleGridModel model(startup.pictures());
-    window.setGridModel(&model, startup.subjects().count() > 0);
+    window.setUserSettings(startup.userSettings());
+    window.placeStage1(nullptr, titleGrid(model, startup.subjects().count() > 0));
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
                      &MainWindow::bringToFront);
-    if (startup.maximiseLocked() || startup.userSettings().record().maximiseOnWideScreens)
-        window.showMaximized();
-    else
-        window.show();
+    window.showOnScreen();
     // Storage management not set up yet: offer its setup.
     if (!startup.userSettings().record().storageSetUp())
         RunForm6Message(ProgramMessage::StorageSetup, startup.userSettings(), prompts);

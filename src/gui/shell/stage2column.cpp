@@ -1,0 +1,232 @@
+#include "shell/stage2column.h"
+
+#include "shell/language.h"
+#include "shell/picturepanel.h"
+#include "shell/placeholderpicture.h"
+#include "shell/shellcontrols.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace tessaro {
+namespace {
+
+using Widgets = std::initializer_list<QWidget*>;
+
+constexpr int kThumbnailHeight = 190;
+const QColor kSilver{0xC0, 0xC0, 0xC0};
+
+void setBold(QLabel* label, bool bold) {
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+}
+
+void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+QComboBox* editableBox(const char* name, QWidget* parent) {
+    auto* box = named(new QComboBox(parent), name);
+    box->setEditable(true);
+    return box;
+}
+
+} // namespace
+
+Stage2Column::Stage2Column(QWidget* parent)
+    : QWidget(parent)
+    , header(named(new PicturePanel(PicturePanel::Kind::StageHeader,
+                                    text(38, "Stage 2 - Edit free text per picture"), this),
+                   "PanelStage2")) {
+    buildPicture();
+    buildEditPanel();
+    QWidget* dictionaryArea = buildDictionaryArea();
+    buildDictionaryButtons();
+    buildSubjectPanel();
+    buildJumpPanel();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 0, 2, 2);
+    column->setSpacing(3);
+    column->addWidget(header);
+    column->addWidget(PanelPicture);
+    column->addWidget(freeTextHeader);
+    column->addWidget(PanelEdit);
+    column->addWidget(PBEdit);
+    column->addWidget(dictionaryArea, 1);
+    column->addWidget(PanelMakeDictionary);
+    column->addWidget(PanelStage2Subject);
+    column->addWidget(PanelJump);
+}
+
+void Stage2Column::buildPicture() {
+    PanelPicture = named(new QFrame(this), "PanelPicture");
+    PanelPicture->setFrameShape(QFrame::StyledPanel);
+    PanelPicture->setFixedHeight(kThumbnailHeight);
+    ImPic = named(new QLabel(PanelPicture), "ImPic");
+    ImPic->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(PanelPicture);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(ImPic);
+    ImPic->hide();
+}
+
+void Stage2Column::buildEditPanel() {
+    freeTextHeader = named(new PicturePanel(PicturePanel::Kind::StageHeader,
+                                            text(41, "Free text element of new title"), this),
+                           "PanelFreeText");
+    ImStopEdit = iconButton<QToolButton>("ImStopEdit", QStyle::SP_BrowserStop,
+                                         QStringLiteral("Quit edit free text - Escape"), this);
+    freeTextHeader->addCaptionButton(ImStopEdit);
+
+    PanelEdit = named(new QFrame(this), "PanelEdit");
+    PanelEdit->setAutoFillBackground(true);
+    TitleEd = named(new QLineEdit(PanelEdit), "TitleEd");
+    BtnEnter = named(new CommandButton(text(81, "Same"), PanelEdit), "BtnEnter");
+    BtnEnter->setToolTip(
+        text(82, "Copy free text of previous selected title (alternatively press Enter)"));
+    LblPicPrefix = named(new QLabel(QStringLiteral("Prefix:"), PanelEdit), "LblPicPrefix");
+    CBPicPrefix = editableBox("CBPicPrefix", PanelEdit);
+    LblPicSuffix = named(new QLabel(QStringLiteral("Suffix:"), PanelEdit), "LblPicSuffix");
+    CBPicSuffix = editableBox("CBPicSuffix", PanelEdit);
+
+    auto* grid = new QGridLayout(PanelEdit);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(3);
+    grid->addWidget(TitleEd, 0, 0, 1, 3);
+    grid->addWidget(BtnEnter, 0, 3);
+    grid->addWidget(LblPicPrefix, 1, 0);
+    grid->addWidget(CBPicPrefix, 1, 1, 1, 3);
+    grid->addWidget(LblPicSuffix, 2, 0);
+    grid->addWidget(CBPicSuffix, 2, 1, 1, 3);
+    grid->setColumnStretch(1, 1);
+}
+
+QWidget* Stage2Column::buildDictionaryArea() {
+    auto* area = new QWidget(this);
+    PBEdit = named(new QProgressBar(this), "PBEdit");
+    PBEdit->setFixedHeight(10);
+    PBEdit->setTextVisible(false);
+    StringsRE = named(new QTextEdit(area), "StringsRE");
+    StringsRE->setReadOnly(true);
+    ImStage2 = named(new PlaceholderPicture(area), "ImStage2");
+    PnlHist = named(new QFrame(area), "PnlHist");
+    PnlHist->setFrameShape(QFrame::Box);
+    REHist = named(new QTextEdit(PnlHist), "REHist");
+    REHist->setReadOnly(true);
+    auto* history = new QVBoxLayout(PnlHist);
+    history->setContentsMargins(1, 1, 1, 1);
+    history->addWidget(REHist);
+
+    // The history panel is centred over the dictionary list.
+    auto* stack = new QGridLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(StringsRE, 0, 0);
+    stack->addWidget(ImStage2, 0, 0);
+    stack->addWidget(PnlHist, 0, 0, Qt::AlignCenter);
+    PnlHist->setMinimumSize(220, 150);
+    PnlHist->hide();
+    return area;
+}
+
+void Stage2Column::buildDictionaryButtons() {
+    PanelMakeDictionary = named(new QWidget(this), "PanelMakeDictionary");
+    SBMakeDictionary = iconButton<CommandToolButton>(
+        "SBMakeDictionary", QStyle::SP_DirOpenIcon,
+        QStringLiteral("Make static dictionary from folder"), PanelMakeDictionary);
+    SBClipboard =
+        iconButton<CommandToolButton>("SBClipboard", QStyle::SP_FileIcon, {}, PanelMakeDictionary);
+    auto* row = new QHBoxLayout(PanelMakeDictionary);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(QStringLiteral("Create or add to static dictionary")), 1);
+    row->addWidget(SBMakeDictionary);
+    row->addWidget(SBClipboard);
+}
+
+void Stage2Column::buildSubjectPanel() {
+    PanelStage2Subject = named(new QWidget(this), "PanelStage2Subject");
+    LblSubj2 = named(new QLabel(text(45, "Subject"), PanelStage2Subject), "LblSubj2");
+    CBSubject2 = named(new QComboBox(PanelStage2Subject), "CBSubject2");
+    BtnNewSubj2 =
+        named(new CommandButton(QStringLiteral("&New"), PanelStage2Subject), "BtnNewSubj2");
+    auto* row = new QHBoxLayout(PanelStage2Subject);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(LblSubj2);
+    row->addWidget(CBSubject2, 1);
+    row->addWidget(BtnNewSubj2);
+    // Shown only when storage management sorts pictures by subject.
+    PanelStage2Subject->hide();
+}
+
+void Stage2Column::buildJumpPanel() {
+    PanelJump = named(new QWidget(this), "PanelJump");
+    BtnJumpEmpty = named(new CommandButton(QStringLiteral("&To first empty free text"), PanelJump),
+                         "BtnJumpEmpty");
+    BtnDelete = named(new CommandButton(PanelJump), "BtnDelete");
+    auto* row = new QHBoxLayout(PanelJump);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(BtnJumpEmpty, 1);
+    row->addWidget(BtnDelete);
+}
+
+void Stage2Column::setTheme(const Theme& theme) {
+    header->setTheme(theme);
+    freeTextHeader->setTheme(theme);
+    ImStage2->setTheme(theme);
+}
+
+void Stage2Column::setCompact(bool compact) {
+    PanelMakeDictionary->setVisible(!compact);
+}
+
+// Outside editing the edit area is empty and every control in it waits.
+void Stage2Column::lockEditArea() {
+    PnlHist->hide();
+    REHist->clear();
+    StringsRE->clear();
+    CBSubject2->setCurrentIndex(-1);
+    {
+        const QSignalBlocker quiet(TitleEd);
+        TitleEd->clear();
+    }
+    BtnDelete->setText(text(777, "&Delete"));
+    BtnDelete->setToolTip(text(779, "Mark this picture for deletion"));
+    BtnDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    for (QComboBox* box : {CBPicPrefix, CBPicSuffix})
+        box->setCurrentText({});
+    for (QLabel* label : {LblPicPrefix, LblPicSuffix})
+        setBold(label, false);
+}
+
+void Stage2Column::setEditing(bool editing, bool editAll) {
+    if (editing)
+        PBEdit->setValue(0);
+    else
+        lockEditArea();
+    ImStage2->setVisible(!editing);
+    StringsRE->setVisible(editing);
+    PBEdit->setVisible(editing);
+    setUsable(BtnJumpEmpty, editing && editAll);
+    ImStopEdit->setEnabled(editing);
+    for (QWidget* control :
+         Widgets{BtnEnter, BtnDelete, SBMakeDictionary, SBClipboard, BtnNewSubj2})
+        setUsable(control, editing);
+    for (QWidget* control : Widgets{freeTextHeader, TitleEd, StringsRE, CBSubject2, LblSubj2,
+                                    LblPicPrefix, CBPicPrefix, LblPicSuffix, CBPicSuffix})
+        control->setEnabled(editing);
+    setBackground(TitleEd, QPalette::Base,
+                  editing ? QColor(Qt::white) : palette().color(QPalette::Window));
+    setBackground(PanelEdit, QPalette::Window,
+                  editing ? kSilver : palette().color(QPalette::Window));
+}
+
+} // namespace tessaro

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "shell/commandcontrol.h"
+#include "shell/theme.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QTextEdit;
+
+namespace tessaro {
+
+class PicturePanel;
+class PlaceholderPicture;
+
+// The middle column: "Stage 2 - Edit free text per picture" with the picture thumbnail, the
+// free-text edit area with the picture prefix and suffix, the dictionary list (a placeholder
+// picture outside editing), the dictionary-building buttons, the subject box and the buttons
+// that jump to an empty free text and mark a picture for deletion.
+class Stage2Column : public QWidget {
+    Q_OBJECT
+public:
+    explicit Stage2Column(QWidget* parent = nullptr);
+
+    void setTheme(const Theme& theme);
+    // Makes the column's own controls usable for editing free text, or locks them. Jumping to
+    // an empty free text is offered only when all selected pictures are edited.
+    void setEditing(bool editing, bool editAll = false);
+    // The compact layout for low screens leaves out the dictionary-building buttons.
+    void setCompact(bool compact);
+
+    PicturePanel* header;
+    QFrame* PanelPicture;
+    QLabel* ImPic;
+
+    PicturePanel* freeTextHeader;
+    QToolButton* ImStopEdit;
+    QFrame* PanelEdit;
+    QLineEdit* TitleEd;
+    CommandButton* BtnEnter;
+    QLabel* LblPicPrefix;
+    QComboBox* CBPicPrefix;
+    QLabel* LblPicSuffix;
+    QComboBox* CBPicSuffix;
+
+    QProgressBar* PBEdit;
+    QTextEdit* StringsRE;
+    PlaceholderPicture* ImStage2;
+    QFrame* PnlHist;
+    QTextEdit* REHist;
+
+    QWidget* PanelMakeDictionary;
+    CommandToolButton* SBMakeDictionary;
+    CommandToolButton* SBClipboard;
+
+    QWidget* PanelStage2Subject;
+    QLabel* LblSubj2;
+    QComboBox* CBSubject2;
+    CommandButton* BtnNewSubj2;
+
+    QWidget* PanelJump;
+    CommandButton* BtnJumpEmpty;
+    CommandButton* BtnDelete;
+
+private:
+    void buildPicture();
+    void buildEditPanel();
+    QWidget* buildDictionaryArea();
+    void buildDictionaryButtons();
+    void buildSubjectPanel();
+    void buildJumpPanel();
+    void lockEditArea();
+};
+
+} // namespace tessaro

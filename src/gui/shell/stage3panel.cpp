@@ -1,0 +1,281 @@
+#include "shell/stage3panel.h"
+
+#include "shell/language.h"
+#include "shell/picturepanel.h"
+#include "shell/shellcontrols.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace tessaro {
+namespace {
+
+constexpr int kElementCount = 6;
+constexpr int kElementCellWidth = 51;
+constexpr int kTextCapacity = 30;
+
+const QStringList kSeparators{QStringLiteral("Space"), QStringLiteral("Hyphen '-'"),
+                              QStringLiteral("Underscore '_'"), QStringLiteral("No separator")};
+
+QComboBox* choiceBox(const char* name, const QStringList& items, QWidget* parent) {
+    auto* box = named(new QComboBox(parent), name);
+    box->addItems(items);
+    return box;
+}
+
+QLineEdit* textBox(const char* name, const QString& hint, QWidget* parent) {
+    auto* box = named(new QLineEdit(parent), name);
+    box->setMaxLength(kTextCapacity);
+    box->setToolTip(hint);
+    return box;
+}
+
+CommandCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent) {
+    return named(new CommandCheckBox(caption, parent), name);
+}
+
+PicturePanel* elementPanel(const char* name, const QString& caption, QWidget* parent) {
+    return named(new PicturePanel(PicturePanel::Kind::ElementPanel, caption, parent), name);
+}
+
+QGridLayout* gridIn(PicturePanel* panel) {
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    panel->body()->addLayout(grid);
+    return grid;
+}
+
+} // namespace
+
+Stage3Panel::Stage3Panel(QWidget* parent)
+    : QWidget(parent)
+    , header(named(new PicturePanel(PicturePanel::Kind::StageHeader,
+                                    text(39, "Stage 3 - Add title elements"), this),
+                   "PanelStage3"))
+    , SBSaveLocalSession(iconButton<CommandToolButton>(
+          "SBSaveLocalSession", QStyle::SP_DialogSaveButton,
+          QStringLiteral("Save element settings for future sessions"), this)) {
+    header->addCaptionButton(SBSaveLocalSession);
+    buildPrefixSuffix();
+    buildNumber();
+    buildDateTime();
+    buildFinal();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 0, 4, 2);
+    column->setSpacing(4);
+    column->addWidget(header);
+    for (PicturePanel* panel : {PanelPrefixSuffix, PanelNumber, PanelDateTime})
+        column->addWidget(panel);
+    column->addStretch(1);
+    column->addWidget(PanelFinal);
+    // Stage 3 is unlocked by the operations of its elements.
+    for (PicturePanel* panel : {PanelPrefixSuffix, PanelNumber, PanelDateTime, PanelFinal})
+        panel->bodyWidget()->setEnabled(false);
+}
+
+void Stage3Panel::buildPrefixSuffix() {
+    PanelPrefixSuffix = elementPanel("PanelPrefixSuffix",
+                                     QStringLiteral("Prefix/Suffix elements (optional)"), this);
+    QWidget* body = PanelPrefixSuffix->bodyWidget();
+    CBPrefix = checkBox("CBPrefix", QStringLiteral("Use prefix"), body);
+    EdPrefix = textBox("EdPrefix", QStringLiteral("Enter Prefix here"), body);
+    CBSuffix = checkBox("CBSuffix", QStringLiteral("Use suffix"), body);
+    EDSuffix = textBox("EDSuffix", QStringLiteral("Enter Suffix here"), body);
+    QGridLayout* grid = gridIn(PanelPrefixSuffix);
+    grid->addWidget(CBPrefix, 0, 0);
+    grid->addWidget(EdPrefix, 0, 1);
+    grid->addWidget(CBSuffix, 1, 0);
+    grid->addWidget(EDSuffix, 1, 1);
+    grid->setColumnStretch(1, 1);
+}
+
+void Stage3Panel::buildNumber() {
+    PanelNumber = elementPanel("PanelNumber", QStringLiteral("Numbering element (optional)"), this);
+    QWidget* body = PanelNumber->bodyWidget();
+    CBExtractNumber =
+        checkBox("CBExtractNumber", QStringLiteral("Extract from Current title"), body);
+    CBInspect = choiceBox("CBInspect",
+                          {QStringLiteral("Left to right"), QStringLiteral("Right to left")}, body);
+    CBUseCounter = checkBox("CBUseCounter", QStringLiteral("Counter"), body);
+    EdNumber = named(new QLineEdit(body), "EdNumber");
+    CBReset = checkBox("CBReset", QStringLiteral("Reset"), body);
+    QStringList digits;
+    for (int count = 1; count <= 9; ++count)
+        digits << QString::number(count);
+    CBDigits = choiceBox("CBDigits", digits, body);
+    CBDigits->setCurrentIndex(2);
+
+    QGridLayout* grid = gridIn(PanelNumber);
+    grid->addWidget(CBExtractNumber, 0, 0, 1, 5);
+    grid->addWidget(new QLabel(QStringLiteral("Inspect title from:"), body), 1, 1, 1, 2,
+                    Qt::AlignRight);
+    grid->addWidget(CBInspect, 1, 3, 1, 2);
+    grid->addWidget(CBUseCounter, 2, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Start with:"), body), 2, 2, Qt::AlignRight);
+    grid->addWidget(EdNumber, 2, 3);
+    grid->addWidget(CBReset, 2, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Number of digits to make number:"), body), 3, 0, 1,
+                    4);
+    grid->addWidget(CBDigits, 3, 4);
+    grid->setColumnStretch(1, 1);
+}
+
+void Stage3Panel::buildDateTime() {
+    PanelDateTime =
+        elementPanel("PanelDateTime", QStringLiteral("Date/Time element (optional)"), this);
+    SBDateTimeFold = named(new QToolButton(this), "SBDateTimeFold");
+    SBDateTimeFold->setAutoRaise(true);
+    SBDateTimeFold->hide();
+    PanelDateTime->addCaptionButton(SBDateTimeFold);
+    connect(SBDateTimeFold, &QToolButton::clicked, this,
+            [this] { setDateTimeExpanded(!dateTimeExpanded()); });
+
+    QWidget* body = PanelDateTime->bodyWidget();
+    CBUseDate = checkBox("CBUseDate", QStringLiteral("Date"), body);
+    CBDate = choiceBox("CBDate",
+                       {QStringLiteral("Use picture date taken (EXIF)"),
+                        QStringLiteral("Use file date"), QStringLiteral("Pick date from calendar")},
+                       body);
+    auto* top = new QHBoxLayout;
+    top->addWidget(CBUseDate);
+    top->addWidget(CBDate, 1);
+    PanelDateTime->body()->addLayout(top);
+
+    m_dateTimeDetails = new QWidget(body);
+    CBFormatDate = choiceBox(
+        "CBFormatDate",
+        {QStringLiteral("yyyymmdd"), QStringLiteral("ddmmyyyy"), QStringLiteral("mmddyyyy"),
+         QStringLiteral("yyyy-mm-dd"), QStringLiteral("dd-mm-yyyy"), QStringLiteral("mm-dd-yyyy"),
+         QStringLiteral("yymmdd"), QStringLiteral("ddmmyy"), QStringLiteral("mmddyy"),
+         QStringLiteral("yy-mm-dd"), QStringLiteral("dd-mm-yy"), QStringLiteral("mm-dd-yy")},
+        m_dateTimeDetails);
+    BtnDayName =
+        named(new CommandButton(QStringLiteral("Day..."), m_dateTimeDetails), "BtnDayName");
+    DatePicker = named(new QDateEdit(QDate::currentDate(), m_dateTimeDetails), "DatePicker");
+    CBUseTime = checkBox("CBUseTime", QStringLiteral("Time"), m_dateTimeDetails);
+    CBTime = choiceBox("CBTime",
+                       {QStringLiteral("Use picture time taken (EXIF)"),
+                        QStringLiteral("Use file time"), QStringLiteral("Pick time")},
+                       m_dateTimeDetails);
+    CBFormatTime = choiceBox("CBFormatTime",
+                             {QStringLiteral("hhmmss"), QStringLiteral("hhmmss am"),
+                              QStringLiteral("hhmm"), QStringLiteral("hhmm am"),
+                              QStringLiteral("hh.mm.ss"), QStringLiteral("hh.mm.ss am"),
+                              QStringLiteral("hh.mm"), QStringLiteral("hh.mm am")},
+                             m_dateTimeDetails);
+    TimePicker = named(new QTimeEdit(QTime::currentTime(), m_dateTimeDetails), "TimePicker");
+    CBSepDateTime = choiceBox("CBSepDateTime", kSeparators, m_dateTimeDetails);
+
+    auto* grid = new QGridLayout(m_dateTimeDetails);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    grid->addWidget(new QLabel(QStringLiteral("Date format"), m_dateTimeDetails), 0, 0);
+    grid->addWidget(CBFormatDate, 0, 1);
+    grid->addWidget(BtnDayName, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Pick date"), m_dateTimeDetails), 1, 0);
+    grid->addWidget(DatePicker, 1, 1);
+    grid->addWidget(CBUseTime, 2, 0);
+    grid->addWidget(CBTime, 2, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Time format"), m_dateTimeDetails), 3, 0);
+    grid->addWidget(CBFormatTime, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Pick time"), m_dateTimeDetails), 4, 0);
+    grid->addWidget(TimePicker, 4, 1);
+    grid->setColumnStretch(1, 1);
+    auto* separator = new QHBoxLayout;
+    separator->addWidget(new QLabel(QStringLiteral("Date/Day/Time separator:"), m_dateTimeDetails));
+    separator->addWidget(CBSepDateTime, 1);
+    grid->addLayout(separator, 5, 0, 1, 3);
+    PanelDateTime->body()->addWidget(m_dateTimeDetails);
+}
+
+void Stage3Panel::buildFinal() {
+    PanelFinal =
+        named(new PicturePanel(PicturePanel::Kind::StagePanel, QStringLiteral("Final stage"), this),
+              "PanelFinal");
+    QWidget* body = PanelFinal->bodyWidget();
+    LblElementOrder =
+        named(new QLabel(QStringLiteral("Order of elements within the new title:"), body),
+              "LblElementOrder");
+    SGElementOrder = named(new QTableWidget(1, kElementCount, body), "SGElementOrder");
+    SGElementOrder->horizontalHeader()->hide();
+    SGElementOrder->verticalHeader()->hide();
+    SGElementOrder->horizontalHeader()->setMinimumSectionSize(kElementCellWidth / 2);
+    SGElementOrder->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    SGElementOrder->verticalHeader()->setDefaultSectionSize(22);
+    SGElementOrder->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SGElementOrder->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SGElementOrder->setFixedHeight(26);
+    SGElementOrder->setMinimumWidth(kElementCount * kElementCellWidth + 2);
+    CBSepEl = choiceBox("CBSepEl", kSeparators, body);
+    CBUsePSM = checkBox("CBUsePSM", QStringLiteral("Use Picture Storage Management"), body);
+    CBOnlySubject = checkBox("CBOnlySubject", QStringLiteral("Only use subject"), body);
+    CBOnlySubject->setToolTip(QStringLiteral(
+        "Organize the selected pictures by subject only; date is irrelevant for these pictures"));
+    CBOnlySubject->hide();
+    CBForceUnique = checkBox("CBForceUnique", QStringLiteral("Force uniqueness"), body);
+    CBVoiceFilesInSync =
+        checkBox("CBVoiceFilesInSync", QStringLiteral("Keep Voice files synchronized"), body);
+    BtnTestPreview =
+        named(new CommandButton(QStringLiteral("Test && &Preview"), body), "BtnTestPreview");
+    BtnTestPreview->setMinimumHeight(30);
+
+    QVBoxLayout* rows = PanelFinal->body();
+    rows->addWidget(LblElementOrder);
+    rows->addWidget(SGElementOrder);
+    auto* separator = new QHBoxLayout;
+    separator->addWidget(new QLabel(QStringLiteral("Elements separator:"), body));
+    separator->addWidget(CBSepEl, 1);
+    rows->addLayout(separator);
+    for (QWidget* box : std::initializer_list<QWidget*>{CBUsePSM, CBOnlySubject, CBForceUnique,
+                                                        CBVoiceFilesInSync})
+        rows->addWidget(box);
+    rows->addWidget(BtnTestPreview);
+}
+
+void Stage3Panel::setTheme(const Theme& theme) {
+    for (PicturePanel* panel : {header, PanelPrefixSuffix, PanelNumber, PanelDateTime, PanelFinal})
+        panel->setTheme(theme);
+    QPalette palette = SGElementOrder->palette();
+    palette.setColor(QPalette::Base, ThemeColours::evenRow);
+    palette.setColor(QPalette::Highlight, theme.currentRow);
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    SGElementOrder->setPalette(palette);
+}
+
+void Stage3Panel::setCompact(bool compact) {
+    SBDateTimeFold->setVisible(compact);
+    setDateTimeExpanded(!compact);
+}
+
+bool Stage3Panel::dateTimeExpanded() const {
+    return m_dateTimeDetails->isVisibleTo(PanelDateTime);
+}
+
+void Stage3Panel::setDateTimeExpanded(bool expanded) {
+    m_dateTimeDetails->setVisible(expanded);
+    SBDateTimeFold->setArrowType(expanded ? Qt::UpArrow : Qt::DownArrow);
+    SBDateTimeFold->setToolTip(expanded ? QStringLiteral("Collapse") : QStringLiteral("Expand"));
+}
+
+PicturePanel* Stage3Panel::panelOf(const QAbstractButton* elementBox) const {
+    if (elementBox == CBPrefix || elementBox == CBSuffix)
+        return PanelPrefixSuffix;
+    if (elementBox == CBExtractNumber || elementBox == CBUseCounter)
+        return PanelNumber;
+    if (elementBox == CBUseDate || elementBox == CBUseTime)
+        return PanelDateTime;
+    return PanelFinal;
+}
+
+} // namespace tessaro

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "shell/commandcontrol.h"
+#include "shell/theme.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QTimeEdit;
+
+namespace tessaro {
+
+class PicturePanel;
+
+// The right column: "Stage 3 - Add title elements" with its three element panels and the
+// "Final stage" panel with the element order, the separators, the storage, uniqueness and
+// voice-file choices and the Test and Preview button. The stage starts locked; its own
+// operations unlock it.
+class Stage3Panel : public QWidget {
+    Q_OBJECT
+public:
+    explicit Stage3Panel(QWidget* parent = nullptr);
+
+    void setTheme(const Theme& theme);
+    // On low screens the date/time panel folds away under an expand/collapse button.
+    void setCompact(bool compact);
+    bool dateTimeExpanded() const;
+    // The panel that holds an element's check box.
+    PicturePanel* panelOf(const QAbstractButton* elementBox) const;
+
+    PicturePanel* header;
+    CommandToolButton* SBSaveLocalSession;
+
+    PicturePanel* PanelPrefixSuffix;
+    CommandCheckBox* CBPrefix;
+    QLineEdit* EdPrefix;
+    CommandCheckBox* CBSuffix;
+    QLineEdit* EDSuffix;
+
+    PicturePanel* PanelNumber;
+    CommandCheckBox* CBExtractNumber;
+    QComboBox* CBInspect;
+    CommandCheckBox* CBUseCounter;
+    QLineEdit* EdNumber;
+    CommandCheckBox* CBReset;
+    QComboBox* CBDigits;
+
+    PicturePanel* PanelDateTime;
+    QToolButton* SBDateTimeFold;
+    CommandCheckBox* CBUseDate;
+    QComboBox* CBDate;
+    QComboBox* CBFormatDate;
+    CommandButton* BtnDayName;
+    QDateEdit* DatePicker;
+    CommandCheckBox* CBUseTime;
+    QComboBox* CBTime;
+    QComboBox* CBFormatTime;
+    QTimeEdit* TimePicker;
+    QComboBox* CBSepDateTime;
+
+    PicturePanel* PanelFinal;
+    QLabel* LblElementOrder;
+    QTableWidget* SGElementOrder;
+    QComboBox* CBSepEl;
+    CommandCheckBox* CBUsePSM;
+    CommandCheckBox* CBOnlySubject;
+    CommandCheckBox* CBForceUnique;
+    CommandCheckBox* CBVoiceFilesInSync;
+    CommandButton* BtnTestPreview;
+
+private:
+    void buildPrefixSuffix();
+    void buildNumber();
+    void buildDateTime();
+    void buildFinal();
+    void setDateTimeExpanded(bool expanded);
+
+    QWidget* m_dateTimeDetails = nullptr;
+};
+
+} // namespace tessaro
