@@ -3,6 +3,7 @@
 #include "shell/language.h"
 #include "shell/mainmenu.h"
 #include "shell/picturepanel.h"
+#include "shell/screenfit.h"
 #include "shell/stage1column.h"
 #include "shell/stage2column.h"
 #include "shell/stage3panel.h"

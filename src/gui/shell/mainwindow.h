@@ -3,7 +3,6 @@
 #include "shell/errorsound.h"
 #include "shell/helpregion.h"
 #include "shell/panelflasher.h"
-#include "shell/screenfit.h"
 #include "shell/selectchoice.h"
 #include "shell/theme.h"
 #include "shell/userprompts.h"
