@@ -1,12 +1,12 @@
 #include "startup/programstart.h"
 
+#include "editing/stage1controller.h"
 #include "platform/datalocation.h"
 #include "shell/dialogprompts.h"
 #include "shell/language.h"
 #include "shell/mainwindow.h"
 #include "shell/runform6message.h"
 #include "shell/singleinstance.h"
-#include "shell/titlegridmodel.h"
 #include "startup/folderchooser.h"
 #include "startup/installeddata.h"
 #include "startup/picturetypes.h"
@@ -18,9 +18,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QScreen>
-#include <QTableView>
 #include <QTimer>
 
 namespace tessaro {
@@ -76,26 +74,6 @@ void finishStart(MainWindow& window, Startup& startup, DialogPrompts& prompts,
     ShowResumeMessage(startup.pictures(), prompts);
     QApplication::restoreOverrideCursor();
     window.setEnabled(true);
-}
-
-// The title grid: one row per picture of the session.
-QTableView* titleGrid(TitleGridModel& model, bool subjectsShown) {
-    auto* grid = new QTableView;
-    grid->setObjectName(QStringLiteral("SGTitle"));
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(18);
-    grid->setAlternatingRowColors(true);
-    grid->setModel(&model);
-    for (int column = 0; column < TitleGridModel::ColumnCount; ++column) {
-        const int width = TitleGridModel::designWidth(column, subjectsShown);
-        grid->setColumnHidden(column, width == 0);
-        if (width > 0)
-            grid->setColumnWidth(column, width);
-    }
-    return grid;
 }
 
 } // namespace
@@ -162,9 +140,8 @@ int runTessaro(const QString& folderArgument) {
     splash.close();
     prompts.setParent(&window);
 
-    TitleGridModel model(startup.pictures());
     window.setUserSettings(startup.userSettings());
-    window.placeStage1(nullptr, titleGrid(model, startup.subjects().count() > 0));
+    Stage1Controller stage1(window, startup, prompts);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
                      &MainWindow::bringToFront);
     window.showOnScreen();
