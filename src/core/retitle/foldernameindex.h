@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace tessaro {
+
+// The file names of one folder, found regardless of letter case (a voice file "IMG_1.WAV"
+// belongs to "IMG_1.JPG" just as "IMG_1.wav" does). Built with one listing of the folder and
+// kept up to date by whoever renames files in it, so every look-up is a hash look-up.
+class FolderNameIndex {
+public:
+    explicit FolderNameIndex(QString folder);
+
+    const QString& folder() const { return m_folder; }
+    // The path of the file the folder holds under `name`: exactly that name when it exists so,
+    // else the name in another letter case; empty when there is none.
+    QString find(const QString& name) const;
+    void added(const QString& name);
+    void removed(const QString& name);
+
+private:
+    QString m_folder;
+    QHash<QString, QString> m_byLowerName;
+};
+
+} // namespace tessaro

@@ -1,0 +1,357 @@
+#include "retitle/retitlerun.h"
+
+#include "editing/filenames.h"
+#include "platform/safemove.h"
+#include "platform/trash.h"
+#include "retitle/foldernameindex.h"
+#include "shell/language.h"
+#include "shell/userprompts.h"
+#include "startup/picturelist.h"
+#include "startup/sessionsettings.h"
+#include "startup/sessiontitlefile.h"
+#include "startup/titlefilemessages.h"
+#include "startup/usersettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace tessaro {
+namespace {
+
+const QString kThumbnailFolder = QStringLiteral("zelthumb");
+const QString kLineBreak = QStringLiteral("\r\n");
+
+QString pathIn(const QString& folder, const QString& name) {
+    return QDir(folder).filePath(name);
+}
+
+// Every folder from the top down to the folder itself: "/a", "/a/b", "/a/b/c".
+QStringList folderChain(const QString& folder) {
+    const QString clean = QDir::cleanPath(folder);
+    QStringList chain;
+    for (qsizetype at = clean.indexOf(u'/', 1); at > 0; at = clean.indexOf(u'/', at + 1))
+        chain.append(clean.left(at));
+    chain.append(clean);
+    return chain;
+}
+
+QString FolderNotCreatedMessage(const QString& folder) {
+    return text(419, "Could not create folder ") + QDir::toNativeSeparators(folder) + kLineBreak +
+           text(420, "Medium not writable or you do not have the proper authorization") +
+           kLineBreak + text(421, "Files can not be renamed and moved! Procedure termninated");
+}
+
+// A composed title names one file inside its destination folder, never a path into another.
+bool isPlainFileName(const QString& title) {
+    return !title.isEmpty() && title != u"." && title != u".." && !title.contains(u'/') &&
+           !title.contains(u'\\') && !title.contains(QChar(0));
+}
+
+// The synchronized file of a picture for an extension: the picture's stem, a dot, the extension.
+QString syncName(const QString& pictureName, const QString& extension) {
+    return StripExtension(pictureName, true, false) + u'.' + extension;
+}
+
+QString thumbnailOf(const QString& picturePath) {
+    const QFileInfo picture(picturePath);
+    return pathIn(pathIn(picture.path(), kThumbnailFolder), picture.fileName());
+}
+
+} // namespace
+
+bool CreateStorageFolders(const QStringList& folders, UserPrompts& prompts) {
+    for (const QString& folder : folders) {
+        for (const QString& level : folderChain(folder)) {
+            if (QFileInfo::exists(level))
+                continue;
+            if (!QDir().mkdir(level)) {
+                prompts.ask(PromptKind::Error, FolderNotCreatedMessage(level), PromptButton::Ok);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+QString RetitleSummary(const RetitleCounts& counts, bool storageOn) {
+    QString summary = QString::number(counts.renamed);
+    if (counts.renameFailures == 0) {
+        summary += storageOn ? text(704, " picture(s) successfully retitled and moved")
+                             : text(705, " picture(s) successfully retitled");
+    } else {
+        summary += (storageOn ? text(700, " picture(s) successfully retitled/moved, ")
+                              : text(701, " picture(s) successfully retitled, ")) +
+                   QString::number(counts.renameFailures) + text(703, " failure(s) occurred");
+    }
+    if (counts.syncRenamed > 0)
+        summary += QStringLiteral(", ") + QString::number(counts.syncRenamed) +
+                   text(702, " file(s) synchronized");
+    if (counts.deletionAttempted())
+        summary += text(788, " (Delete information...)");
+    return summary;
+}
+
+QString DeleteInformation(const RetitleCounts& counts) {
+    if (!counts.deletionAttempted())
+        return {};
+    QString information =
+        QString::number(counts.deleted) + text(789, " picture(s) succesfully deleted");
+    if (counts.deleteFailures > 0)
+        information += kLineBreak + QString::number(counts.deleteFailures) +
+                       text(791, " file(s) could not be deleted");
+    if (counts.syncDeleted > 0)
+        information += kLineBreak + QString::number(counts.syncDeleted) +
+                       text(790, " synchronized file(s) deleted");
+    return information;
+}
+
+RetitleRun::RetitleRun(RetitleSession session, QString logsFolder, Clock clock, FileMover mover)
+    : m_session(std::move(session))
+    , m_log(std::move(logsFolder), std::move(clock))
+    , m_mover(mover ? std::move(mover) : [](const QString& from, const QString& to) {
+        return moveNoReplace(from, to);
+    }) {}
+
+RetitleRun::~RetitleRun() = default;
+
+RetitleResult RetitleRun::Retitle(const RtitleList& titles, const QStringList& extensions,
+                                  qint64 nextCounter, const RetitleHooks& hooks) {
+    RetitleResult result;
+    if (!m_log.open(m_session.folder)) {
+        m_session.prompts.ask(PromptKind::Error,
+                              QDir::toNativeSeparators(m_log.path()) + kLineBreak +
+                                  m_log.errorString(),
+                              PromptButton::Ok);
+        return result;
+    }
+    result.ran = true;
+    m_extensions = extensions;
+    m_names = std::make_unique<FolderNameIndex>(QDir::cleanPath(m_session.folder));
+    m_writing = true;
+    DeleteMarkedPictures(result.counts, hooks);
+    RenamePictures(titles, result.counts, hooks);
+    finish(result, nextCounter, hooks);
+    return result;
+}
+
+void RetitleRun::DeleteMarkedPictures(RetitleCounts& counts, const RetitleHooks& hooks) {
+    PictureList& list = m_session.list;
+    for (int row = 0; row < list.count(); ++row) {
+        PictureRow& picture = list.row(row);
+        if (picture.selection == SelectionMark::None || !picture.markedForDeletion)
+            continue;
+        const int deleted = DeleteIsSuccess(pathIn(m_session.folder, picture.currentName));
+        if (deleted == 0) {
+            ++counts.deleteFailures;
+        } else {
+            ++counts.deleted;
+            counts.syncDeleted += deleted - 1;
+            picture.selection = SelectionMark::None;
+            picture.freeText.clear();
+            picture.errorCode = 0;
+            picture.markedForDeletion = false;
+            writeRow(row, hooks);
+        }
+        m_session.prompts.yieldToUi();
+    }
+}
+
+void RetitleRun::RenamePictures(const RtitleList& titles, RetitleCounts& counts,
+                                const RetitleHooks& hooks) {
+    PictureList& list = m_session.list;
+    for (const Rtitle& title : titles) {
+        const int row = title.FinalTitle_Row;
+        if (row < 0 || row >= list.count())
+            continue;
+        if (hooks.currentRow)
+            hooks.currentRow(row);
+        PictureRow& picture = list.row(row);
+        const QString oldPath = pathIn(m_session.folder, picture.currentName);
+        const QString newPath = pathIn(title.Folder, title.FinalTitle);
+        int renamed = 0;
+        if (isPlainFileName(title.FinalTitle))
+            renamed = RenameIsSuccess(oldPath, newPath);
+        else
+            m_log.WriteLog(LogEvent::RenameFailed, oldPath, newPath);
+        if (renamed == 0) {
+            ++counts.renameFailures;
+        } else {
+            if (hooks.learn)
+                hooks.learn(picture.freeText);
+            picture.selection = SelectionMark::None;
+            picture.currentName = title.FinalTitle;
+            picture.freeText.clear();
+            picture.prefix.clear();
+            picture.suffix.clear();
+            picture.errorCode = 0;
+            picture.markedForDeletion = false;
+            writeRow(row, hooks);
+            ++counts.renamed;
+            counts.syncRenamed += renamed - 1;
+        }
+        m_session.prompts.yieldToUi();
+    }
+}
+
+int RetitleRun::DeleteIsSuccess(const QString& path) {
+    if (!ToTheBin(path)) {
+        m_log.WriteLog(LogEvent::NotDeleted, path);
+        return 0;
+    }
+    m_log.WriteLog(LogEvent::Deleted, path);
+    const QString name = QFileInfo(path).fileName();
+    m_names->removed(name);
+    ToTheBin(thumbnailOf(path));
+    int count = 1;
+    for (const QString& extension : std::as_const(m_extensions)) {
+        const QString sync = m_names->find(syncName(name, extension));
+        if (sync.isEmpty())
+            continue;
+        if (ToTheBin(sync)) {
+            ++count;
+            m_log.WriteLog(LogEvent::SyncDeleted, sync);
+            m_names->removed(QFileInfo(sync).fileName());
+        } else {
+            m_log.WriteLog(LogEvent::SyncNotDeleted, sync);
+        }
+    }
+    return count;
+}
+
+int RetitleRun::RenameIsSuccess(const QString& oldPath, const QString& newPath) {
+    if (!move(oldPath, newPath)) {
+        m_log.WriteLog(LogEvent::RenameFailed, oldPath, newPath);
+        return 0;
+    }
+    m_log.WriteLog(LogEvent::Renamed, oldPath, newPath);
+    QList<Moved> moved;
+    if (!MoveSyncFiles(oldPath, newPath, moved)) {
+        Rollback(oldPath, newPath, moved);
+        return 0;
+    }
+    // Only a picture that stays renamed takes its thumbnail copy along.
+    MoveThumbnail(oldPath, newPath);
+    return 1 + int(moved.size());
+}
+
+bool RetitleRun::MoveSyncFiles(const QString& oldPath, const QString& newPath,
+                               QList<Moved>& moved) {
+    const QString oldName = QFileInfo(oldPath).fileName();
+    const QFileInfo target(newPath);
+    for (const QString& extension : std::as_const(m_extensions)) {
+        const QString from = m_names->find(syncName(oldName, extension));
+        if (from.isEmpty())
+            continue;
+        const QString to = pathIn(target.path(), syncName(target.fileName(), extension));
+        if (!move(from, to)) {
+            m_log.WriteLog(LogEvent::SyncRenameFailed, from, to);
+            return false;
+        }
+        m_log.WriteLog(LogEvent::SyncRenamed, from, to);
+        moved.append({from, to});
+    }
+    return true;
+}
+
+void RetitleRun::Rollback(const QString& oldPath, const QString& newPath,
+                          const QList<Moved>& moved) {
+    m_log.WriteLog(LogEvent::RollbackStarts);
+    if (!move(newPath, oldPath)) {
+        m_log.WriteLog(LogEvent::RollbackFailed, newPath, oldPath);
+        m_log.WriteLog(LogEvent::RollbackTerminated);
+        return;
+    }
+    m_log.WriteLog(LogEvent::MovedBack, newPath, oldPath);
+    for (const Moved& file : moved) {
+        if (!QFileInfo::exists(file.to))
+            continue;
+        const bool back = move(file.to, file.from);
+        m_log.WriteLog(back ? LogEvent::SyncMovedBack : LogEvent::SyncRollbackFailed, file.to,
+                       file.from);
+    }
+}
+
+void RetitleRun::MoveThumbnail(const QString& oldPath, const QString& newPath) {
+    const QString thumbnail = thumbnailOf(oldPath);
+    if (!QFileInfo::exists(thumbnail))
+        return;
+    const QString target = thumbnailOf(newPath);
+    // Failures are of no concern: the thumbnail copy is made again when needed.
+    if (QDir().mkpath(QFileInfo(target).path()))
+        move(thumbnail, target);
+}
+
+bool RetitleRun::move(const QString& from, const QString& to) {
+    if (!m_mover(from, to))
+        return false;
+    const QFileInfo source(from);
+    const QFileInfo target(to);
+    if (QDir::cleanPath(source.path()) == m_names->folder())
+        m_names->removed(source.fileName());
+    if (QDir::cleanPath(target.path()) == m_names->folder())
+        m_names->added(target.fileName());
+    return true;
+}
+
+void RetitleRun::writeRow(int row, const RetitleHooks& hooks) {
+    // One error box per run is enough; the list stays the truth.
+    if (m_writing)
+        m_writing = m_session.titleFile.UpdateFSGTitleRec(row, false, false);
+    if (hooks.rowChanged)
+        hooks.rowChanged(row);
+}
+
+void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const RetitleHooks& hooks) {
+    if (hooks.dictionaryChanged)
+        hooks.dictionaryChanged();
+    m_log.close();
+    QDir(m_session.folder).rmdir(kThumbnailFolder); // goes only when nothing is left in it
+
+    const RetitleCounts& counts = result.counts;
+    const SessionSettingsRec& settings = m_session.sessionSettings.session();
+    const bool failed = counts.renameFailures > 0;
+    result.summary = RetitleSummary(counts, settings.usePSM);
+    result.deleteInformation = DeleteInformation(counts);
+    m_session.prompts.status(result.summary, 0, 0,
+                             failed ? StatusColour::Red : StatusColour::Black);
+    if (failed)
+        m_session.prompts.errorSound();
+
+    UserSettings& user = m_session.userSettings;
+    user.record().totalRetitled += counts.renamed;
+    if (!user.UpdateFPSM())
+        m_session.prompts.ask(PromptKind::Error, user.errorString(), PromptButton::Ok);
+    if (!failed && hooks.successSound)
+        hooks.successSound();
+    if (settings.useCounter)
+        saveCounterStart(nextCounter);
+    m_extensions.clear();
+    m_names.reset();
+    if (settings.usePSM || counts.deleted > 0)
+        refill(result);
+}
+
+void RetitleRun::saveCounterStart(qint64 nextCounter) {
+    SessionSettings& settings = m_session.sessionSettings;
+    const bool reset = settings.resetCounter();
+    const qint64 start =
+        reset ? 1 : std::min<qint64>(nextCounter, std::numeric_limits<qint32>::max());
+    if (!settings.UpdateFSession_Counter_Attr(qint32(start), reset))
+        m_session.prompts.ask(PromptKind::Error, settings.errorString(), PromptButton::Ok);
+}
+
+void RetitleRun::refill(RetitleResult& result) {
+    // The stored rows of the pictures still there are taken over.
+    m_session.list.setResumed(true);
+    result.refilled = m_session.titleFile.FillSGTitle(false);
+    if (!result.refilled) {
+        m_session.prompts.ask(PromptKind::Error, UpdateErrorMessage(m_session.titleFile.path()),
+                              PromptButton::Ok);
+        return;
+    }
+    result.noPictureLeft = m_session.list.isEmpty();
+}
+
+} // namespace tessaro

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "retitle/retitlelog.h"
+#include "retitle/rtitle.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace tessaro {
+
+class FolderNameIndex;
+class PictureList;
+class SessionSettings;
+class SessionTitleFile;
+class UserPrompts;
+class UserSettings;
+
+// Creates the new storage folders in list order, each with every missing folder above it, top
+// down. The first folder that cannot be created is reported to the user and stops the work
+// (false); the folders made before it stay.
+bool CreateStorageFolders(const QStringList& folders, UserPrompts& prompts);
+
+// What one retitle run did.
+struct RetitleCounts {
+    int renamed = 0;
+    int renameFailures = 0;
+    int syncRenamed = 0;
+    int deleted = 0;
+    int deleteFailures = 0;
+    int syncDeleted = 0;
+
+    bool deletionAttempted() const { return deleted + deleteFailures > 0; }
+};
+
+// The summary in the status bar after a run, the deletion remark included.
+QString RetitleSummary(const RetitleCounts& counts, bool storageOn);
+// The status bar's hint after a run: how the deletions went; empty when none was attempted.
+QString DeleteInformation(const RetitleCounts& counts);
+
+// What the main window needs to know when a run is over.
+struct RetitleResult {
+    bool ran = false; // false: the log could not be created (reported), no file was touched
+    RetitleCounts counts;
+    QString summary;            // shown in the status bar
+    QString deleteInformation;  // the status bar's hint; empty: no hint
+    bool refilled = false;      // the picture list was filled anew from the folder
+    bool noPictureLeft = false; // the folder holds no picture any more: the main window closes
+};
+
+// What the rest of the program does while a run goes on; every member may be left empty.
+struct RetitleHooks {
+    std::function<void(int row)> currentRow;   // the row whose picture is being renamed
+    std::function<void(int row)> rowChanged;   // a row was reset after its picture was done
+    std::function<void(const QString&)> learn; // a retitled free text for the context dictionary
+    std::function<void()> dictionaryChanged;   // the context dictionary's size bookkeeping
+    std::function<void()> successSound;        // no rename failed
+};
+
+// The session a run works on.
+struct RetitleSession {
+    QString folder;
+    PictureList& list;
+    SessionTitleFile& titleFile;
+    SessionSettings& sessionSettings;
+    UserSettings& userSettings;
+    UserPrompts& prompts;
+};
+
+// The retitle run: deletes the pictures marked for deletion to the trash, renames or moves every
+// picture of the title list with its synchronized files and thumbnail copy, moves a picture back
+// when one of its synchronized files cannot follow, logs every file operation and reports.
+// No file is ever replaced: a name taken since the test makes that picture fail.
+class RetitleRun {
+public:
+    // Moves one file without replacing one; the default is moveNoReplace.
+    using FileMover = std::function<bool(const QString& from, const QString& to)>;
+
+    RetitleRun(RetitleSession session, QString logsFolder, Clock clock = systemNow,
+               FileMover mover = {});
+    ~RetitleRun();
+
+    // Runs over the title list of the last test. `extensions` are the synchronized extensions
+    // of that test; `nextCounter` is the running counter after it (the counter start to come
+    // when the counter is in use and "Reset" is off).
+    RetitleResult Retitle(const RtitleList& titles, const QStringList& extensions,
+                          qint64 nextCounter, const RetitleHooks& hooks = {});
+
+private:
+    // A file moved during one picture's rename, for the way back.
+    struct Moved {
+        QString from;
+        QString to;
+    };
+
+    void DeleteMarkedPictures(RetitleCounts& counts, const RetitleHooks& hooks);
+    void RenamePictures(const RtitleList& titles, RetitleCounts& counts, const RetitleHooks& hooks);
+    // The number of files deleted: 0 on failure, else 1 + the synchronized files.
+    int DeleteIsSuccess(const QString& path);
+    // The number of files renamed: 0 on failure, else 1 + the synchronized files.
+    int RenameIsSuccess(const QString& oldPath, const QString& newPath);
+    // Moves the synchronized files of the picture after it; false when one cannot follow.
+    bool MoveSyncFiles(const QString& oldPath, const QString& newPath, QList<Moved>& moved);
+    void Rollback(const QString& oldPath, const QString& newPath, const QList<Moved>& moved);
+    void MoveThumbnail(const QString& oldPath, const QString& newPath);
+    bool move(const QString& from, const QString& to);
+    void writeRow(int row, const RetitleHooks& hooks);
+    void finish(RetitleResult& result, qint64 nextCounter, const RetitleHooks& hooks);
+    void saveCounterStart(qint64 nextCounter);
+    void refill(RetitleResult& result);
+
+    RetitleSession m_session;
+    RetitleLog m_log;
+    FileMover m_mover;
+    QStringList m_extensions;
+    std::unique_ptr<FolderNameIndex> m_names; // the session folder, during a run
+    bool m_writing = true;                    // no row write of this run has failed yet
+};
+
+} // namespace tessaro

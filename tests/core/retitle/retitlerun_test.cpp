@@ -1,0 +1,564 @@
+#include "platform/safemove.h"
+#include "qstringprinter.h"
+#include "retitle/retitlerun.h"
+#include "shell/language.h"
+#include "startup/sessionsettings.h"
+#include "startup/usersettings.h"
+#include "support/picturesession.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace tessaro;
+using test::readBytes;
+using test::writeBytes;
+
+namespace {
+
+const QDateTime kStart = QDateTime::fromString("2024-03-15T14:30:05", Qt::ISODate);
+
+// Permission bits do not stop the superuser, so failures that rest on them cannot be shown then.
+bool permissionsBind() {
+    return ::geteuid() != 0;
+}
+
+// A session over real files with everything a retitle run works on: the settings files in a
+// per-user data folder of the test, a log clock that stands still, and the run's hooks recorded.
+class RetitleBench : public test::PictureSession {
+public:
+    explicit RetitleBench(const QStringList& names)
+        : PictureSession(names) {
+        EXPECT_TRUE(QDir().mkpath(data));
+        writeBytes(data + "/TessOverallSet.dat", OverallSettingsRec().encode());
+        EXPECT_TRUE(user.InitFOVerall());
+        EXPECT_TRUE(user.InitFPSM({}));
+        EXPECT_TRUE(settings.InitFSession({}));
+        EXPECT_TRUE(settings.InitFSession_Local(folder + "/TessSessionSet.dat", {}));
+        hooks.learn = [this](const QString& text) {
+            learned.append(text);
+        };
+        hooks.successSound = [this] {
+            ++successSounds;
+        };
+    }
+
+    // Marks a picture selected with its free text, as Stage 2 leaves it.
+    void select(const QString& name, const QString& freeText) {
+        PictureRow& row = list.row(rowOf(name));
+        row.selection = SelectionMark::Selected;
+        row.freeText = freeText;
+        row.prefix = "pre";
+        row.suffix = "suf";
+        EXPECT_TRUE(titleFile.WriteFSGTitle());
+    }
+    void markForDeletion(const QString& name) {
+        PictureRow& row = list.row(rowOf(name));
+        row.selection = SelectionMark::Selected;
+        row.freeText = markedForDeletionText();
+        row.markedForDeletion = true;
+        EXPECT_TRUE(titleFile.WriteFSGTitle());
+    }
+    // The new title of a picture, in the session folder unless another is given.
+    void title(const QString& name, const QString& finalTitle, const QString& in = {}) {
+        Rtitle t;
+        t.FinalTitle = finalTitle;
+        t.FinalTitle_low = finalTitle.toLower();
+        t.Folder = in.isEmpty() ? folder : in;
+        t.Folder_low = t.Folder.toLower();
+        t.FinalTitle_Row = rowOf(name);
+        titles.append(t);
+    }
+
+    RetitleResult run(RetitleRun::FileMover mover = {}) {
+        RetitleRun retitle(
+            {folder, list, titleFile, settings, user, prompts}, logs, [] { return kStart; },
+            std::move(mover));
+        return retitle.Retitle(titles, extensions, nextCounter, hooks);
+    }
+
+    QStringList logLines() const {
+        const QString log = logs + "/" + RetitleLog::LogFileName(kStart, folder);
+        const QString text = QString::fromUtf8(readBytes(log));
+        EXPECT_TRUE(text.endsWith("\r\n") || text.isEmpty());
+        QStringList lines = text.split("\r\n");
+        lines.removeLast();
+        return lines;
+    }
+    QString statusText() const {
+        return prompts.statuses().isEmpty() ? QString() : prompts.statuses().last().text;
+    }
+    StatusColour statusColour() const { return prompts.statuses().last().colour; }
+    QString at(const QString& name) const { return folder + "/" + name; }
+    SGTitleRec stored(int row) const {
+        return SGTitleRec::decode(
+            readBytes(titleFile.path()).mid(row * SGTitleRec::kSize, SGTitleRec::kSize));
+    }
+
+    QString data = dir.filePath("data/Tessaro");
+    QString logs = data + "/Logs";
+    UserSettings user{data + "/PSMSet.dat", data + "/TessOverallSet.dat"};
+    SessionSettings settings{data + "/TessSessionSet.dat"};
+    RtitleList titles;
+    QStringList extensions{"wav", "mov"};
+    qint64 nextCounter = 1;
+    RetitleHooks hooks;
+    QStringList learned;
+    int successSounds = 0;
+};
+
+TEST(RetitleRunTest, AVoiceFileTravelsWithItsPictureAndTheRowStartsAfresh) {
+    RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"});
+    writeBytes(bench.at("IMG_1.JPG"), "picture 1");
+    writeBytes(bench.at("IMG_1.wav"), "voice 1");
+    writeBytes(bench.at("IMG_2.WAV"), "voice 2"); // found whatever its letter case
+    ASSERT_TRUE(QDir(bench.folder).mkdir("zelthumb"));
+    writeBytes(bench.at("zelthumb/IMG_1.JPG"), "thumbnail 1");
+    bench.select("IMG_1.JPG", "Beach");
+    bench.select("IMG_2.JPG", "Dunes");
+    bench.title("IMG_1.JPG", "Beach.JPG");
+    bench.title("IMG_2.JPG", "Dunes.JPG");
+
+    const RetitleResult result = bench.run();
+
+    EXPECT_TRUE(result.ran);
+    EXPECT_EQ(bench.logLines(),
+              QStringList({"Succesfully renamed/moved: old: " + bench.at("IMG_1.JPG") +
+                               ", new: " + bench.at("Beach.JPG"),
+                           "  Succesfully sync renamed/moved: old: " + bench.at("IMG_1.wav") +
+                               ", new: " + bench.at("Beach.wav"),
+                           "Succesfully renamed/moved: old: " + bench.at("IMG_2.JPG") +
+                               ", new: " + bench.at("Dunes.JPG"),
+                           "  Succesfully sync renamed/moved: old: " + bench.at("IMG_2.WAV") +
+                               ", new: " + bench.at("Dunes.wav")}));
+    EXPECT_EQ(bench.statusText(), "2 picture(s) successfully retitled, 2 file(s) synchronized");
+    EXPECT_EQ(bench.statusColour(), StatusColour::Black);
+    EXPECT_EQ(bench.prompts.errorSounds(), 0);
+    EXPECT_EQ(bench.successSounds, 1);
+    EXPECT_EQ(readBytes(bench.at("Beach.JPG")), "picture 1");
+    EXPECT_EQ(readBytes(bench.at("Beach.wav")), "voice 1");
+    EXPECT_EQ(readBytes(bench.at("Dunes.wav")), "voice 2");
+    EXPECT_EQ(readBytes(bench.at("zelthumb/Beach.JPG")), "thumbnail 1");
+    EXPECT_EQ(bench.learned, QStringList({"Beach", "Dunes"}));
+
+    const PictureRow& row = bench.list.row(0);
+    EXPECT_EQ(row.selection, SelectionMark::None);
+    EXPECT_EQ(row.currentName, "Beach.JPG");
+    EXPECT_EQ(row.freeText, "");
+    EXPECT_EQ(row.prefix, "");
+    EXPECT_EQ(row.suffix, "");
+    const SGTitleRec rec = bench.stored(0);
+    EXPECT_EQ(rec.STOld, "Beach.JPG");
+    EXPECT_EQ(rec.STSelect, "");
+    EXPECT_EQ(rec.STNew, "");
+    EXPECT_EQ(rec.STError, "0");
+    EXPECT_EQ(bench.list.row(2).currentName, "IMG_3.JPG");
+    EXPECT_FALSE(result.refilled) << "renames in place keep the list as it is";
+}
+
+TEST(RetitleRunTest, ANameTakenSinceTheTestIsNeverReplaced) {
+    RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"});
+    for (const char* name : {"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"})
+        writeBytes(bench.at(name), QByteArray("picture ") + name);
+    bench.select("IMG_1.JPG", "Beach");
+    bench.select("IMG_2.JPG", "Dunes");
+    bench.select("IMG_3.JPG", "Sea");
+    bench.title("IMG_1.JPG", "Beach.JPG");
+    bench.title("IMG_2.JPG", "Dunes.JPG");
+    bench.title("IMG_3.JPG", "Sea.JPG");
+    // One name is taken before the run starts, another while it runs.
+    writeBytes(bench.at("Beach.JPG"), "someone else's beach");
+    bench.prompts.setYieldHook([&] {
+        if (!QFileInfo::exists(bench.at("Dunes.JPG")))
+            writeBytes(bench.at("Dunes.JPG"), "someone else's dunes");
+    });
+
+    const RetitleResult result = bench.run();
+
+    EXPECT_EQ(readBytes(bench.at("Beach.JPG")), "someone else's beach");
+    EXPECT_EQ(readBytes(bench.at("Dunes.JPG")), "someone else's dunes");
+    EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "picture IMG_1.JPG");
+    EXPECT_EQ(readBytes(bench.at("IMG_2.JPG")), "picture IMG_2.JPG");
+    EXPECT_EQ(readBytes(bench.at("Sea.JPG")), "picture IMG_3.JPG");
+    EXPECT_EQ(bench.logLines(),
+              QStringList({"Rename/move failed: old: " + bench.at("IMG_1.JPG") +
+                               ", new: " + bench.at("Beach.JPG"),
+                           "Rename/move failed: old: " + bench.at("IMG_2.JPG") +
+                               ", new: " + bench.at("Dunes.JPG"),
+                           "Succesfully renamed/moved: old: " + bench.at("IMG_3.JPG") +
+                               ", new: " + bench.at("Sea.JPG")}));
+    EXPECT_EQ(bench.statusText(), "1 picture(s) successfully retitled, 2 failure(s) occurred");
+    EXPECT_EQ(bench.statusColour(), StatusColour::Red);
+    EXPECT_EQ(bench.prompts.errorSounds(), 1);
+    EXPECT_EQ(bench.successSounds, 0);
+    EXPECT_EQ(result.counts.renameFailures, 2);
+    // A failed picture keeps its row, so the user can try again.
+    EXPECT_EQ(bench.list.row(0).selection, SelectionMark::Selected);
+    EXPECT_EQ(bench.list.row(0).freeText, "Beach");
+    EXPECT_EQ(bench.list.row(0).currentName, "IMG_1.JPG");
+}
+
+TEST(RetitleRunTest, ASyncFileThatCannotFollowTakesThePictureBack) {
+    RetitleBench bench({"IMG_1.JPG"});
+    writeBytes(bench.at("IMG_1.JPG"), "picture");
+    writeBytes(bench.at("IMG_1.wav"), "voice");
+    writeBytes(bench.at("IMG_1.xmp"), "sidecar");
+    writeBytes(bench.at("Beach.xmp"), "another sidecar");
+    ASSERT_TRUE(QDir(bench.folder).mkdir("zelthumb"));
+    writeBytes(bench.at("zelthumb/IMG_1.JPG"), "thumbnail");
+    bench.extensions = {"wav", "mov", "xmp"};
+    bench.select("IMG_1.JPG", "Beach");
+    bench.title("IMG_1.JPG", "Beach.JPG");
+
+    const RetitleResult result = bench.run();
+
+    EXPECT_EQ(bench.logLines(),
+              QStringList({"Succesfully renamed/moved: old: " + bench.at("IMG_1.JPG") +
+                               ", new: " + bench.at("Beach.JPG"),
+                           "  Succesfully sync renamed/moved: old: " + bench.at("IMG_1.wav") +
+                               ", new: " + bench.at("Beach.wav"),
+                           "  Rename/move sync failed: old: " + bench.at("IMG_1.xmp") +
+                               ", new: " + bench.at("Beach.xmp"),
+                           "  Rollback",
+                           "Succesful rollback: " + bench.at("Beach.JPG") +
+                               ", new: " + bench.at("IMG_1.JPG"),
+                           "  Succesful sync rollback: " + bench.at("Beach.wav") +
+                               ", new: " + bench.at("IMG_1.wav")}));
+    EXPECT_EQ(bench.statusText(), "0 picture(s) successfully retitled, 1 failure(s) occurred");
+    EXPECT_EQ(result.counts.syncRenamed, 0);
+    EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "picture");
+    EXPECT_EQ(readBytes(bench.at("IMG_1.wav")), "voice");
+    EXPECT_EQ(readBytes(bench.at("IMG_1.xmp")), "sidecar");
+    EXPECT_EQ(readBytes(bench.at("Beach.xmp")), "another sidecar");
+    EXPECT_EQ(readBytes(bench.at("zelthumb/IMG_1.JPG")), "thumbnail");
+    EXPECT_FALSE(QFileInfo::exists(bench.at("Beach.JPG")));
+    EXPECT_FALSE(QFileInfo::exists(bench.at("Beach.wav")));
+    EXPECT_EQ(bench.list.row(0).selection, SelectionMark::Selected);
+}
+
+TEST(RetitleRunTest, APictureThatCannotGoBackLeavesItsSyncFilesWhereTheyAre) {
+    RetitleBench bench({"IMG_1.JPG"});
+    writeBytes(bench.at("IMG_1.JPG"), "picture");
+    writeBytes(bench.at("IMG_1.wav"), "voice");
+    writeBytes(bench.at("IMG_1.xmp"), "sidecar");
+    writeBytes(bench.at("Beach.xmp"), "another sidecar");
+    bench.extensions = {"wav", "xmp"};
+    bench.select("IMG_1.JPG", "Beach");
+    bench.title("IMG_1.JPG", "Beach.JPG");
+    // Another program takes the old name while the picture is away.
+    const auto mover = [&](const QString& from, const QString& to) {
+        if (to == bench.at("IMG_1.JPG"))
+            writeBytes(to, "newcomer");
+        return moveNoReplace(from, to);
+    };
+
+    bench.run(mover);
+
+    EXPECT_EQ(bench.logLines(),
+              QStringList(
+                  {"Succesfully renamed/moved: old: " + bench.at("IMG_1.JPG") +
+                       ", new: " + bench.at("Beach.JPG"),
+                   "  Succesfully sync renamed/moved: old: " + bench.at("IMG_1.wav") +
+                       ", new: " + bench.at("Beach.wav"),
+                   "  Rename/move sync failed: old: " + bench.at("IMG_1.xmp") +
+                       ", new: " + bench.at("Beach.xmp"),
+                   "  Rollback",
+                   "Rollback failed: " + bench.at("Beach.JPG") + ", new: " + bench.at("IMG_1.JPG"),
+                   "Rollback terminated.. (there will be no attempt to rollback files "
+                   "with extensions to synchronize)"}));
+    EXPECT_EQ(readBytes(bench.at("Beach.JPG")), "picture");
+    EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "newcomer");
+    EXPECT_EQ(readBytes(bench.at("Beach.wav")), "voice");
+    EXPECT_EQ(bench.statusText(), "0 picture(s) successfully retitled, 1 failure(s) occurred");
+}
+
+class TitleWithSeparator : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TitleWithSeparator, IsRefusedNeverAMoveIntoAnotherFolder) {
+    RetitleBench bench({"IMG_1.JPG"});
+    ASSERT_TRUE(QDir(bench.folder).mkdir("sub"));
+    bench.select("IMG_1.JPG", "Beach");
+    const QString title = QString::fromUtf8(GetParam());
+    bench.title("IMG_1.JPG", title);
+
+    const RetitleResult result = bench.run();
+
+    EXPECT_EQ(result.counts.renameFailures, 1);
+    EXPECT_TRUE(QFileInfo::exists(bench.at("IMG_1.JPG")));
+    EXPECT_TRUE(QDir(bench.folder + "/sub").isEmpty());
+    EXPECT_EQ(bench.logLines(), QStringList({"Rename/move failed: old: " + bench.at("IMG_1.JPG") +
+                                             ", new: " + QDir(bench.folder).filePath(title)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitleWithSeparator,
+                         ::testing::Values("sub/Beach.JPG", "sub\\Beach.JPG", "..", ""));
+
+// Moves into a storage folder that cannot take the picture.
+struct BlockedFolderCase {
+    const char* name;
+    bool needsPermissions; // the block rests on permission bits
+};
+
+class BlockedStorageFolder : public ::testing::TestWithParam<BlockedFolderCase> {};
+
+TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
+    if (GetParam().needsPermissions && !permissionsBind())
+        GTEST_SKIP() << "running as the superuser, whom folder permissions do not stop; the "
+                        "folder-is-a-file case shows the same failure";
+    RetitleBench bench({"IMG_1.JPG"});
+    writeBytes(bench.at("IMG_1.JPG"), "picture");
+    writeBytes(bench.at("IMG_1.wav"), "voice");
+    const QString storage = bench.dir.filePath("storage/2024-03-15");
+    if (GetParam().needsPermissions) {
+        ASSERT_TRUE(QDir().mkpath(storage));
+        test::makeReadOnly(storage);
+    } else {
+        ASSERT_TRUE(QDir().mkpath(bench.dir.filePath("storage")));
+        writeBytes(storage, "a file where the folder belongs");
+    }
+    bench.settings.session().usePSM = true;
+    bench.select("IMG_1.JPG", "Beach");
+    bench.title("IMG_1.JPG", "Beach.JPG", storage);
+
+    const RetitleResult result = bench.run();
+
+    EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "picture");
+    EXPECT_EQ(readBytes(bench.at("IMG_1.wav")), "voice");
+    EXPECT_EQ(bench.statusText(),
+              "0 picture(s) successfully retitled/moved, 1 failure(s) occurred");
+    EXPECT_EQ(bench.logLines(), QStringList({"Rename/move failed: old: " + bench.at("IMG_1.JPG") +
+                                             ", new: " + storage + "/Beach.JPG"}));
+    EXPECT_TRUE(result.refilled);
+    EXPECT_FALSE(result.noPictureLeft);
+    EXPECT_EQ(bench.list.row(0).freeText, "Beach") << "the refill keeps the stored row";
+    QFile::setPermissions(storage, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlockedStorageFolder,
+                         ::testing::Values(BlockedFolderCase{"ReadOnly", true},
+                                           BlockedFolderCase{"FolderIsAFile", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RetitleRunTest, MovingEveryPictureAwayLeavesNoPictureAndRefillsTheList) {
+    RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG"});
+    writeBytes(bench.at("IMG_2.mov"), "movie");
+    ASSERT_TRUE(QDir(bench.folder).mkdir("zelthumb"));
+    writeBytes(bench.at("zelthumb/IMG_1.JPG"), "thumbnail");
+    const QString storage = bench.dir.filePath("storage");
+    ASSERT_TRUE(CreateStorageFolders({storage + "/Beach", storage + "/2024/03"}, bench.prompts));
+    bench.settings.session().usePSM = true;
+    bench.select("IMG_1.JPG", "Beach");
+    bench.select("IMG_2.JPG", "Dunes");
+    bench.title("IMG_1.JPG", "Beach.JPG", storage + "/Beach");
+    bench.title("IMG_2.JPG", "Dunes.JPG", storage + "/2024/03");
+
+    const RetitleResult result = bench.run();
+
+    EXPECT_EQ(bench.statusText(), "2 picture(s) successfully retitled and moved, 1 file(s) "
+                                  "synchronized");
+    EXPECT_TRUE(QFileInfo::exists(storage + "/Beach/Beach.JPG"));
+    EXPECT_TRUE(QFileInfo::exists(storage + "/Beach/zelthumb/Beach.JPG"));
+    EXPECT_EQ(readBytes(storage + "/2024/03/Dunes.mov"), "movie");
+    EXPECT_FALSE(QFileInfo::exists(bench.at("zelthumb"))) << "an emptied zelthumb goes";
+    EXPECT_TRUE(result.refilled);
+    EXPECT_TRUE(result.noPictureLeft);
+    EXPECT_TRUE(bench.list.isEmpty());
+}
+
+// Deletions send their files to a trash of the test's own.
+class RetitleDeletionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedHome = qgetenv("HOME");
+        savedData = qgetenv("XDG_DATA_HOME");
+        qputenv("HOME", QFile::encodeName(bench.dir.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(trashParent));
+        writeBytes(bench.at("IMG_1.JPG"), "picture");
+        writeBytes(bench.at("IMG_1.WAV"), "voice");
+        ASSERT_TRUE(QDir(bench.folder).mkdir("zelthumb"));
+        writeBytes(bench.at("zelthumb/IMG_1.JPG"), "thumbnail");
+        bench.markForDeletion("IMG_1.JPG");
+        bench.setFreeText(bench.rowOf("IMG_2.JPG"), "Dunes");
+    }
+    void TearDown() override {
+        qputenv("HOME", savedHome);
+        qputenv("XDG_DATA_HOME", savedData);
+    }
+
+    RetitleBench bench{{"IMG_1.JPG", "IMG_2.JPG"}};
+    QString trashParent = bench.dir.filePath("share");
+    QByteArray savedHome;
+    QByteArray savedData;
+};
+
+TEST_F(RetitleDeletionTest, APictureMarkedForDeletionGoesToTheTrashWithItsFiles) {
+    const RetitleResult result = bench.run();
+
+    EXPECT_EQ(bench.logLines(),
+              QStringList({"Succesfully deleted: " + bench.at("IMG_1.JPG"),
+                           "  Succesfully sync deleted: " + bench.at("IMG_1.WAV")}));
+    EXPECT_EQ(bench.statusText(), "0 picture(s) successfully retitled (Delete information...)");
+    EXPECT_EQ(result.deleteInformation,
+              "1 picture(s) succesfully deleted\r\n1 synchronized file(s) deleted");
+    const QDir trash(trashParent + "/Trash");
+    const QStringList trashed = QDir(trash.filePath("files")).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(trashed.size(), 3) << trashed.join(", ").toStdString();
+    EXPECT_EQ(readBytes(trash.filePath("files/IMG_1.JPG")), "picture");
+    EXPECT_EQ(readBytes(trash.filePath("files/IMG_1.WAV")), "voice");
+    EXPECT_EQ(QDir(trash.filePath("info")).entryList(QDir::Files).size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(bench.at("IMG_1.JPG")));
+    EXPECT_FALSE(QFileInfo::exists(bench.at("zelthumb")));
+    // The list is filled anew from the folder, keeping the other picture's row.
+    EXPECT_TRUE(result.refilled);
+    ASSERT_EQ(bench.list.count(), 1);
+    EXPECT_EQ(bench.list.row(0).currentName, "IMG_2.JPG");
+    EXPECT_EQ(bench.list.row(0).freeText, "Dunes");
+}
+
+TEST_F(RetitleDeletionTest, APictureThatCannotGoToTheTrashStaysMarked) {
+    ASSERT_TRUE(QDir().mkpath(trashParent));
+    writeBytes(trashParent + "/Trash", "a file where the trash folder belongs");
+
+    const RetitleResult result = bench.run();
+
+    EXPECT_EQ(bench.logLines(), QStringList({"Error occured deleting: " + bench.at("IMG_1.JPG")}));
+    EXPECT_EQ(result.deleteInformation,
+              "0 picture(s) succesfully deleted\r\n1 file(s) could not be deleted");
+    EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "picture");
+    EXPECT_FALSE(result.refilled);
+    EXPECT_TRUE(bench.list.row(0).markedForDeletion);
+    EXPECT_EQ(bench.list.row(0).selection, SelectionMark::Selected);
+}
+
+struct CounterCase {
+    const char* name;
+    bool useCounter;
+    bool reset;
+    qint32 savedStart;
+};
+
+class CounterAfterRun : public ::testing::TestWithParam<CounterCase> {};
+
+TEST_P(CounterAfterRun, ContinuesFromTheNextNumberOrStartsAgain) {
+    const CounterCase& c = GetParam();
+    RetitleBench bench({"IMG_1.JPG"});
+    ASSERT_TRUE(bench.settings.UpdateFSession_Counter_Attr(7, c.reset));
+    bench.settings.session().useCounter = c.useCounter;
+    bench.select("IMG_1.JPG", "Beach");
+    bench.title("IMG_1.JPG", "Beach_007.JPG");
+    bench.nextCounter = 8;
+
+    bench.run();
+
+    SessionSettings reread(bench.data + "/TessSessionSet.dat");
+    ASSERT_TRUE(reread.InitFSession({}));
+    EXPECT_EQ(reread.counterStart(), c.savedStart);
+    EXPECT_EQ(reread.resetCounter(), c.reset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CounterAfterRun,
+                         ::testing::Values(CounterCase{"NextNumber", true, false, 8},
+                                           CounterCase{"Reset", true, true, 1},
+                                           CounterCase{"NotInUse", false, false, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RetitleRunTest, TheRunningTotalGrowsByTheRenamedPictures) {
+    RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG"});
+    bench.user.record().totalRetitled = 40;
+    ASSERT_TRUE(bench.user.UpdateFPSM());
+    bench.select("IMG_1.JPG", "Beach");
+    bench.select("IMG_2.JPG", "Dunes");
+    bench.title("IMG_1.JPG", "Beach.JPG");
+    bench.title("IMG_2.JPG", "Dunes.JPG");
+
+    bench.run();
+
+    UserSettings reread(bench.user.userPath(), bench.user.overallPath());
+    ASSERT_TRUE(reread.InitFOVerall());
+    ASSERT_TRUE(reread.InitFPSM({}));
+    EXPECT_EQ(reread.record().totalRetitled, 42);
+}
+
+TEST(RetitleRunTest, WithoutALogNothingIsTouched) {
+    RetitleBench bench({"IMG_1.JPG"});
+    writeBytes(bench.logs, "a file where the Logs folder belongs");
+    bench.select("IMG_1.JPG", "Beach");
+    bench.title("IMG_1.JPG", "Beach.JPG");
+
+    const RetitleResult result = bench.run();
+
+    EXPECT_FALSE(result.ran);
+    EXPECT_TRUE(QFileInfo::exists(bench.at("IMG_1.JPG")));
+    ASSERT_EQ(bench.prompts.questions().size(), 1);
+    EXPECT_EQ(bench.prompts.questions().at(0).kind, PromptKind::Error);
+}
+
+TEST(CreateStorageFoldersTest, MakesEveryMissingLevelAndStopsAtTheFirstFailure) {
+    QTemporaryDir dir;
+    test::FakePrompts prompts;
+    writeBytes(dir.filePath("file"), "not a folder");
+
+    EXPECT_FALSE(CreateStorageFolders(
+        {dir.filePath("a/b/c"), dir.filePath("file/d"), dir.filePath("e")}, prompts));
+
+    EXPECT_TRUE(QFileInfo(dir.filePath("a/b/c")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("e")));
+    ASSERT_EQ(prompts.questions().size(), 1);
+    EXPECT_EQ(prompts.questions().at(0).kind, PromptKind::Error);
+    EXPECT_EQ(prompts.questions().at(0).text,
+              "Could not create folder " + dir.filePath("file/d") +
+                  "\r\nMedium not writable or you do not have the proper authorization\r\nFiles "
+                  "can not be renamed and moved! Procedure termninated");
+}
+
+struct SummaryCase {
+    RetitleCounts counts;
+    bool storageOn;
+    const char* summary;
+    const char* deleteInformation;
+};
+
+class Summaries : public ::testing::TestWithParam<SummaryCase> {};
+
+TEST_P(Summaries, WordForWord) {
+    const SummaryCase& c = GetParam();
+    EXPECT_EQ(RetitleSummary(c.counts, c.storageOn), QString::fromUtf8(c.summary));
+    EXPECT_EQ(DeleteInformation(c.counts), QString::fromUtf8(c.deleteInformation));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Summaries,
+    ::testing::Values(
+        SummaryCase{{.renamed = 3}, true, "3 picture(s) successfully retitled and moved", ""},
+        SummaryCase{{.renamed = 3}, false, "3 picture(s) successfully retitled", ""},
+        SummaryCase{{.renamed = 2, .renameFailures = 1},
+                    true,
+                    "2 picture(s) successfully retitled/moved, 1 failure(s) occurred",
+                    ""},
+        SummaryCase{{.renamed = 2, .renameFailures = 1, .syncRenamed = 4},
+                    false,
+                    "2 picture(s) successfully retitled, 1 failure(s) occurred, 4 file(s) "
+                    "synchronized",
+                    ""},
+        SummaryCase{{.deleted = 2, .deleteFailures = 1, .syncDeleted = 3},
+                    false,
+                    "0 picture(s) successfully retitled (Delete information...)",
+                    "2 picture(s) succesfully deleted\r\n1 file(s) could not be deleted\r\n3 "
+                    "synchronized file(s) deleted"}));
+
+TEST(SummaryTest, InDutch) {
+    setCurrentLanguage(Language::fromIndex(Language::kDutch));
+    const RetitleCounts counts{.renamed = 2, .renameFailures = 1, .syncRenamed = 4, .deleted = 1};
+    const QString summary = RetitleSummary(counts, true);
+    const QString information = DeleteInformation(counts);
+    setCurrentLanguage(Language::english());
+
+    EXPECT_EQ(summary, "2 afbeelding(en) met succes hernoemd/verplaatst, 1 fout(en) opgetreden, 4 "
+                       "bestand(en) gesynchroniseerd (Verwijderinformatie...)");
+    EXPECT_EQ(information, "1 afbeelding(en) met succes verwijderd");
+}
+
+} // namespace
