@@ -1,0 +1,374 @@
+#include "retitle/testpreview.h"
+
+#include "editing/textcase.h"
+#include "retitle/namechecks.h"
+#include "retitle/uniquefolders.h"
+#include "shell/language.h"
+#include "shell/userprompts.h"
+#include "startup/picturelist.h"
+#include "startup/picturetypes.h"
+#include "startup/sessionsettingsrec.h"
+#include "titles/titlecomposer.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <numeric>
+
+namespace tessaro {
+namespace {
+
+// Names of 256 characters and more cannot be retitled to, nor names the file system cannot hold.
+constexpr int kMaxPathLength = 255;
+constexpr int kMaxNameBytes = 255;
+
+// Reports a per-picture step as a percentage, only when it changes, and lets the window system
+// catch up after every picture.
+class StepProgress {
+public:
+    StepProgress(TestPreviewPhase phase, int total, UserPrompts& prompts,
+                 const TestPreviewProgressFn& report)
+        : m_phase(phase)
+        , m_total(total)
+        , m_prompts(prompts)
+        , m_report(report) {
+        show(0);
+    }
+
+    void done(int count) {
+        show(m_total > 0 ? int(qint64(count) * 100 / m_total) : 100);
+        m_prompts.yieldToUi();
+    }
+
+private:
+    void show(int percent) {
+        if (percent == m_shown)
+            return;
+        m_shown = percent;
+        if (m_report)
+            m_report({m_phase, percent});
+    }
+
+    TestPreviewPhase m_phase;
+    int m_total;
+    UserPrompts& m_prompts;
+    const TestPreviewProgressFn& m_report;
+    int m_shown = -1;
+};
+
+bool holdsFolderSeparator(const QString& title) {
+    return title.contains(u'/') || title.contains(u'\\');
+}
+
+bool pathTooLong(const QString& folder, const QString& title) {
+    return pathInFolder(folder, title).size() > kMaxPathLength ||
+           QFile::encodeName(title).size() > kMaxNameBytes;
+}
+
+class TestPreviewRun {
+public:
+    TestPreviewRun(const TestPreviewInputs& inputs, UserPrompts& prompts,
+                   const TestPreviewProgressFn& progress)
+        : m_in(inputs)
+        , m_prompts(prompts)
+        , m_progress(progress)
+        , m_absolute(!inputs.setup.checkFolders.isEmpty())
+        , m_voiceFiles(inputs.settings.voiceFilesInSync) {}
+
+    TestPreviewResult run();
+
+private:
+    void buildCheckFolders();
+    void collectTitles();
+    bool destinationFolders();
+    void makeTitles();
+    void sortTitles(bool byFolder, TestPreviewPhase phase);
+    void checkTitles();
+    int titleError(const Rtitle& title);
+    void markEquals(int index);
+    bool equalTitles(const Rtitle& a, const Rtitle& b) const;
+    void forceUniqueness();
+    QString takenKey(const Rtitle& title, const QString& titleLow) const;
+    void syncConflicts();
+    QString conflictingPicture(const Rtitle& title, const QString& currentName);
+    const PictureRow& rowOf(const Rtitle& title) const {
+        return m_in.pictures.row(title.FinalTitle_Row);
+    }
+
+    const TestPreviewInputs& m_in;
+    UserPrompts& m_prompts;
+    const TestPreviewProgressFn& m_progress;
+    const bool m_absolute; // check folders are set: names must be unique in every folder
+    const bool m_voiceFiles;
+    NameChecks m_names;
+    QHash<QString, int> m_titleOfPicture; // current name -> title
+    TestPreviewResult m_result;
+};
+
+TestPreviewResult TestPreviewRun::run() {
+    m_result.runningCounter = m_in.counterStart;
+    collectTitles();
+    if (m_result.titles.isEmpty())
+        return m_result;
+    buildCheckFolders();
+    if (!destinationFolders()) {
+        m_result.cancelled = true;
+        return m_result;
+    }
+    makeTitles();
+    sortTitles(!m_absolute, TestPreviewPhase::Sorting);
+    checkTitles();
+    if (m_result.errorCount > 0 && m_in.settings.forceUnique)
+        forceUniqueness();
+    syncConflicts();
+    if (m_absolute)
+        sortTitles(true, TestPreviewPhase::SortingPhase2);
+    return m_result;
+}
+
+void TestPreviewRun::collectTitles() {
+    const QList<PictureRow>& rows = m_in.pictures.rows();
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows[row].selection != SelectionMark::None && !rows[row].markedForDeletion) {
+            Rtitle title;
+            title.FinalTitle_Row = row;
+            m_result.titles.append(title);
+        }
+    }
+}
+
+void TestPreviewRun::buildCheckFolders() {
+    if (!m_absolute)
+        return;
+    int found = 0;
+    ExtendedCheckFolders extended = BuildExtendedCheckFolders(m_in.setup.checkFolders, [&] {
+        ++found;
+        if (m_progress)
+            m_progress({TestPreviewPhase::CheckFolders, found % 100});
+        m_prompts.yieldToUi();
+    });
+    m_result.extendedFolders = std::move(extended.folders);
+    m_names = NameChecks(std::move(extended.names));
+}
+
+bool TestPreviewRun::destinationFolders() {
+    if (m_in.settings.usePSM && m_in.storageFolders)
+        return m_in.storageFolders(m_result.titles, m_result.newFolders, m_progress);
+    const QString folderLow = lowerCase(m_in.sessionFolder);
+    StepProgress progress(TestPreviewPhase::FolderNames, int(m_result.titles.size()), m_prompts,
+                          m_progress);
+    for (int i = 0; i < m_result.titles.size(); ++i) {
+        m_result.titles[i].Folder = m_in.sessionFolder;
+        m_result.titles[i].Folder_low = folderLow;
+        progress.done(i + 1);
+    }
+    return true;
+}
+
+void TestPreviewRun::makeTitles() {
+    TitleComposer composer(m_in.settings, m_in.sessionFolder, m_in.locale, m_in.clock);
+    composer.startCounter(m_in.counterStart);
+    StepProgress progress(TestPreviewPhase::Titles, int(m_result.titles.size()), m_prompts,
+                          m_progress);
+    for (int i = 0; i < m_result.titles.size(); ++i) {
+        Rtitle& title = m_result.titles[i];
+        const PictureRow& row = rowOf(title);
+        const QString exif =
+            m_in.exifElement.MakeExifElement(pathInFolder(m_in.sessionFolder, row.currentName));
+        const RMakeTitle made =
+            composer.MakeTitle(row.currentName, row.freeText, row.prefix, row.suffix, exif);
+        title.FinalTitle = made.RMTitle;
+        title.FinalTitle_low = lowerCase(made.RMTitle);
+        title.ErrorCode = kNoError;
+        title.WarningCode = made.RMWarning;
+        if (made.RMWarning != kNoWarning)
+            ++m_result.warningCount;
+        progress.done(i + 1);
+    }
+    m_result.runningCounter = composer.runningCounter();
+}
+
+// A stable sort, so equal keys keep row order; keys compare code unit by code unit.
+void TestPreviewRun::sortTitles(bool byFolder, TestPreviewPhase phase) {
+    const RtitleList& titles = m_result.titles;
+    StepProgress progress(phase, 1, m_prompts, m_progress);
+    RtitleOrder& order = m_result.order;
+    order.resize(titles.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (byFolder) {
+            if (const int c = titles[a].Folder_low.compare(titles[b].Folder_low); c != 0)
+                return c < 0;
+        }
+        return titles[a].FinalTitle_low < titles[b].FinalTitle_low;
+    });
+    for (int position = 0; position < order.size(); ++position)
+        m_result.titles[order[position]].Alfa_order = position;
+    progress.done(1);
+}
+
+bool TestPreviewRun::equalTitles(const Rtitle& a, const Rtitle& b) const {
+    return a.FinalTitle_low == b.FinalTitle_low && (m_absolute || a.Folder_low == b.Folder_low);
+}
+
+int TestPreviewRun::titleError(const Rtitle& title) {
+    if (titleStem(title.FinalTitle).isEmpty())
+        return kTitleEmpty;
+    // A title never leads into another folder.
+    if (holdsFolderSeparator(title.FinalTitle))
+        return kPathTooLong;
+    if (!m_names.IsTitleUnique(title.Folder, title.FinalTitle, m_voiceFiles))
+        return kNameExists;
+    return pathTooLong(title.Folder, title.FinalTitle) ? kPathTooLong : kNoError;
+}
+
+// Equal titles follow each other in the sorted order: the first gets code 2 (unless it already
+// has an error), every later one code 3.
+void TestPreviewRun::markEquals(int index) {
+    Rtitle& title = m_result.titles[index];
+    for (int position = title.Alfa_order + 1; position < m_result.order.size(); ++position) {
+        Rtitle& next = m_result.titles[m_result.order[position]];
+        if (!equalTitles(title, next))
+            break;
+        if (title.ErrorCode == kNoError)
+            title.ErrorCode = kHasDuplicates;
+        next.ErrorCode = kIsDuplicate;
+    }
+}
+
+void TestPreviewRun::checkTitles() {
+    RtitleList& titles = m_result.titles;
+    StepProgress progress(TestPreviewPhase::Checking, int(titles.size()), m_prompts, m_progress);
+    for (int i = 0; i < titles.size(); ++i) {
+        if (titles[i].ErrorCode == kNoError) {
+            titles[i].ErrorCode = titleError(titles[i]);
+            if (titles[i].ErrorCode != kPathTooLong && titles[i].ErrorCode != kTitleEmpty)
+                markEquals(i);
+        }
+        progress.done(i + 1);
+    }
+    m_result.errorCount = int(std::count_if(
+        titles.cbegin(), titles.cend(), [](const Rtitle& t) { return t.ErrorCode != kNoError; }));
+}
+
+QString TestPreviewRun::takenKey(const Rtitle& title, const QString& titleLow) const {
+    return m_absolute ? titleLow : title.Folder_low + u'/' + titleLow;
+}
+
+// Every title with code 1 to 3 gets the first free number after its stem; a later duplicate
+// starts after the number of the title before it in the sorted order. A number is never one
+// that another new title already holds.
+void TestPreviewRun::forceUniqueness() {
+    RtitleList& titles = m_result.titles;
+    QHash<QString, int> holders;
+    for (const Rtitle& title : titles)
+        ++holders[takenKey(title, title.FinalTitle_low)];
+    StepProgress progress(TestPreviewPhase::MakingUnique, int(titles.size()), m_prompts,
+                          m_progress);
+    for (int i = 0; i < titles.size(); ++i) {
+        Rtitle& title = titles[i];
+        if (title.ErrorCode >= kNameExists && title.ErrorCode <= kIsDuplicate) {
+            const int start = title.ErrorCode == kIsDuplicate && title.Alfa_order > 0
+                                  ? titles[m_result.order[title.Alfa_order - 1]].AssignedNumber
+                                  : 0;
+            const RMakeUnique unique = m_names.MakeUnique(
+                title.Folder, title.FinalTitle, m_voiceFiles, start,
+                [&](const QString& low) { return holders.value(takenKey(title, low)) > 0; });
+            --holders[takenKey(title, title.FinalTitle_low)];
+            title.FinalTitle = unique.RUTitle;
+            title.FinalTitle_low = lowerCase(unique.RUTitle);
+            title.AssignedNumber = unique.RUAssignedSeq;
+            ++holders[takenKey(title, title.FinalTitle_low)];
+            if (pathTooLong(title.Folder, title.FinalTitle)) {
+                title.ErrorCode = kPathTooLong;
+            } else {
+                title.ErrorCode = kNoError;
+                --m_result.errorCount;
+            }
+        }
+        progress.done(i + 1);
+    }
+}
+
+// Another picture of the session folder with the same stem, which a synchronized file of the
+// picture may belong to as well; empty when there is none. A picture retitled along to the same
+// folder and the same new stem is harmless.
+QString TestPreviewRun::conflictingPicture(const Rtitle& title, const QString& currentName) {
+    const QString newStem = titleStem(title.FinalTitle_low);
+    for (const QString& other : m_names.namesWithStem(m_in.sessionFolder, titleStem(currentName))) {
+        if (other == currentName || !isPictureName(other))
+            continue;
+        const int retitled = m_titleOfPicture.value(other, -1);
+        if (retitled < 0 || m_result.titles[retitled].Folder_low != title.Folder_low ||
+            titleStem(m_result.titles[retitled].FinalTitle_low) != newStem)
+            return other;
+    }
+    return {};
+}
+
+void TestPreviewRun::syncConflicts() {
+    const QStringList& extensions = m_in.setup.syncExtensions;
+    if (extensions.isEmpty())
+        return;
+    for (int i = 0; i < m_result.titles.size(); ++i)
+        m_titleOfPicture.insert(rowOf(m_result.titles[i]).currentName, i);
+    for (Rtitle& title : m_result.titles) {
+        if (title.ErrorCode != kNoError)
+            continue;
+        const QString& currentName = rowOf(title).currentName;
+        const QString syncFile = m_names.FindSyncFile(m_in.sessionFolder, currentName, extensions);
+        if (syncFile.isEmpty())
+            continue;
+        const QString other = conflictingPicture(title, currentName);
+        if (other.isEmpty())
+            continue;
+        title.ErrorCode = kSyncConflict;
+        title.SyncConflictName = text(417, "(File to be synchronized ") + u'\'' + syncFile + u'\'' +
+                                 text(418, ", might belong to ") + u'\'' + other +
+                                 QStringLiteral("')");
+        ++m_result.errorCount;
+    }
+}
+
+} // namespace
+
+QString TestPreviewHeading() {
+    return QStringLiteral("Preparing new picture titles");
+}
+
+QString TestPreviewPhaseLabel(TestPreviewPhase phase) {
+    switch (phase) {
+    case TestPreviewPhase::CheckFolders:
+        return QStringLiteral("Buidling additional folder list to qualify pictures to be unique:");
+    case TestPreviewPhase::StorageFolders:
+        return QStringLiteral("Building folder list for Picture Storage Management:");
+    case TestPreviewPhase::FolderNames:
+        return QStringLiteral("Determine folder names:");
+    case TestPreviewPhase::Titles:
+        return QStringLiteral("Making pictures titles:");
+    case TestPreviewPhase::Sorting:
+        return QStringLiteral("Sorting picture titles:");
+    case TestPreviewPhase::SortingPhase2:
+        return text(394, "Sorting picture titles phase 2 - (Only in case of Absolute Unique)");
+    case TestPreviewPhase::Checking:
+        return QStringLiteral("Checking for duplicate file names:");
+    case TestPreviewPhase::MakingUnique:
+        return QStringLiteral("Making new picture titles unique:");
+    }
+    return {};
+}
+
+bool TestPreviewPhaseShowsPercent(TestPreviewPhase phase) {
+    return phase != TestPreviewPhase::CheckFolders && phase != TestPreviewPhase::StorageFolders;
+}
+
+QString ProgressPercentText(int percent) {
+    return QString::number(percent) + QStringLiteral(" %");
+}
+
+TestPreviewResult RunTestPreview(const TestPreviewInputs& inputs, UserPrompts& prompts,
+                                 const TestPreviewProgressFn& progress) {
+    return TestPreviewRun(inputs, prompts, progress).run();
+}
+
+} // namespace tessaro
