@@ -13,6 +13,7 @@
 #include "startup/splashwindow.h"
 #include "startup/titlefilemessages.h"
 #include "subjects/subjectstore.h"
+#include "titles/stage3controller.h"
 
 #include <QApplication>
 #include <QDir>
@@ -142,6 +143,9 @@ int runTessaro(const QString& folderArgument) {
 
     window.setUserSettings(startup.userSettings());
     Stage1Controller stage1(window, startup, prompts);
+    Stage3Controller stage3(window, startup.sessionSettings(), prompts);
+    stage3.attachExif(startup.dataFiles().exifEl,
+                      ExifPictures::of(startup.titleFile(), startup.pictures(), stage1.grid()));
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
                      &MainWindow::bringToFront);
     window.showOnScreen();

@@ -1,0 +1,89 @@
+#include "titles/elementorderstrip.h"
+
+#include <QMouseEvent>
+#include <QTableWidget>
+
+namespace tessaro {
+
+ElementOrderStrip::ElementOrderStrip(QTableWidget& grid)
+    : QObject(&grid)
+    , m_grid(grid) {
+    m_grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid.setDragEnabled(false);
+    m_grid.viewport()->installEventFilter(this);
+}
+
+bool ElementOrderStrip::setOrder(QStringView order) {
+    m_table = FillSGElementOrder(order);
+    showSlots();
+    return IsCompleteElementOrder(m_table);
+}
+
+void ElementOrderStrip::showSlots() {
+    const QStringList names = ElementSlotNames(m_table);
+    for (int column = 0; column < names.size(); ++column) {
+        auto* cell = new QTableWidgetItem(names.at(column));
+        cell->setTextAlignment(Qt::AlignCenter);
+        m_grid.setItem(0, column, cell);
+    }
+}
+
+// Presses, moves and releases on the grid's cells make the drag; a release anywhere but on
+// another cell of this grid leaves the order alone.
+bool ElementOrderStrip::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_grid.viewport())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        m_sourceColumn = m_grid.columnAt(mouse->position().toPoint().x());
+        m_pressPosition = mouse->position().toPoint();
+        m_dragging = false;
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_sourceColumn < 0 || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        if (!m_dragging &&
+            (mouse->position().toPoint() - m_pressPosition).manhattanLength() >= kDragThreshold) {
+            m_dragging = true;
+            m_grid.viewport()->setCursor(Qt::DragMoveCursor);
+        }
+        return m_dragging;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool wasDragging = m_dragging;
+        if (wasDragging)
+            drop(mouse->position().toPoint());
+        endDrag();
+        return wasDragging;
+    }
+    default:
+        return false;
+    }
+}
+
+void ElementOrderStrip::drop(QPoint position) {
+    if (!m_grid.viewport()->rect().contains(position))
+        return;
+    const int destination = m_grid.columnAt(position.x());
+    if (destination < 0 || destination == m_sourceColumn)
+        return;
+    RearrangeElOrTable(m_table, m_sourceColumn + 1, destination + 1);
+    showSlots();
+    m_grid.setCurrentCell(0, destination);
+    emit orderChanged();
+}
+
+void ElementOrderStrip::endDrag() {
+    m_sourceColumn = -1;
+    m_dragging = false;
+    m_grid.viewport()->unsetCursor();
+}
+
+} // namespace tessaro

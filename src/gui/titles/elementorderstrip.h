@@ -1,0 +1,46 @@
+#pragma once
+
+#include "titles/elementorder.h"
+
+#include <QObject>
+#include <QPoint>
+
+class QTableWidget;
+
+namespace tessaro {
+
+// Drives the one-row element order grid: shows the six elements in slot order and lets the user
+// drag one onto another cell of the same grid, which moves it to that slot.
+class ElementOrderStrip : public QObject {
+    Q_OBJECT
+public:
+    // A press becomes a drag once the pointer has moved this far.
+    static constexpr int kDragThreshold = 4;
+
+    explicit ElementOrderStrip(QTableWidget& grid);
+
+    // Fills the slots from an order string; false when it holds something else than the six
+    // element codes (the unknown slots then show no name).
+    bool setOrder(QStringView order);
+    QString order() const { return ElementOrderString(m_table); }
+
+signals:
+    // An element was dropped on another slot.
+    void orderChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showSlots();
+    void drop(QPoint position);
+    void endDrag();
+
+    QTableWidget& m_grid;
+    ElementOrderTable m_table{};
+    int m_sourceColumn = -1;
+    QPoint m_pressPosition;
+    bool m_dragging = false;
+};
+
+} // namespace tessaro

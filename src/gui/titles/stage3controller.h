@@ -1,0 +1,76 @@
+#pragma once
+
+#include "titles/exifelstore.h"
+#include "titles/exifpictures.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLineEdit;
+class QWidget;
+
+namespace tessaro {
+
+class ElementOrderStrip;
+class MainWindow;
+class SessionSettings;
+class Stage3Panel;
+class UserPrompts;
+
+// Stage 3 and the final stage of an open session: shows the element settings of the session in
+// the Stage 3 controls, keeps the controls' enabling rules, saves the settings whenever the user
+// leaves a control, and opens the day-name and Exif tags dialogs.
+class Stage3Controller : public QObject {
+    Q_OBJECT
+public:
+    Stage3Controller(MainWindow& window, SessionSettings& settings, UserPrompts& prompts);
+
+    // The tag database (ExifEl.dat) and the pictures the Exif tags dialog reads; the dialog is
+    // offered from then on.
+    void attachExif(const QString& exifElPath, ExifPictures pictures);
+    void openExifTags();
+
+    void EnableStage3();
+    void DisableStage3();
+    bool stage3Enabled() const { return m_enabled; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The session's settings into the controls, and back.
+    void InitFSession_Local();
+    void readControls();
+    // Reads the controls and saves the session's own settings file.
+    void UpdateFSession_Local();
+    void connectControls();
+    void connectChoices();
+    void connectNumber();
+    void watchLeaving();
+    void changed();
+    void SetDigits();
+    void applyEnables();
+    void showPickerFormats();
+    void guardName(QLineEdit* field);
+    void guardCounterStart(const QString& typed);
+    void leaveCounterStart();
+    void saveCounter();
+    void SBSaveLocalSessionClick();
+    void chooseDayName();
+    void reportFailure();
+
+    MainWindow& m_window;
+    Stage3Panel& m_panel;
+    SessionSettings& m_settings;
+    UserPrompts& m_prompts;
+    ElementOrderStrip* m_order;
+    std::unique_ptr<ExifElStore> m_exifStore;
+    ExifPictures m_exifPictures;
+    QString m_counterText;
+    bool m_enabled = false;
+    bool m_filling = false;
+};
+
+} // namespace tessaro

@@ -1,0 +1,242 @@
+#include "core/editing/qstringprinter.h"
+#include "editing/illegalchars.h"
+#include "shell/mainwindow.h"
+#include "shell/stage3panel.h"
+#include "startup/sessionsettings.h"
+#include "support/fakeprompts.h"
+#include "support/testfiles.h"
+#include "titles/elementsettings.h"
+#include "titles/stage3controller.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tessaro;
+
+namespace {
+
+// A Stage 3 over session settings in a temporary folder; reopen() starts a new window and
+// controller over the same files, as the next run of the program does.
+class Stage3Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir(dir.path()).mkpath("user"));
+        ASSERT_TRUE(QDir(dir.path()).mkpath("pictures"));
+        reopen();
+    }
+
+    void reopen() {
+        controller = nullptr;
+        window = std::make_unique<MainWindow>();
+        settings = std::make_unique<SessionSettings>(dir.filePath("user/TessSessionSet.dat"));
+        ASSERT_TRUE(settings->InitFSession({}));
+        ASSERT_TRUE(settings->InitFSession_Local(localPath(), {}));
+        controller = new Stage3Controller(*window, *settings, prompts);
+    }
+
+    Stage3Panel& panel() const { return *window->stage3; }
+    QString localPath() const { return dir.filePath("pictures/TessSessionSet.dat"); }
+    SessionSettingsRec storedLocal() const {
+        return SessionSettingsRec::decode(test::readBytes(localPath()));
+    }
+    SessionSettingsRec storedDefaults() const {
+        return SessionSettingsRec::decode(test::readBytes(dir.filePath("user/TessSessionSet.dat")));
+    }
+    static void leave(QWidget* control) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(control, &out);
+    }
+    static void type(QLineEdit* field, const QString& keys) {
+        field->setFocus();
+        QTest::keyClicks(field, keys);
+    }
+    bool statusShown(const QString& text) const {
+        const auto& statuses = prompts.statuses();
+        return std::any_of(statuses.cbegin(), statuses.cend(),
+                           [&text](const auto& status) { return status.text == text; });
+    }
+
+    QTemporaryDir dir;
+    test::FakePrompts prompts;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<SessionSettings> settings;
+    Stage3Controller* controller = nullptr; // owned by the window
+};
+
+TEST_F(Stage3Test, ExtractAndCounterExcludeEachOtherWithTheirControls) {
+    Stage3Panel& p = panel();
+    p.CBExtractNumber->click();
+    EXPECT_TRUE(p.CBInspect->isEnabled());
+    EXPECT_TRUE(p.CBDigits->isEnabled());
+    EXPECT_FALSE(p.EdNumber->isEnabled());
+
+    p.CBUseCounter->click();
+    EXPECT_FALSE(p.CBExtractNumber->isChecked());
+    EXPECT_FALSE(p.CBInspect->isEnabled());
+    EXPECT_TRUE(p.EdNumber->isEnabled());
+    EXPECT_TRUE(p.CBReset->isEnabled());
+    EXPECT_FALSE(storedLocal().extractNumber);
+    EXPECT_TRUE(storedLocal().useCounter);
+
+    p.CBExtractNumber->click();
+    EXPECT_FALSE(p.CBUseCounter->isChecked());
+    EXPECT_FALSE(p.EdNumber->isEnabled());
+    EXPECT_TRUE(storedLocal().extractNumber);
+    EXPECT_FALSE(storedLocal().useCounter);
+
+    p.CBExtractNumber->click();
+    EXPECT_FALSE(p.CBDigits->isEnabled());
+}
+
+TEST_F(Stage3Test, DisabledStageLocksEveryControlAndEnablingFollowsTheSettings) {
+    Stage3Panel& p = panel();
+    p.CBUseDate->click();
+    p.CBDate->setCurrentIndex(int(DateTimeSource::Picked));
+    EXPECT_TRUE(p.DatePicker->isEnabled());
+    EXPECT_TRUE(p.BtnDayName->isEnabled());
+    EXPECT_FALSE(p.TimePicker->isEnabled());
+
+    window->EnableStage2(false);
+    EXPECT_FALSE(controller->stage3Enabled());
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             p.CBPrefix, p.CBUseDate, p.DatePicker, p.SGElementOrder, p.CBSepEl, p.CBForceUnique,
+             p.CBVoiceFilesInSync, p.SBSaveLocalSession})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+
+    window->DisableStage2();
+    EXPECT_TRUE(p.DatePicker->isEnabled());
+    EXPECT_FALSE(p.EdPrefix->isEnabled());
+}
+
+TEST_F(Stage3Test, LeftControlsAreSavedAndRestoredInTheNextRun) {
+    Stage3Panel& p = panel();
+    p.CBPrefix->click();
+    type(p.EdPrefix, "Trip");
+    p.CBDigits->setCurrentIndex(4);
+    p.CBSepEl->setCurrentIndex(2);
+    p.CBFormatDate->setCurrentIndex(3);
+    EXPECT_EQ(storedLocal().prefix, QString()); // not left yet
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{p.EdPrefix, p.CBDigits, p.CBSepEl, p.CBFormatDate})
+        leave(control);
+    const SessionSettingsRec saved = storedLocal();
+    EXPECT_TRUE(saved.usePrefix);
+    EXPECT_EQ(saved.prefix, "Trip");
+    EXPECT_EQ(saved.digitsIndex, 4);
+    EXPECT_EQ(saved.elementsSeparator, 2);
+    EXPECT_EQ(saved.dateFormat, 3);
+
+    reopen();
+    EXPECT_TRUE(panel().CBPrefix->isChecked());
+    EXPECT_TRUE(panel().EdPrefix->isEnabled());
+    EXPECT_EQ(panel().EdPrefix->text(), "Trip");
+    EXPECT_EQ(panel().CBDigits->currentIndex(), 4);
+    EXPECT_EQ(panel().CBSepEl->currentIndex(), 2);
+    EXPECT_EQ(panel().DatePicker->displayFormat(), "yyyy-MM-dd");
+}
+
+TEST_F(Stage3Test, NameFieldsDropIllegalCharactersAtOnce) {
+    Stage3Panel& p = panel();
+    p.CBSuffix->click();
+    type(p.EDSuffix, "a:b*c");
+    EXPECT_EQ(p.EDSuffix->text(), "abc");
+    EXPECT_EQ(p.EDSuffix->cursorPosition(), 3);
+    EXPECT_TRUE(statusShown(IllegalCharMessage()));
+    EXPECT_EQ(prompts.errorSounds(), 2);
+}
+
+TEST_F(Stage3Test, CounterStartTakesDigitsAndIsKeptPerUserWhenItFits) {
+    Stage3Panel& p = panel();
+    p.CBUseCounter->click();
+    p.EdNumber->clear();
+    type(p.EdNumber, "4x2");
+    EXPECT_EQ(p.EdNumber->text(), "42");
+    EXPECT_TRUE(statusShown("Use only numeric characters"));
+    leave(p.EdNumber);
+    EXPECT_EQ(storedDefaults().counterStart, 42);
+
+    p.EdNumber->setText("12345");
+    leave(p.EdNumber);
+    EXPECT_TRUE(statusShown(NumberWillNotFitMessage(3)));
+    EXPECT_EQ(storedDefaults().counterStart, 42);
+
+    p.EdNumber->clear();
+    leave(p.EdNumber);
+    EXPECT_EQ(p.EdNumber->text(), "1");
+    EXPECT_EQ(storedDefaults().counterStart, 1);
+}
+
+TEST_F(Stage3Test, SavingAsDefaultsReportsIt) {
+    panel().CBUseTime->click();
+    panel().SBSaveLocalSession->click();
+    EXPECT_TRUE(storedDefaults().useTime);
+    EXPECT_TRUE(statusShown("Settings of stage 3 and the final stage saved as default settings"));
+}
+
+// Mouse events on the order grid with the buttons held as a real drag holds them.
+class OrderDrag {
+public:
+    explicit OrderDrag(QTableWidget& grid)
+        : m_grid(grid) {}
+
+    QPoint cell(int column) const {
+        return m_grid.visualRect(m_grid.model()->index(0, column)).center();
+    }
+    void send(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, m_grid.viewport()->mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(m_grid.viewport(), &event);
+    }
+    void drag(QPoint from, QPoint to) {
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+
+private:
+    QTableWidget& m_grid;
+};
+
+TEST_F(Stage3Test, DraggingAnElementMovesItAndLeavingTheGridSavesTheOrder) {
+    window->resize(1200, 900);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTableWidget& grid = *panel().SGElementOrder;
+    OrderDrag mouse(grid);
+    const auto names = [&grid] {
+        QString codes;
+        for (int column = 0; column < grid.columnCount(); ++column)
+            codes += grid.item(0, column)->text().left(1);
+        return codes;
+    };
+    EXPECT_EQ(names(), "PDNFES");
+
+    mouse.drag(mouse.cell(5), mouse.cell(5) + QPoint(3, 0)); // shorter than a drag
+    mouse.drag(mouse.cell(5), QPoint(-20, -20));             // dropped outside the grid
+    mouse.drag(mouse.cell(5), mouse.cell(5) + QPoint(0, 5)); // dropped on its own cell
+    EXPECT_EQ(names(), "PDNFES");
+
+    mouse.drag(mouse.cell(5), mouse.cell(0));
+    EXPECT_EQ(names(), "SPDNFE");
+    EXPECT_EQ(grid.currentColumn(), 0);
+    leave(&grid);
+    EXPECT_EQ(storedLocal().elementOrder, "SPDNFE");
+
+    reopen();
+    EXPECT_EQ(panel().SGElementOrder->item(0, 0)->text(), "Suffix");
+}
+
+} // namespace
