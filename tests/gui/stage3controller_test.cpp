@@ -121,6 +121,19 @@ TEST_F(Stage3Test, DisabledStageLocksEveryControlAndEnablingFollowsTheSettings) 
     EXPECT_FALSE(p.EdPrefix->isEnabled());
 }
 
+TEST_F(Stage3Test, DisablingFoldsAnOpenedDateTimePanelAndLocksItsArrow) {
+    Stage3Panel& p = panel();
+    p.setCompact(true);
+    p.SBDateTimeFold->click();
+    ASSERT_TRUE(p.dateTimeExpanded());
+
+    window->EnableStage2(false);
+    EXPECT_FALSE(p.dateTimeExpanded());
+    EXPECT_FALSE(p.SBDateTimeFold->isEnabled());
+    window->DisableStage2();
+    EXPECT_TRUE(p.SBDateTimeFold->isEnabled());
+}
+
 TEST_F(Stage3Test, LeftControlsAreSavedAndRestoredInTheNextRun) {
     Stage3Panel& p = panel();
     p.CBPrefix->click();

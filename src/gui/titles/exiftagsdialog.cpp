@@ -83,6 +83,7 @@ ExifTagsDialog::ExifTagsDialog(ExifElStore& store, const ExifPictures& pictures,
     SGExif->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGExif->setSelectionBehavior(QAbstractItemView::SelectRows);
     SGExif->setSelectionMode(QAbstractItemView::SingleSelection);
+    SGExif->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     SGExif->horizontalHeader()->setStretchLastSection(true);
 
     auto* cancel = named(new QPushButton(QStringLiteral("Cancel"), this), "BtnCancel");

@@ -231,6 +231,9 @@ void Stage3Controller::EnableStage3() {
 
 void Stage3Controller::DisableStage3() {
     m_enabled = false;
+    // A date/time panel slid open on a low screen goes back to its place.
+    if (m_panel.SBDateTimeFold->isVisibleTo(&m_panel) && m_panel.dateTimeExpanded())
+        m_panel.SBDateTimeFold->click();
     applyEnables();
     for (PicturePanel* panel : {m_panel.PanelPrefixSuffix, m_panel.PanelNumber,
                                 m_panel.PanelDateTime, m_panel.PanelFinal})
@@ -253,6 +256,7 @@ void Stage3Controller::applyEnables() {
     };
     const std::pair<QWidget*, bool> rules[] = {
         {p.SBSaveLocalSession, true},
+        {p.SBDateTimeFold, true},
         {p.CBPrefix, true},
         {p.CBSuffix, true},
         {p.CBExtractNumber, true},
