@@ -55,7 +55,8 @@ protected:
     }
     QStringList storedSelection() {
         QStringList selection;
-        for (const ExifElRec& stored : store.GetAllExifFile(false).value())
+        const ExifTagList tags = store.GetAllExifFile(false).value_or(ExifTagList());
+        for (const ExifElRec& stored : tags)
             selection.append(stored.ElSelected);
         return selection;
     }

@@ -1,5 +1,6 @@
 #include "core/editing/qstringprinter.h"
 #include "editing/illegalchars.h"
+#include "shell/mainmenu.h"
 #include "shell/mainwindow.h"
 #include "shell/stage3panel.h"
 #include "startup/sessionsettings.h"
@@ -99,6 +100,18 @@ TEST_F(Stage3Test, ExtractAndCounterExcludeEachOtherWithTheirControls) {
 
     p.CBExtractNumber->click();
     EXPECT_FALSE(p.CBDigits->isEnabled());
+}
+
+TEST_F(Stage3Test, ElementMenuItemsToggleTheirBoxesAndSaveThem) {
+    MainMenu& menu = *window->mainMenu;
+    menu.AddCounter->trigger();
+    EXPECT_TRUE(panel().CBUseCounter->isChecked());
+    menu.AddExtract->trigger();
+    EXPECT_TRUE(panel().CBExtractNumber->isChecked());
+    EXPECT_FALSE(panel().CBUseCounter->isChecked());
+    menu.AddTime->trigger();
+    EXPECT_TRUE(storedLocal().useTime);
+    EXPECT_TRUE(storedLocal().extractNumber);
 }
 
 TEST_F(Stage3Test, DisabledStageLocksEveryControlAndEnablingFollowsTheSettings) {
@@ -237,7 +250,9 @@ TEST_F(Stage3Test, DraggingAnElementMovesItAndLeavingTheGridSavesTheOrder) {
     };
     EXPECT_EQ(names(), "PDNFES");
 
-    mouse.drag(mouse.cell(5), mouse.cell(5) + QPoint(3, 0)); // shorter than a drag
+    // Across the border between two cells, but shorter than a drag.
+    const QPoint border(grid.visualRect(grid.model()->index(0, 4)).right() - 1, mouse.cell(4).y());
+    mouse.drag(border, border + QPoint(3, 0));
     mouse.drag(mouse.cell(5), QPoint(-20, -20));             // dropped outside the grid
     mouse.drag(mouse.cell(5), mouse.cell(5) + QPoint(0, 5)); // dropped on its own cell
     EXPECT_EQ(names(), "PDNFES");
