@@ -140,6 +140,21 @@ TEST_F(ExifTagsDialogTest, RefusedDescriptionsAreAskedAgainAndTheAnswerIsTrimmed
     EXPECT_EQ(prompts.errorSounds(), 2);
 }
 
+TEST_F(ExifTagsDialogTest, RebuildingAsksFirstAndThenReadsThePicturesAgain) {
+    open(database, true);
+    prompts.queueAnswer(PromptButton::No);
+    child<QPushButton>("BtnRebuild")->click();
+    EXPECT_EQ(dialog->tags().size(), database.size());
+
+    prompts.queueAnswer(PromptButton::Yes);
+    child<QPushButton>("BtnRebuild")->click();
+    ASSERT_EQ(prompts.questions().size(), 2);
+    EXPECT_TRUE(prompts.questions().at(1).text.endsWith("will be lost.\r\nContinue?"));
+    EXPECT_TRUE(dialog->tags().isEmpty()); // the folder holds no pictures
+    EXPECT_TRUE(store.mustBuild());
+    EXPECT_EQ(child<QLabel>("LblStatus")->text(), "No Exif tags found in this set of pictures");
+}
+
 TEST_F(ExifTagsDialogTest, FolderWithoutTagsBuildsAnEmptyListAndCannotBeConfirmed) {
     ASSERT_TRUE(store.mustBuild());
     open({}, false);
