@@ -168,26 +168,25 @@ void Stage3Controller::connectChoices() {
 // belong to the per-user defaults.
 void Stage3Controller::connectNumber() {
     Stage3Panel& p = m_panel;
-    const auto exclusive = [this](QAbstractButton* other, auto apply) {
-        return [this, other, apply](bool on) {
-            if (m_filling)
-                return;
-            apply(m_settings.session(), on);
-            const bool otherOn = other == m_panel.CBUseCounter ? m_settings.session().useCounter
-                                                               : m_settings.session().extractNumber;
-            m_filling = true;
-            other->setChecked(otherOn);
-            m_filling = false;
-            changed();
-            UpdateFSession_Local();
-        };
-    };
     connect(p.CBExtractNumber, &QAbstractButton::toggled, this,
-            exclusive(p.CBUseCounter, &SetExtractNumber));
+            [this](bool on) { chooseNumber(&SetExtractNumber, on); });
     connect(p.CBUseCounter, &QAbstractButton::toggled, this,
-            exclusive(p.CBExtractNumber, &SetUseCounter));
+            [this](bool on) { chooseNumber(&SetUseCounter, on); });
     connect(p.EdNumber, &QLineEdit::textEdited, this, &Stage3Controller::guardCounterStart);
     connect(p.CBReset, &QAbstractButton::toggled, this, &Stage3Controller::saveCounter);
+}
+
+void Stage3Controller::chooseNumber(void (*apply)(SessionSettingsRec&, bool), bool on) {
+    if (m_filling)
+        return;
+    SessionSettingsRec& s = m_settings.session();
+    apply(s, on);
+    m_filling = true;
+    m_panel.CBExtractNumber->setChecked(s.extractNumber);
+    m_panel.CBUseCounter->setChecked(s.useCounter);
+    m_filling = false;
+    changed();
+    UpdateFSession_Local();
 }
 
 // Every control saves the settings when the user leaves it.

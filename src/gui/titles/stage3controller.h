@@ -16,6 +16,7 @@ namespace tessaro {
 class ElementOrderStrip;
 class MainWindow;
 class SessionSettings;
+struct SessionSettingsRec;
 class Stage3Panel;
 class UserPrompts;
 
@@ -48,6 +49,8 @@ private:
     void connectControls();
     void connectChoices();
     void connectNumber();
+    // Switches number extraction or the counter, which switches the other off.
+    void chooseNumber(void (*apply)(SessionSettingsRec&, bool), bool on);
     void watchLeaving();
     void changed();
     void SetDigits();
