@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -70,6 +71,7 @@ ExifTagsDialog::ExifTagsDialog(ExifElStore& store, const ExifPictures& pictures,
     , BtnUp(button("BtnUp", QStringLiteral("Up"), kOrderHint, this))
     , BtnDown(button("BtnDown", QStringLiteral("Down"), kOrderHint, this))
     , BtnOK(named(new QPushButton(QStringLiteral("OK"), this), "BtnOK"))
+    , BtnHelp(named(new QPushButton(QStringLiteral("Help"), this), "BtnHelp"))
     , LblStatus(named(new QLabel(this), "LblStatus")) {
     setWindowTitle(QStringLiteral("Select Exif tags"));
     CBExifInTitle->setChecked(useExifTags);
@@ -90,6 +92,10 @@ ExifTagsDialog::ExifTagsDialog(ExifElStore& store, const ExifPictures& pictures,
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(BtnOK, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    buttons->addButton(BtnHelp, QDialogButtonBox::HelpRole);
+    connect(BtnHelp, &QPushButton::clicked, this, &ExifTagsDialog::helpRequested);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            &ExifTagsDialog::helpRequested);
     connect(buttons, &QDialogButtonBox::accepted, this, &ExifTagsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

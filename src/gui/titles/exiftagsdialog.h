@@ -41,6 +41,10 @@ public:
 
     void accept() override;
 
+signals:
+    // "Help" or F1: the dialog's help topic.
+    void helpRequested();
+
 private:
     void build();
     void rebuild();
@@ -67,6 +71,7 @@ private:
     QPushButton* BtnUp;
     QPushButton* BtnDown;
     QPushButton* BtnOK;
+    QPushButton* BtnHelp;
     QLabel* LblStatus;
 };
 
