@@ -6,51 +6,45 @@ namespace tessaro {
 namespace {
 
 // A path inside a folder; the file-system root gives "/name", never "//name".
-QString inside(const QString& folder, const QString& name) {
+QString inside(const QString& folder, QLatin1String name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
 } // namespace
 
 DataFiles DataFiles::in(const QString& root) {
-    const auto at = [&root](const char* name) {
-        return inside(root, QString::fromLatin1(name));
-    };
     DataFiles f;
     f.root = root;
-    f.onlineFolder = at("OnLine");
-    f.logsFolder = at("Logs");
-    f.privateFolder = at("Private");
-    f.languageFile = inside(f.onlineFolder, QStringLiteral("Language.dat"));
-    f.loadedDic = at("LoadedDic.dat");
-    f.contextDic = at("ContextDic.dat");
-    f.folderUnique = at("FolderUnique.dat");
-    f.syncExt = at("SyncExt.dat");
-    f.overallSettings = at("TessOverallSet.dat");
-    f.userSettings = at("PSMSet.dat");
-    f.sessionDefaults = at("TessSessionSet.dat");
-    f.mainFolder = at("MainFolder.dat");
-    f.subjects = at("Subjects.dat");
-    f.picPrefix = at("PicPrefix.dat");
-    f.picSuffix = at("PicSuffix.dat");
-    f.exifEl = at("ExifEl.dat");
-    f.googleLensBat = at("GoogleLens.bat");
-    f.googleLensHtml = at("GoogleLens.html");
+    f.onlineFolder = inside(root, QLatin1String("OnLine"));
+    f.logsFolder = inside(root, QLatin1String("Logs"));
+    f.privateFolder = inside(root, QLatin1String("Private"));
+    f.languageFile = inside(f.onlineFolder, QLatin1String("Language.dat"));
+    f.loadedDic = inside(root, QLatin1String("LoadedDic.dat"));
+    f.contextDic = inside(root, QLatin1String("ContextDic.dat"));
+    f.folderUnique = inside(root, QLatin1String("FolderUnique.dat"));
+    f.syncExt = inside(root, QLatin1String("SyncExt.dat"));
+    f.overallSettings = inside(root, QLatin1String("TessOverallSet.dat"));
+    f.userSettings = inside(root, QLatin1String("PSMSet.dat"));
+    f.sessionDefaults = inside(root, QLatin1String("TessSessionSet.dat"));
+    f.mainFolder = inside(root, QLatin1String("MainFolder.dat"));
+    f.subjects = inside(root, QLatin1String("Subjects.dat"));
+    f.picPrefix = inside(root, QLatin1String("PicPrefix.dat"));
+    f.picSuffix = inside(root, QLatin1String("PicSuffix.dat"));
+    f.exifEl = inside(root, QLatin1String("ExifEl.dat"));
+    f.googleLensBat = inside(root, QLatin1String("GoogleLens.bat"));
+    f.googleLensHtml = inside(root, QLatin1String("GoogleLens.html"));
     return f;
 }
 
 WorkFiles WorkFiles::in(const QString& folder) {
-    const auto at = [&folder](const char* name) {
-        return inside(folder, QString::fromLatin1(name));
-    };
     WorkFiles f;
     f.folder = folder;
-    f.titleFile = at("TessSGTitle2.dat");
-    f.olderTitleFile = at("TessSGTitle.dat");
-    f.sessionSettings = at("TessSessionSet.dat");
-    f.activeDic = at("TessActiveDic.dat");
-    f.activeContextDic = at("TessAContextDic.dat");
-    f.picNewFolder = at("PicNewFolder.dat");
+    f.titleFile = inside(folder, QLatin1String("TessSGTitle2.dat"));
+    f.olderTitleFile = inside(folder, QLatin1String("TessSGTitle.dat"));
+    f.sessionSettings = inside(folder, QLatin1String("TessSessionSet.dat"));
+    f.activeDic = inside(folder, QLatin1String("TessActiveDic.dat"));
+    f.activeContextDic = inside(folder, QLatin1String("TessAContextDic.dat"));
+    f.picNewFolder = inside(folder, QLatin1String("PicNewFolder.dat"));
     return f;
 }
 
