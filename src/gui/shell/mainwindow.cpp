@@ -334,7 +334,11 @@ void MainWindow::UpdateStatusBar(const QString& text, int panel, int seconds, St
 }
 
 void MainWindow::PlayErrorSound() {
-    m_errorSound.PlayErrorSound();
+    m_errorSound.play();
+}
+
+void MainWindow::PlayDoneSound() {
+    m_doneSound.play();
 }
 
 void MainWindow::applyTheme(int index) {

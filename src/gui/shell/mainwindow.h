@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/errorsound.h"
+#include "shell/programsound.h"
 #include "shell/helpregion.h"
 #include "shell/panelflasher.h"
 #include "shell/selectchoice.h"
@@ -55,6 +55,8 @@ public:
 
     void UpdateStatusBar(const QString& text, int panel, int seconds, StatusColour colour);
     void PlayErrorSound();
+    // The sound of a retitle run without failures.
+    void PlayDoneSound();
     // A menu item's hint: the text after the first "QQ" goes to the status bar.
     void HintHandler(const QString& hint);
     // Gives buttons the hints of their menu items as tool tips.
@@ -131,7 +133,8 @@ private:
     void enableFreeTextButtons(bool on);
 
     WindowStyle* m_style;
-    ErrorSound m_errorSound;
+    ProgramSound m_errorSound{QStringLiteral("error")};
+    ProgramSound m_doneSound{QStringLiteral("done")};
     UserSettings* m_settings = nullptr;
     int m_themeIndex = 0;
     bool m_editing = false;
