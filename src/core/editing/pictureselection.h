@@ -37,6 +37,9 @@ public:
     int selectedCount() const;
     // Tells the grid and the counters that the list was filled anew.
     void Refilled();
+    // Tells the grid and the counters that rows first to last were changed by another part of
+    // the program (a retitle run, the correction of erroneous titles).
+    void announce(int first, int last);
 
     // Marks the row selected (">>i") or not selected and writes it through.
     void SetSelected(int row, bool on);
@@ -76,7 +79,6 @@ private:
     // error box per operation is enough; the list stays the truth).
     void mark(int row, bool on, bool& writing);
     void ReportSelection(int was, BulkSelection kind);
-    void announce(int first, int last);
 
     PictureList& m_list;
     SessionTitleFile& m_titleFile;

@@ -2,6 +2,7 @@
 
 #include "editing/stage1controller.h"
 #include "platform/datalocation.h"
+#include "retitle/retitlecontroller.h"
 #include "shell/dialogprompts.h"
 #include "shell/language.h"
 #include "shell/mainwindow.h"
@@ -146,6 +147,7 @@ int runTessaro(const QString& folderArgument) {
     Stage3Controller stage3(window, startup.sessionSettings(), prompts);
     stage3.attachExif(startup.dataFiles().exifEl,
                       ExifPictures::of(startup.titleFile(), startup.pictures(), stage1.grid()));
+    RetitleController retitle(window, startup, stage1, stage3, prompts, system);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
                      &MainWindow::bringToFront);
     window.showOnScreen();

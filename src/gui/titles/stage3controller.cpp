@@ -76,8 +76,7 @@ void Stage3Controller::InitFSession_Local() {
     p.CBExtractNumber->setChecked(s.extractNumber);
     p.CBInspect->setCurrentIndex(int(Direction(s)));
     p.CBUseCounter->setChecked(s.useCounter);
-    m_counterText = QString::number(m_settings.counterStart());
-    p.EdNumber->setText(m_counterText);
+    showCounterStart();
     p.CBReset->setChecked(m_settings.resetCounter());
     p.CBDigits->setCurrentIndex(Digits(s) - 1);
     p.CBUseDate->setChecked(s.useDate);
@@ -347,6 +346,11 @@ void Stage3Controller::leaveCounterStart() {
     if (!m_settings.UpdateFSession_Counter_Attr(field->text().toInt(),
                                                 m_panel.CBReset->isChecked()))
         reportFailure();
+}
+
+void Stage3Controller::showCounterStart() {
+    m_counterText = QString::number(m_settings.counterStart());
+    m_panel.EdNumber->setText(m_counterText);
 }
 
 void Stage3Controller::saveCounter() {

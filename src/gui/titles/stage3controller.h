@@ -36,6 +36,8 @@ public:
     void EnableStage3();
     void DisableStage3();
     bool stage3Enabled() const { return m_enabled; }
+    // Shows the stored counter start in "Start with:" (a retitle run moves it on).
+    void showCounterStart();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,205 @@
+#include "retitle/retitlecontroller.h"
+
+#include "editing/selectionpanel.h"
+#include "editing/stage1controller.h"
+#include "editing/titlegrid.h"
+#include "retitle/correctionmode.h"
+#include "retitle/retitlerun.h"
+#include "retitle/testpreviewwindow.h"
+#include "shell/mainwindow.h"
+#include "shell/stage3panel.h"
+#include "shell/statusbar.h"
+#include "startup/mainfolder.h"
+#include "startup/sessionsettings.h"
+#include "startup/startup.h"
+#include "startup/usersettings.h"
+#include "titles/exifelstore.h"
+#include "titles/stage3controller.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace tessaro {
+namespace {
+
+constexpr int kCorrectionPanel = 0;
+
+void clearStatus(UserPrompts& prompts) {
+    prompts.status({}, 0, 0, StatusColour::Black);
+}
+
+} // namespace
+
+RetitleController::RetitleController(MainWindow& window, Startup& startup, Stage1Controller& stage1,
+                                     Stage3Controller& stage3, UserPrompts& prompts,
+                                     const SystemFacts& system)
+    : QObject(&window)
+    , m_window(window)
+    , m_startup(startup)
+    , m_stage1(stage1)
+    , m_stage3(stage3)
+    , m_prompts(prompts)
+    , m_system(system) {
+    connect(window.stage3->BtnTestPreview, &QAbstractButton::clicked, this,
+            &RetitleController::BtnTestPreviewClick);
+    connect(&window, &MainWindow::stopEditRequested, this, [this] {
+        if (m_correcting)
+            ResetSGTitle();
+    });
+    connect(&stage1.grid(), &TitleGrid::currentRowChanged, this,
+            &RetitleController::showCorrectionStatus);
+}
+
+std::optional<TestPreviewSetup> RetitleController::checkBeforeTest() {
+    const DataFiles& data = m_startup.dataFiles();
+    const TestPreviewStart start =
+        StartTestPreview({.folderUniquePath = data.folderUnique,
+                          .syncExtPath = data.syncExt,
+                          .selection = m_stage1.selection(),
+                          .settings = m_startup.sessionSettings().session(),
+                          .counterStart = m_window.stage3->EdNumber->text(),
+                          .subjectPosition = m_startup.userSettings().record().subjectPosition,
+                          .prompts = m_prompts,
+                          .system = m_system,
+                          .CheckOnPSMConflict = {}});
+    if (start.stop == TestPreviewStop::NumberWillNotFit)
+        m_window.stage3->CBDigits->setFocus();
+    if (start.stop != TestPreviewStop::None)
+        return std::nullopt;
+    return start.setup;
+}
+
+// The selected tags of the Exif element, loaded once for the run.
+std::optional<ExifElementMaker> RetitleController::exifElement() {
+    const SessionSettingsRec& settings = m_startup.sessionSettings().session();
+    if (!settings.useExifTags)
+        return ExifElementMaker();
+    ExifElStore store(m_startup.dataFiles().exifEl);
+    const std::optional<ExifTagList> tags = store.GetAllExifFile(true);
+    if (!tags) {
+        m_prompts.ask(PromptKind::Error, store.errorString(), PromptButton::Ok);
+        return std::nullopt;
+    }
+    return ExifElementMaker(*tags, true, settings.listMissingExifTags);
+}
+
+void RetitleController::BtnTestPreviewClick() {
+    clearStatus(m_prompts);
+    const std::optional<TestPreviewSetup> setup = checkBeforeTest();
+    if (!setup)
+        return;
+    const std::optional<ExifElementMaker> exif = exifElement();
+    if (!exif)
+        return;
+    SessionSettings& session = m_startup.sessionSettings();
+    const SessionSettingsRec& settings = session.session();
+    const TestPreviewInputs inputs{.sessionFolder = m_startup.workFiles().folder,
+                                   .pictures = m_startup.pictures(),
+                                   .settings = settings,
+                                   .counterStart = session.counterStart(),
+                                   .setup = *setup,
+                                   .exifElement = *exif,
+                                   .storageFolders = {}};
+    const bool storageSwitchedOff = m_startup.userSettings().record().storageSetUp() &&
+                                    QFileInfo(m_startup.mainFolder().folder()).isDir() &&
+                                    !settings.usePSM;
+    TestPreviewWindow window(inputs, {.on = settings.usePSM, .switchedOff = storageSwitchedOff},
+                             m_prompts, &m_window);
+    connect(&window, &TestPreviewWindow::helpRequested, this,
+            &RetitleController::testPreviewHelpRequested);
+    const int outcome = window.exec();
+    m_titles = window.result().titles;
+    m_haveTitles = !window.result().cancelled;
+    if (outcome == TestPreviewWindow::RetitleNow)
+        Retitle(window.result(), setup->syncExtensions);
+    else if (outcome == TestPreviewWindow::EditErrors)
+        DisplayCorrectionGrid();
+}
+
+void RetitleController::Retitle(const TestPreviewResult& result, const QStringList& extensions) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_window.DisableStage1();
+    m_stage3.DisableStage3();
+    PictureSelection& selection = m_stage1.selection();
+    TitleGrid& grid = m_stage1.grid();
+    RetitleRun run({.folder = m_startup.workFiles().folder,
+                    .list = m_startup.pictures(),
+                    .titleFile = m_startup.titleFile(),
+                    .sessionSettings = m_startup.sessionSettings(),
+                    .userSettings = m_startup.userSettings(),
+                    .prompts = m_prompts},
+                   m_startup.dataFiles().logsFolder);
+    const RetitleResult done =
+        run.Retitle(result.titles, extensions, result.runningCounter,
+                    {.currentRow = [&grid](int row) { grid.setCurrentPictureRow(row); },
+                     .rowChanged = [&selection](int row) { selection.announce(row, row); },
+                     .learn = {},
+                     .dictionaryChanged = {},
+                     .successSound =
+                         [this] {
+                             m_window.PlayDoneSound();
+                         }});
+    // The title list is used up by the run.
+    m_titles.clear();
+    m_haveTitles = false;
+    if (done.refilled)
+        selection.Refilled();
+    m_window.EnableStage1();
+    m_stage3.EnableStage3();
+    m_stage3.showCounterStart();
+    m_window.SetFreeTextButtons(selection.selectedCount() > 0);
+    showRunResult(done);
+    QApplication::restoreOverrideCursor();
+    if (done.noPictureLeft)
+        m_window.close();
+}
+
+void RetitleController::showRunResult(const RetitleResult& result) {
+    if (!result.ran)
+        return;
+    const bool failed = result.counts.renameFailures > 0;
+    m_prompts.status(result.summary, 0, 0, failed ? StatusColour::Red : StatusColour::Black);
+    if (failed)
+        m_prompts.errorSound();
+    m_window.statusPanels->setToolTip(result.deleteInformation);
+}
+
+void RetitleController::DisplayCorrectionGrid() {
+    const int errors =
+        tessaro::DisplayCorrectionGrid(m_startup.pictures(), m_startup.titleFile(), m_titles);
+    m_correcting = true;
+    m_stage1.grid().setCorrectionMode(true);
+    m_stage1.panel().setCorrectionMode(true, errors);
+    m_stage1.selection().announce(0, m_startup.pictures().count() - 1);
+    // Until free-text editing is there, the erroneous pictures are shown for correction and
+    // Escape leaves.
+    m_window.DisableStage1();
+    m_window.EnableStage2(true);
+    const CheckedRowSearch first =
+        m_stage1.grid().FindNextCheckedRow(-1, Direction::Next, false, false);
+    showCorrectionStatus(first.row);
+}
+
+void RetitleController::ResetSGTitle() {
+    tessaro::ResetSGTitle(m_startup.pictures(), m_startup.titleFile(),
+                          m_haveTitles ? &m_titles : nullptr);
+    clearStatus(m_prompts);
+    m_correcting = false;
+    m_stage1.grid().setCorrectionMode(false);
+    m_stage1.panel().setCorrectionMode(false, 0);
+    m_stage1.selection().announce(0, m_startup.pictures().count() - 1);
+    m_window.DisableStage2();
+    m_window.EnableStage1();
+}
+
+// While erroneous titles are corrected, the error of the current picture shows in red.
+void RetitleController::showCorrectionStatus(int row) {
+    if (!m_correcting || row < 0 || row >= m_startup.pictures().count())
+        return;
+    m_prompts.status(CorrectionStatusText(m_startup.pictures().row(row)), kCorrectionPanel, 0,
+                     StatusColour::Red);
+}
+
+} // namespace tessaro

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "retitle/rtitle.h"
+#include "retitle/testpreview.h"
+
+#include <QObject>
+
+#include <optional>
+
+namespace tessaro {
+
+class FolderChooser;
+class MainWindow;
+class Stage1Controller;
+class Stage3Controller;
+class Startup;
+class SystemFacts;
+class UserPrompts;
+
+// Test and Preview and the retitle run of an open session: the checks before a test, the Test
+// and Preview window, the retitle run with its summary, and the correction of erroneous titles
+// in the title grid. Also opens the two lists of the Retitle menu.
+class RetitleController : public QObject {
+    Q_OBJECT
+public:
+    RetitleController(MainWindow& window, Startup& startup, Stage1Controller& stage1,
+                      Stage3Controller& stage3, UserPrompts& prompts, const SystemFacts& system);
+
+    void BtnTestPreviewClick();
+    bool correcting() const { return m_correcting; }
+
+signals:
+    // "Help" or F1 in the Test and Preview window.
+    void testPreviewHelpRequested();
+
+private:
+    // The checks before the window opens; nothing when the test is not to run.
+    std::optional<TestPreviewSetup> checkBeforeTest();
+    std::optional<ExifElementMaker> exifElement();
+    void Retitle(const TestPreviewResult& result, const QStringList& extensions);
+    void showRunResult(const struct RetitleResult& result);
+    void DisplayCorrectionGrid();
+    void ResetSGTitle();
+    void showCorrectionStatus(int row);
+
+    MainWindow& m_window;
+    Startup& m_startup;
+    Stage1Controller& m_stage1;
+    Stage3Controller& m_stage3;
+    UserPrompts& m_prompts;
+    const SystemFacts& m_system;
+    // The title list of the last test; the correction of erroneous titles works on it.
+    RtitleList m_titles;
+    bool m_haveTitles = false;
+    bool m_correcting = false;
+};
+
+} // namespace tessaro
