@@ -1,0 +1,133 @@
+#include "retitle/syncextensionsdialog.h"
+
+#include "editing/illegalchars.h"
+#include "retitle/checklist.h"
+#include "shell/shellcontrols.h"
+#include "shell/userprompts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace tessaro {
+
+SyncExtensionsDialog::SyncExtensionsDialog(SyncExtensions& store, UserPrompts& prompts,
+                                           QWidget* parent)
+    : QDialog(parent)
+    , m_store(store)
+    , m_list(store)
+    , m_prompts(prompts)
+    , LEExtension(named(new QLineEdit(this), "LEExtension"))
+    , BtnAdd(listButton("BtnAdd", QStringLiteral("Add"), {}, this))
+    , CLBExtensions(checkList("CLBExtensions", this))
+    , BtnRemove(listButton("BtnRemove", QStringLiteral("Remove selected extensions"), {}, this))
+    , BtnOK(
+          listButton("BtnOK", QStringLiteral("OK"), QStringLiteral("Make changes permanent"), this))
+    , BtnCancel(listButton("BtnCancel", QStringLiteral("Cancel"), {}, this))
+    , BtnHelp(listButton("BtnHelp", QStringLiteral("Help"), {}, this)) {
+    setWindowTitle(QStringLiteral("Maintain list of Extensions to be synchronized"));
+    LEExtension->setMaxLength(kFieldLength);
+    auto* label = named(new QLabel(QStringLiteral("Type a new extension and press Add"), this),
+                        "LblExtension");
+    label->setBuddy(LEExtension);
+
+    auto* field = new QHBoxLayout;
+    field->addWidget(LEExtension, 1);
+    field->addWidget(BtnAdd);
+    auto* remove = new QHBoxLayout;
+    remove->addWidget(BtnRemove);
+    remove->addStretch(1);
+    auto* closeButtons = new QHBoxLayout;
+    closeButtons->addStretch(1);
+    closeButtons->addWidget(BtnOK);
+    closeButtons->addWidget(BtnCancel);
+    closeButtons->addWidget(BtnHelp);
+    auto* rows = new QVBoxLayout(this);
+    rows->addWidget(label);
+    rows->addLayout(field);
+    rows->addWidget(CLBExtensions, 1);
+    rows->addLayout(remove);
+    rows->addLayout(closeButtons);
+    resize(420, 360);
+
+    connect(LEExtension, &QLineEdit::textEdited, this, &SyncExtensionsDialog::guardField);
+    connect(LEExtension, &QLineEdit::textChanged, BtnAdd,
+            [this](const QString& typed) { BtnAdd->setEnabled(!typed.isEmpty()); });
+    connect(LEExtension, &QLineEdit::returnPressed, BtnAdd, &QPushButton::click);
+    connect(BtnAdd, &QPushButton::clicked, this, &SyncExtensionsDialog::BtnAddClick);
+    connect(BtnRemove, &QPushButton::clicked, this, &SyncExtensionsDialog::BtnRemoveClick);
+    connect(BtnOK, &QPushButton::clicked, this, &SyncExtensionsDialog::accept);
+    connect(BtnCancel, &QPushButton::clicked, this, &SyncExtensionsDialog::reject);
+    connect(BtnHelp, &QPushButton::clicked, this, &SyncExtensionsDialog::helpRequested);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            &SyncExtensionsDialog::helpRequested);
+    connect(CLBExtensions, &QListWidget::itemChanged, this, &SyncExtensionsDialog::itemChanged);
+    enableWhileSelected(BtnRemove, CLBExtensions);
+    BtnAdd->setEnabled(false);
+    showEntries();
+    LEExtension->setFocus();
+}
+
+bool SyncExtensionsDialog::load() {
+    if (!runReported(m_store, &SyncExtensions::read, m_prompts))
+        return false;
+    m_list = m_store;
+    showEntries();
+    return true;
+}
+
+bool SyncExtensionsDialog::edit() {
+    return load() && exec() == QDialog::Accepted;
+}
+
+void SyncExtensionsDialog::showEntries() {
+    CLBExtensions->clear();
+    for (const SyncExtRec& entry : m_list.entries())
+        addCheckItem(*CLBExtensions, entry.SEExtension, entry.SEActive);
+}
+
+// Every character a file name cannot hold leaves the field at once; the rest is lower case.
+void SyncExtensionsDialog::guardField() {
+    const IllegalCharGuardResult guarded =
+        GuardExtensionField(LEExtension->text(), LEExtension->cursorPosition());
+    if (guarded.text != LEExtension->text()) {
+        LEExtension->setText(guarded.text);
+        LEExtension->setCursorPosition(guarded.caret);
+    }
+    if (guarded.removed) {
+        m_prompts.status(IllegalCharMessage());
+        m_prompts.errorSound();
+    }
+}
+
+void SyncExtensionsDialog::BtnAddClick() {
+    const ExtensionRefusal refusal = m_list.Add(LEExtension->text());
+    if (refusal == ExtensionRefusal::None) {
+        addCheckItem(*CLBExtensions, m_list.entries().last().SEExtension, true);
+        LEExtension->clear();
+    } else {
+        m_prompts.ask(PromptKind::Error, ExtensionRefusalText(refusal), PromptButton::Ok);
+    }
+    LEExtension->setFocus();
+}
+
+void SyncExtensionsDialog::BtnRemoveClick() {
+    m_list.Remove(takeSelectedRows(*CLBExtensions));
+}
+
+void SyncExtensionsDialog::itemChanged(QListWidgetItem* item) {
+    m_list.setActive(CLBExtensions->row(item), item->checkState() == Qt::Checked);
+}
+
+void SyncExtensionsDialog::accept() {
+    if (!runReported(m_list, &SyncExtensions::write, m_prompts))
+        return;
+    m_store = m_list;
+    QDialog::accept();
+}
+
+} // namespace tessaro
