@@ -5,7 +5,10 @@
 #include "editing/titlegrid.h"
 #include "retitle/correctionmode.h"
 #include "retitle/retitlerun.h"
+#include "retitle/syncextensionsdialog.h"
 #include "retitle/testpreviewwindow.h"
+#include "retitle/uniquefoldersdialog.h"
+#include "shell/mainmenu.h"
 #include "shell/mainwindow.h"
 #include "shell/stage3panel.h"
 #include "shell/statusbar.h"
@@ -41,9 +44,13 @@ RetitleController::RetitleController(MainWindow& window, Startup& startup, Stage
     , m_stage1(stage1)
     , m_stage3(stage3)
     , m_prompts(prompts)
-    , m_system(system) {
+    , m_system(system)
+    , m_chooser(prompts, systemFolderDialog(&window)) {
     connect(window.stage3->BtnTestPreview, &QAbstractButton::clicked, this,
             &RetitleController::BtnTestPreviewClick);
+    MainMenu& menu = *window.mainMenu;
+    menu.onTriggered(menu.UniqueFolders, this, [this] { maintainUniqueFolders(); });
+    menu.onTriggered(menu.SyncExtensions, this, [this] { maintainSyncExtensions(); });
     connect(&window, &MainWindow::stopEditRequested, this, [this] {
         if (m_correcting)
             ResetSGTitle();
@@ -110,12 +117,25 @@ void RetitleController::BtnTestPreviewClick() {
     connect(&window, &TestPreviewWindow::helpRequested, this,
             &RetitleController::testPreviewHelpRequested);
     const int outcome = window.exec();
-    m_titles = window.result().titles;
-    m_haveTitles = !window.result().cancelled;
+    m_titles = window.testResult().titles;
+    m_haveTitles = !window.testResult().cancelled;
     if (outcome == TestPreviewWindow::RetitleNow)
-        Retitle(window.result(), setup->syncExtensions);
+        Retitle(window.testResult(), setup->syncExtensions);
     else if (outcome == TestPreviewWindow::EditErrors)
         DisplayCorrectionGrid();
+}
+
+void RetitleController::maintainUniqueFolders() {
+    UniqueFolders store(m_startup.dataFiles().folderUnique);
+    UniqueFoldersDialog(store, m_chooser, m_prompts, &m_window).edit();
+}
+
+void RetitleController::maintainSyncExtensions() {
+    SyncExtensions store(m_startup.dataFiles().syncExt);
+    SyncExtensionsDialog dialog(store, m_prompts, &m_window);
+    connect(&dialog, &SyncExtensionsDialog::helpRequested, this,
+            &RetitleController::syncExtensionsHelpRequested);
+    dialog.edit();
 }
 
 void RetitleController::Retitle(const TestPreviewResult& result, const QStringList& extensions) {

@@ -2,6 +2,7 @@
 
 #include "retitle/rtitle.h"
 #include "retitle/testpreview.h"
+#include "startup/folderchooser.h"
 
 #include <QObject>
 
@@ -9,7 +10,6 @@
 
 namespace tessaro {
 
-class FolderChooser;
 class MainWindow;
 class Stage1Controller;
 class Stage3Controller;
@@ -29,9 +29,16 @@ public:
     void BtnTestPreviewClick();
     bool correcting() const { return m_correcting; }
 
+    // The lists of the Retitle menu: the folders that new titles must not repeat names of, and
+    // the extensions whose files travel with their picture.
+    void maintainUniqueFolders();
+    void maintainSyncExtensions();
+
 signals:
     // "Help" or F1 in the Test and Preview window.
     void testPreviewHelpRequested();
+    // "Help" or F1 in the extension list.
+    void syncExtensionsHelpRequested();
 
 private:
     // The checks before the window opens; nothing when the test is not to run.
@@ -49,6 +56,7 @@ private:
     Stage3Controller& m_stage3;
     UserPrompts& m_prompts;
     const SystemFacts& m_system;
+    FolderChooser m_chooser;
     // The title list of the last test; the correction of erroneous titles works on it.
     RtitleList m_titles;
     bool m_haveTitles = false;

@@ -32,7 +32,7 @@ public:
     ~TestPreviewWindow() override;
 
     // The run of this window; its title list serves the retitle or the correction.
-    const TestPreviewResult& result() const { return m_result; }
+    const TestPreviewResult& testResult() const { return m_result; }
     bool running() const { return m_running; }
 
     QPushButton* BtnRetitle;

@@ -2,8 +2,7 @@
 
 #include <QString>
 #include <QStyle>
-
-class QWidget;
+#include <QWidget>
 
 namespace tessaro {
 

@@ -3,6 +3,7 @@
 #include "startup/startup.h"
 #include "startup/usersettingsrec.h"
 #include "support/fakeprompts.h"
+#include "support/fakesystem.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -15,19 +16,6 @@ using namespace tessaro;
 namespace {
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedKingdom);
-
-// A machine whose volumes and program folder the test decides.
-class FakeSystem : public SystemFacts {
-public:
-    VolumeFacts volume{.known = true, .bytesAvailable = 1LL << 30};
-    VolumeFacts programVolume{.known = true, .bytesAvailable = 1LL << 30};
-    QString program = QStringLiteral("/opt/tessaro/bin");
-
-    VolumeFacts volumeOf(const QString& path) const override {
-        return path == program ? programVolume : volume;
-    }
-    QString programFolder() const override { return program; }
-};
 
 class StartupTest : public ::testing::Test {
 protected:
@@ -49,7 +37,7 @@ protected:
     QString data = dir.filePath("data/Tessaro");
     QString pictures = dir.filePath("pictures");
     test::FakePrompts prompts;
-    FakeSystem system;
+    test::FakeSystem system;
     Startup startup{prompts, system};
 };
 
@@ -167,7 +155,7 @@ TEST_F(StartupTest, PerUserFileFailuresStopTheStart) {
         EXPECT_FALSE(s.InitApplication(data, {1280, 1024, false}, kEnglish)) << c.name;
         EXPECT_EQ(s.startupError(), c.error) << c.name;
         QDir(dir.filePath("data")).removeRecursively();
-        system = FakeSystem();
+        system = test::FakeSystem();
     }
 }
 
@@ -195,7 +183,7 @@ TEST_F(StartupTest, SessionFolderChecks) {
          "run program"},
     };
     for (const auto& c : cases) {
-        system = FakeSystem();
+        system = test::FakeSystem();
         c.arrange();
         Startup s(prompts, system);
         ASSERT_TRUE(s.InitApplication(data, {1280, 1024, false}, kEnglish)) << c.name;

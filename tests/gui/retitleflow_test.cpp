@@ -1,0 +1,175 @@
+#include "core/editing/qstringprinter.h"
+#include "editing/stage1controller.h"
+#include "editing/titlegrid.h"
+#include "retitle/reportview.h"
+#include "retitle/retitlecontroller.h"
+#include "retitle/testpreviewwindow.h"
+#include "shell/dialogprompts.h"
+#include "shell/mainwindow.h"
+#include "shell/stage3panel.h"
+#include "shell/titlegridmodel.h"
+#include "startup/overallsettingsrec.h"
+#include "startup/sessiontitlefile.h"
+#include "startup/startup.h"
+#include "support/fakeprompts.h"
+#include "support/fakesystem.h"
+#include "support/testfiles.h"
+#include "titles/stage3controller.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace tessaro;
+
+namespace {
+
+// An open session of three pictures (p2 with a voice file) in the main window, with Stage 1,
+// Stage 3 and Test and Preview connected as the program connects them.
+class RetitleFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(data));
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        test::writeBytes(data + "/TessOverallSet.dat", OverallSettingsRec().encode());
+        for (const char* name : {"p1.jpg", "p2.jpg", "p2.wav", "p3.jpg"})
+            test::writeBytes(pictures + '/' + name, name);
+        ASSERT_TRUE(startup.InitApplication(data, {1280, 1024, false},
+                                            QLocale(QLocale::English, QLocale::UnitedKingdom)));
+        ASSERT_TRUE(startup.InitSession(pictures));
+        ASSERT_TRUE(startup.OpenSession());
+        window.setUserSettings(startup.userSettings());
+        stage1 = new Stage1Controller(window, startup, dialogPrompts);
+        stage3 = new Stage3Controller(window, startup.sessionSettings(), prompts);
+        controller = new RetitleController(window, startup, *stage1, *stage3, prompts, system);
+    }
+
+    // Selects every picture and gives it its free text.
+    void prepare(const QStringList& freeTexts) {
+        stage1->selection().BulkSelect(BulkSelection::All, false);
+        for (int row = 0; row < freeTexts.size(); ++row) {
+            startup.pictures().row(row).freeText = freeTexts.at(row);
+            ASSERT_TRUE(startup.titleFile().UpdateFSGTitleRec(row, false, false));
+        }
+    }
+
+    // Presses "Test & Preview" and, once the report is shown, acts in the window.
+    void testAndPreview(const std::function<void(TestPreviewWindow&)>& act) {
+        bool acted = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* shown = qobject_cast<TestPreviewWindow*>(QApplication::activeModalWidget());
+            if (acted || !shown || !shown->BtnCancel->isEnabled())
+                return;
+            acted = true;
+            act(*shown);
+        });
+        poll.start();
+        window.stage3->BtnTestPreview->click();
+        EXPECT_TRUE(acted);
+    }
+
+    QString gridText(int row, int column) const {
+        const TitleGridModel& model = *stage1->grid().gridModel();
+        return model.data(model.index(row, column)).toString();
+    }
+    QString marks() {
+        QStringList result;
+        for (const PictureRow& row : startup.pictures().rows())
+            result.append(selectionMarkText(row.selection));
+        return result.join(QLatin1Char(' '));
+    }
+    QStringList folderFiles() const {
+        return QDir(pictures).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.wav")},
+                                        QDir::Files, QDir::Name);
+    }
+    QStringList logLines() const {
+        const QStringList logs = QDir(data + "/Logs").entryList(QDir::Files);
+        if (logs.size() != 1)
+            return {};
+        return QString::fromLocal8Bit(test::readBytes(data + "/Logs/" + logs.first()))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir dir;
+    QString data = dir.filePath("data/Tessaro");
+    QString pictures = dir.filePath("pictures");
+    test::FakePrompts prompts;
+    DialogPrompts dialogPrompts;
+    test::FakeSystem system;
+    Startup startup{prompts, system};
+    MainWindow window;
+    Stage1Controller* stage1 = nullptr; // the controllers are owned by the window
+    Stage3Controller* stage3 = nullptr;
+    RetitleController* controller = nullptr;
+};
+
+TEST_F(RetitleFlowTest, RetitleNowRenamesWithTheVoiceFileLogsAndShowsTheNewNames) {
+    prepare({"Beach", "Dunes", "Sea"});
+    testAndPreview([](TestPreviewWindow& shown) {
+        EXPECT_TRUE(shown.REPreview->toPlainText().contains("No errors to report."));
+        EXPECT_FALSE(shown.BtnEditErrors->isEnabled());
+        shown.BtnRetitle->click();
+    });
+
+    EXPECT_EQ(folderFiles(), QStringList({"Beach.jpg", "Dunes.jpg", "Dunes.wav", "Sea.jpg"}));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(gridText(row, TitleGridModel::FreeText), QString());
+    EXPECT_EQ(gridText(1, TitleGridModel::CurrentTitle), "Dunes.jpg");
+    EXPECT_EQ(marks(), "  ");
+    const QStringList log = logLines();
+    ASSERT_EQ(log.size(), 4);
+    EXPECT_EQ(log.at(2), "  Succesfully sync renamed/moved: old: " + pictures +
+                             "/p2.wav, new: " + pictures + "/Dunes.wav");
+    ASSERT_FALSE(prompts.statuses().isEmpty());
+    EXPECT_EQ(prompts.statuses().last().text,
+              "3 picture(s) successfully retitled, 1 file(s) synchronized");
+    // Nothing is selected any more.
+    EXPECT_FALSE(window.stage3->BtnTestPreview->isEnabled());
+}
+
+TEST_F(RetitleFlowTest, ErroneousTitlesAreSetApartForCorrectionUntilEscape) {
+    // p2 gets no title at all; p3 would take the name p1.jpg, which is taken.
+    prepare({"Beach", "", "p1"});
+    testAndPreview([](TestPreviewWindow& shown) {
+        EXPECT_FALSE(shown.BtnRetitle->isEnabled());
+        EXPECT_TRUE(shown.REPreview->toPlainText().contains("2 error(s) reported."));
+        shown.BtnEditErrors->click();
+    });
+
+    EXPECT_TRUE(controller->correcting());
+    EXPECT_TRUE(window.isEditing());
+    EXPECT_EQ(marks(), ">> > >");
+    EXPECT_EQ(gridText(1, TitleGridModel::ErrorCode), "5");
+    EXPECT_EQ(gridText(2, TitleGridModel::ErrorCode), "1");
+    ASSERT_FALSE(prompts.statuses().isEmpty());
+    EXPECT_EQ(prompts.statuses().last().text, "Title cannot be empty");
+    EXPECT_EQ(prompts.statuses().last().colour, StatusColour::Red);
+    EXPECT_EQ(folderFiles(), QStringList({"p1.jpg", "p2.jpg", "p2.wav", "p3.jpg"}));
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(controller->correcting());
+    EXPECT_FALSE(window.isEditing());
+    EXPECT_EQ(marks(), ">>i >>i >>i");
+    EXPECT_EQ(gridText(1, TitleGridModel::ErrorCode), "0");
+}
+
+TEST_F(RetitleFlowTest, CancelLeavesFilesAndSelectionAsTheyWere) {
+    prepare({"Beach", "Dunes", "Sea"});
+    testAndPreview([](TestPreviewWindow& shown) { shown.BtnCancel->click(); });
+
+    EXPECT_EQ(folderFiles(), QStringList({"p1.jpg", "p2.jpg", "p2.wav", "p3.jpg"}));
+    EXPECT_EQ(marks(), ">>i >>i >>i");
+    EXPECT_TRUE(QDir(data + "/Logs").entryList(QDir::Files).isEmpty());
+}
+
+} // namespace

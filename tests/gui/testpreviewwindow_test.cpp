@@ -1,0 +1,165 @@
+#include "core/editing/qstringprinter.h"
+#include "retitle/reportview.h"
+#include "retitle/testpreviewwindow.h"
+#include "retitle/testprogresspanel.h"
+#include "startup/sessionsettingsrec.h"
+#include "support/fakeprompts.h"
+#include "support/picturesession.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+
+using namespace tessaro;
+
+namespace {
+
+using Phase = TestPreviewPhase;
+
+TEST(TestProgressPanelTest, RowsFollowTheRunsSettingsAndTheSecondSortTakesOverItsRow) {
+    struct Case {
+        TestProgressPanel::Rows rows;
+        bool checkFolders, storage, unique;
+    };
+    for (const Case& c : {Case{{false, false, false}, false, false, false},
+                          Case{{true, false, false}, true, false, false},
+                          Case{{false, true, true}, false, true, true}}) {
+        const TestProgressPanel panel(c.rows);
+        EXPECT_EQ(panel.rowEnabled(Phase::CheckFolders), c.checkFolders);
+        EXPECT_EQ(panel.rowEnabled(Phase::StorageFolders), c.storage);
+        EXPECT_EQ(panel.rowEnabled(Phase::FolderNames), c.storage);
+        EXPECT_EQ(panel.rowEnabled(Phase::MakingUnique), c.unique);
+        EXPECT_TRUE(panel.rowEnabled(Phase::Titles));
+    }
+
+    TestProgressPanel panel({});
+    panel.showProgress({Phase::Titles, 42});
+    EXPECT_EQ(panel.barValue(Phase::Titles), 42);
+    EXPECT_EQ(panel.percentText(Phase::Titles), "42 %");
+    panel.showProgress({Phase::CheckFolders, 7});
+    EXPECT_EQ(panel.percentText(Phase::CheckFolders), QString()); // a count shows no percentage
+
+    EXPECT_EQ(panel.labelText(Phase::Sorting), "Sorting picture titles:");
+    panel.showProgress({Phase::SortingPhase2, 30});
+    EXPECT_EQ(panel.labelText(Phase::Sorting),
+              "Sorting picture titles phase 2 - (Only in case of Absolute Unique)");
+    EXPECT_EQ(panel.barValue(Phase::Sorting), 30);
+}
+
+ReportLine line(const QString& text, ReportStyle style) {
+    return {.text = text, .style = style, .tabStops = {}, .firstLineIndent = 0};
+}
+
+TEST(ReportViewTest, LinesKeepTheirStyleTabStopsAndIndent) {
+    ReportView view;
+    view.showReport({line("Results", ReportStyle::Heading),
+                     line("2 error(s) reported.", ReportStyle::Alert),
+                     line("Section", ReportStyle::Section),
+                     line("No warnings issued.", ReportStyle::GoodNews),
+                     {"a.jpg\t Current title: b.jpg", ReportStyle::TitleLine, {10, 350}, 10},
+                     line("* deleted", ReportStyle::DeletionNote)});
+    struct Look {
+        QColor colour;
+        bool bold, italic;
+    };
+    const QList<Look> looks = {{Qt::black, true, false},  {Qt::red, true, false},
+                               {Qt::blue, true, false},   {QColor(0, 128, 0), true, false},
+                               {Qt::black, false, false}, {Qt::red, false, true}};
+    QTextBlock block = view.document()->begin();
+    for (const Look& look : looks) {
+        ASSERT_TRUE(block.isValid());
+        const QTextCharFormat format = block.begin().fragment().charFormat();
+        EXPECT_EQ(format.foreground().color(), look.colour) << block.text().toStdString();
+        EXPECT_EQ(format.fontWeight() == QFont::Bold, look.bold) << block.text().toStdString();
+        EXPECT_EQ(format.fontItalic(), look.italic) << block.text().toStdString();
+        block = block.next();
+    }
+    EXPECT_FALSE(block.isValid());
+
+    const QTextBlock title = view.document()->findBlockByNumber(4);
+    const qreal pixelsPerPoint = view.logicalDpiX() / 72.0;
+    ASSERT_EQ(title.blockFormat().tabPositions().size(), 2);
+    EXPECT_DOUBLE_EQ(title.blockFormat().tabPositions().at(1).position, 350 * pixelsPerPoint);
+    EXPECT_DOUBLE_EQ(title.blockFormat().textIndent(), 10 * pixelsPerPoint);
+    EXPECT_TRUE(view.isReadOnly());
+    EXPECT_EQ(view.textCursor().position(), 0);
+}
+
+// The window over a session of pictures that all get one free text.
+class TestPreviewWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { session.setMarks("SS"); }
+
+    TestPreviewInputs inputs() const {
+        TestPreviewSetup setup;
+        setup.picturesToRetitle = 2;
+        return {.sessionFolder = session.folder,
+                .pictures = session.list,
+                .settings = settings,
+                .setup = setup,
+                .exifElement = {},
+                .storageFolders = {}};
+    }
+    // Runs the window and waits until its report is shown.
+    static void runUntilReport(TestPreviewWindow& window) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitFor([&window] { return window.BtnCancel->isEnabled(); }));
+    }
+
+    test::PictureSession session{{"p1.jpg", "p2.jpg"}};
+    SessionSettingsRec settings;
+    test::FakePrompts prompts;
+};
+
+TEST_F(TestPreviewWindowTest, ButtonsWaitForTheRunThenFollowTheErrors) {
+    session.setFreeText(0, "Beach");
+    session.setFreeText(1, "Dunes");
+    TestPreviewWindow clean(inputs(), {}, prompts);
+    EXPECT_FALSE(clean.BtnRetitle->isEnabled());
+    EXPECT_FALSE(clean.BtnCancel->isEnabled());
+    runUntilReport(clean);
+    EXPECT_TRUE(clean.BtnRetitle->isEnabled());
+    EXPECT_FALSE(clean.BtnEditErrors->isEnabled());
+    EXPECT_TRUE(clean.BtnHelp->isEnabled());
+    EXPECT_TRUE(clean.REPreview->isVisible());
+    EXPECT_TRUE(clean.REPreview->toPlainText().startsWith("Test & preview results"));
+
+    session.setFreeText(1, "Beach"); // two equal titles
+    TestPreviewWindow duplicates(inputs(), {}, prompts);
+    runUntilReport(duplicates);
+    EXPECT_FALSE(duplicates.BtnRetitle->isEnabled());
+    EXPECT_TRUE(duplicates.BtnEditErrors->isEnabled());
+    EXPECT_EQ(duplicates.testResult().errorCount, 2);
+    duplicates.BtnEditErrors->click();
+    EXPECT_EQ(duplicates.result(), TestPreviewWindow::EditErrors);
+    EXPECT_EQ(duplicates.testResult().titles.size(), 2);
+}
+
+TEST_F(TestPreviewWindowTest, RetitleNowStaysOpenWhenAStorageFolderCannotBeMade) {
+    session.setFreeText(0, "Beach");
+    session.setFreeText(1, "Dunes");
+    settings.usePSM = true;
+    // A storage folder below a plain file can never be made, not even by an administrator.
+    const QString file = session.dir.filePath("plain");
+    test::writeBytes(file, "x");
+    TestPreviewInputs storage = inputs();
+    storage.storageFolders = [&](RtitleList& titles, QStringList& newFolders,
+                                 const TestPreviewProgressFn&) {
+        for (Rtitle& title : titles) {
+            title.Folder = file + "/2024";
+            title.Folder_low = title.Folder.toLower();
+        }
+        newFolders = {file + "/2024"};
+        return true;
+    };
+    TestPreviewWindow window(storage, {.on = true}, prompts);
+    runUntilReport(window);
+    ASSERT_TRUE(window.BtnRetitle->isEnabled());
+    window.BtnRetitle->click();
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(prompts.questions().size(), 1);
+    EXPECT_TRUE(prompts.questions().first().text.startsWith("Could not create folder "));
+}
+
+} // namespace
