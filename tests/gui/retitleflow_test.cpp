@@ -163,6 +163,16 @@ TEST_F(RetitleFlowTest, ErroneousTitlesAreSetApartForCorrectionUntilEscape) {
     EXPECT_EQ(gridText(1, TitleGridModel::ErrorCode), "0");
 }
 
+TEST_F(RetitleFlowTest, AResumedSelectionCanBeTestedAtOnce) {
+    prepare({});
+    // The window of the next start over the same session, which opens with pictures selected.
+    MainWindow next;
+    auto* nextStage1 = new Stage1Controller(next, startup, dialogPrompts);
+    auto* nextStage3 = new Stage3Controller(next, startup.sessionSettings(), prompts);
+    new RetitleController(next, startup, *nextStage1, *nextStage3, prompts, system);
+    EXPECT_TRUE(next.stage3->BtnTestPreview->isEnabled());
+}
+
 TEST_F(RetitleFlowTest, CancelLeavesFilesAndSelectionAsTheyWere) {
     prepare({"Beach", "Dunes", "Sea"});
     testAndPreview([](TestPreviewWindow& shown) { shown.BtnCancel->click(); });

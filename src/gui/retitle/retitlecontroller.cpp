@@ -48,6 +48,8 @@ RetitleController::RetitleController(MainWindow& window, Startup& startup, Stage
     , m_chooser(prompts, systemFolderDialog(&window)) {
     connect(window.stage3->BtnTestPreview, &QAbstractButton::clicked, this,
             &RetitleController::BtnTestPreviewClick);
+    // The button can be used from now on: a resumed selection enables it at once.
+    window.SetFreeTextButtons(stage1.selection().selectedCount() > 0);
     MainMenu& menu = *window.mainMenu;
     menu.onTriggered(menu.UniqueFolders, this, [this] { maintainUniqueFolders(); });
     menu.onTriggered(menu.SyncExtensions, this, [this] { maintainSyncExtensions(); });
