@@ -1,5 +1,7 @@
 #include "editing/illegalchars.h"
 
+#include "shell/userprompts.h"
+
 #include <algorithm>
 
 namespace tessaro {
@@ -42,6 +44,11 @@ QString IllegalCharMessage() {
     return QStringLiteral(
                "A file- or folder name cannot contain any of the following characters:") +
            IllegalNameCharList();
+}
+
+void ShowIllegalChar(UserPrompts& prompts) {
+    prompts.status(IllegalCharMessage(), 0, 5, StatusColour::Red);
+    prompts.errorSound();
 }
 
 } // namespace tessaro

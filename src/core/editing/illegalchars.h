@@ -8,6 +8,8 @@
 // after each change.
 namespace tessaro {
 
+class UserPrompts;
+
 struct IllegalCharGuardResult {
     QString text;
     int caret = 0;
@@ -26,5 +28,8 @@ QString IllegalNameCharList();
 
 // The status-bar text of ShowIllegalChar (Dutch text position 293 for the sentence).
 QString IllegalCharMessage();
+// Tells the user, in red in the status bar and with the error sound, that characters a name
+// cannot hold were taken out of a field.
+void ShowIllegalChar(UserPrompts& prompts);
 
 } // namespace tessaro

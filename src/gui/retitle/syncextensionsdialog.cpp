@@ -98,10 +98,8 @@ void SyncExtensionsDialog::guardField() {
         LEExtension->setText(guarded.text);
         LEExtension->setCursorPosition(guarded.caret);
     }
-    if (guarded.removed) {
-        m_prompts.status(IllegalCharMessage());
-        m_prompts.errorSound();
-    }
+    if (guarded.removed)
+        ShowIllegalChar(m_prompts);
 }
 
 void SyncExtensionsDialog::BtnAddClick() {

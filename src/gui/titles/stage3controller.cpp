@@ -307,8 +307,7 @@ void Stage3Controller::guardName(QLineEdit* field) {
         return;
     field->setText(guarded.text);
     field->setCursorPosition(guarded.caret);
-    m_prompts.status(IllegalCharMessage(), 0, kMessageSeconds, StatusColour::Red);
-    m_prompts.errorSound();
+    ShowIllegalChar(m_prompts);
 }
 
 // "Start with:" takes digits only: a refused character is taken out again.
