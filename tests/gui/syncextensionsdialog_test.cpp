@@ -1,5 +1,6 @@
 #include "core/editing/qstringprinter.h"
 #include "editing/illegalchars.h"
+#include "listwidgettexts.h"
 #include "retitle/syncextensionsdialog.h"
 #include "support/fakeprompts.h"
 
@@ -55,12 +56,7 @@ protected:
         field()->clear();
         QTest::keyClicks(field(), keys);
     }
-    QStringList listed() const {
-        QStringList texts;
-        for (int row = 0; row < list()->count(); ++row)
-            texts.append(list()->item(row)->text());
-        return texts;
-    }
+    QStringList listed() const { return test::itemTexts(*list()); }
     Entries stored() const {
         SyncExtensions file(path);
         EXPECT_TRUE(file.read());

@@ -1,4 +1,5 @@
 #include "core/editing/qstringprinter.h"
+#include "listwidgettexts.h"
 #include "retitle/uniquefoldersdialog.h"
 #include "startup/folderchooser.h"
 #include "support/fakeprompts.h"
@@ -50,12 +51,7 @@ protected:
         chosen = folder;
         click("BtnAddFolder");
     }
-    QStringList listed() const {
-        QStringList texts;
-        for (int row = 0; row < list()->count(); ++row)
-            texts.append(list()->item(row)->text());
-        return texts;
-    }
+    QStringList listed() const { return test::itemTexts(*list()); }
     Entries stored() const {
         UniqueFolders file(path);
         EXPECT_TRUE(file.read());
