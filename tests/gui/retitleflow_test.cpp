@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +136,18 @@ TEST_F(RetitleFlowTest, RetitleNowRenamesWithTheVoiceFileLogsAndShowsTheNewNames
               "3 picture(s) successfully retitled, 1 file(s) synchronized");
     // Nothing is selected any more.
     EXPECT_FALSE(window.stage3->BtnTestPreview->isEnabled());
+}
+
+TEST_F(RetitleFlowTest, TheCounterStartsWhereStartWithSaysAndMovesOn) {
+    prepare({"Beach", "Dunes", "Sea"});
+    window.stage3->CBUseCounter->click();
+    // Typed, and the test started from the menu before the field was left.
+    window.stage3->EdNumber->setText("41");
+    testAndPreview([](TestPreviewWindow& shown) { shown.BtnRetitle->click(); });
+
+    EXPECT_EQ(folderFiles(),
+              QStringList({"041 Beach.jpg", "042 Dunes.jpg", "042 Dunes.wav", "043 Sea.jpg"}));
+    EXPECT_EQ(window.stage3->EdNumber->text(), "44");
 }
 
 TEST_F(RetitleFlowTest, ErroneousTitlesAreSetApartForCorrectionUntilEscape) {

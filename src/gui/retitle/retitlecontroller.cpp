@@ -80,6 +80,14 @@ std::optional<TestPreviewSetup> RetitleController::checkBeforeTest() {
     return start.setup;
 }
 
+// "Start with:" as the checks passed it, also while the user is still typing in it; the stored
+// start when it is empty.
+qint64 RetitleController::counterStart() const {
+    bool typed = false;
+    const qint64 shown = m_window.stage3->EdNumber->text().toLongLong(&typed);
+    return typed ? shown : m_startup.sessionSettings().counterStart();
+}
+
 // The selected tags of the Exif element, loaded once for the run.
 std::optional<ExifElementMaker> RetitleController::exifElement() {
     const SessionSettingsRec& settings = m_startup.sessionSettings().session();
@@ -102,12 +110,11 @@ void RetitleController::BtnTestPreviewClick() {
     const std::optional<ExifElementMaker> exif = exifElement();
     if (!exif)
         return;
-    SessionSettings& session = m_startup.sessionSettings();
-    const SessionSettingsRec& settings = session.session();
+    const SessionSettingsRec& settings = m_startup.sessionSettings().session();
     const TestPreviewInputs inputs{.sessionFolder = m_startup.workFiles().folder,
                                    .pictures = m_startup.pictures(),
                                    .settings = settings,
-                                   .counterStart = session.counterStart(),
+                                   .counterStart = counterStart(),
                                    .setup = *setup,
                                    .exifElement = *exif,
                                    .storageFolders = {}};

@@ -43,6 +43,7 @@ signals:
 private:
     // The checks before the window opens; nothing when the test is not to run.
     std::optional<TestPreviewSetup> checkBeforeTest();
+    qint64 counterStart() const;
     std::optional<ExifElementMaker> exifElement();
     void Retitle(const TestPreviewResult& result, const QStringList& extensions);
     void showRunResult(const struct RetitleResult& result);
