@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Renames the same 10,000 small JPEGs by their date taken with ExifTool and with Tessaro's
+# engine (Test and Preview, then the retitle run), each on its own copy of the data, for two data
+# sets: taken one second apart, and all taken at the same moment (numbered to stay unique).
+# Prints both wall times and how many times faster Tessaro is. ExifTool numbers pictures taken
+# at the same moment by trying every number from 1 on, so the second data set takes it long.
+#
+#   bench/compare_exiftool.sh [BENCH_RETITLE [apart|same ...]]
+#
+# BENCH_RETITLE defaults to build-bench/bench/bench_retitle; the data sets to both.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bench=${1:-$root/build-bench/bench/bench_retitle}
+sets=("${@:2}")
+[ ${#sets[@]} -gt 0 ] || sets=(apart same)
+for taken in "${sets[@]}"; do
+  case $taken in
+    apart | same) ;;
+    *) echo "Unknown data set '$taken': use apart or same." >&2; exit 1 ;;
+  esac
+done
+pictures=10000
+
+if ! command -v exiftool >/dev/null; then
+  echo "ExifTool is not installed. Install it with:" >&2
+  echo "  sudo apt-get install libimage-exiftool-perl" >&2
+  exit 2
+fi
+if [ ! -x "$bench" ]; then
+  echo "No benchmark program at $bench: build the target bench_retitle (see bench/README.md)." >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+now() { date +%s.%N; }
+# Seconds since a start taken with now.
+since() { awk -v start="$1" -v end="$(now)" 'BEGIN { printf "%.3f", end - start }'; }
+# The pictures of a folder whose name starts with the date taken.
+renamed() { find "$1" -maxdepth 1 -name '20240315*.jpg' | wc -l; }
+check() {
+  if [ "$2" -ne "$pictures" ]; then
+    echo "$1 renamed $2 of $pictures pictures" >&2
+    exit 1
+  fi
+}
+
+printf '%-6s %12s %12s %14s %8s %14s\n' set exiftool_s tessaro_s engine_s ratio engine_ratio
+for taken in "${sets[@]}"; do
+  data=$work/$taken
+  "$bench" --make-folder="$data" --taken="$taken"
+  cp -a "$data" "$data-exiftool"
+  cp -a "$data" "$data-tessaro"
+
+  start=$(now)
+  exiftool -q -q '-FileName<DateTimeOriginal' -d '%Y%m%d_%H%M%S%%-c.%%e' "$data-exiftool"
+  exiftool_s=$(since "$start")
+  check ExifTool "$(renamed "$data-exiftool")"
+
+  start=$(now)
+  outcome=$("$bench" --retitle-folder="$data-tessaro" --taken="$taken")
+  tessaro_s=$(since "$start")
+  check Tessaro "$(renamed "$data-tessaro")"
+  engine_s=$(sed -n 's/.*total_s=\([0-9.e+-]*\).*/\1/p' <<<"$outcome")
+
+  awk -v set="$taken" -v e="$exiftool_s" -v t="$tessaro_s" -v g="$engine_s" \
+    'BEGIN { printf "%-6s %12.2f %12.2f %14.2f %8.1f %14.1f\n", set, e, t, g, e / t, e / g }'
+  rm -rf "$data" "$data-exiftool" "$data-tessaro"
+done
+echo "tessaro_s: the whole bench_retitle process (opening the session included);" \
+  "engine_s: Test and Preview plus the retitle run."

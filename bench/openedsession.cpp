@@ -1,0 +1,91 @@
+#include "openedsession.h"
+
+#include "retitle/previewreport.h"
+#include "retitle/retitlerun.h"
+#include "retitle/testpreview.h"
+#include "takenjpegs.h"
+#include "titles/elementsettings.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace tessaro::bench {
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+void makeTakenSet(const QString& folder, int count, Taken taken) {
+    makeTakenFolder(folder, count, kFirstTaken, taken == Taken::Apart ? 1 : 0);
+}
+
+void chooseTakenTitles(SessionSettingsRec& settings, Taken taken, int counterDigits) {
+    settings.useDate = true;
+    settings.dateSource = int(DateTimeSource::Taken);
+    settings.useTime = true;
+    settings.timeSource = int(DateTimeSource::Taken);
+    settings.useCounter = counterDigits > 0;
+    if (settings.useCounter)
+        settings.digitsIndex = counterDigits - 1;
+    settings.forceUnique = taken == Taken::Same;
+}
+
+OpenedSession::OpenedSession(const QString& folder, const QString& dataFolder)
+    : m_folder(folder)
+    , m_data(DataFiles::in(dataFolder)) {
+    m_open = open();
+}
+
+bool OpenedSession::open() {
+    // The overall settings record stands for the installed one.
+    if (!QDir().mkpath(m_data.root) ||
+        !writeFile(m_data.overallSettings, OverallSettingsRec().encode()))
+        return false;
+    if (!m_user.InitFOVerall() || !m_user.InitFPSM({}) || !m_settings.InitFSession({}) ||
+        !m_settings.InitFSession_Local(WorkFiles::in(m_folder).sessionSettings, {}) ||
+        !m_subjects.InitFSubjects() || !m_titleFile.CreateFSGTitle() ||
+        !m_titleFile.FillSGTitle(false))
+        return false;
+    for (int row = 0; row < m_list.count(); ++row)
+        m_list.row(row).selection = SelectionMark::Selected;
+    return m_titleFile.WriteFSGTitle();
+}
+
+RetitleOutcome OpenedSession::testAndRetitle(PhaseMeter& meter) {
+    RetitleOutcome outcome;
+    outcome.pictures = m_list.count();
+    TestPreviewSetup setup;
+    setup.syncExtensions = {QStringLiteral("wav"), QStringLiteral("mov")};
+    setup.picturesToRetitle = m_list.count();
+
+    meter.start();
+    const TestPreviewResult test = RunTestPreview({.sessionFolder = m_folder,
+                                                   .pictures = m_list,
+                                                   .settings = m_settings.session(),
+                                                   .counterStart = 1,
+                                                   .setup = setup,
+                                                   .exifElement = {},
+                                                   .storageFolders = {}},
+                                                  m_prompts);
+    const QList<ReportLine> report = BuildPreviewReport({test, setup, m_list, false, false});
+    outcome.testPreview = meter.stop();
+    outcome.reportLines = int(report.size());
+    outcome.titleErrors = test.errorCount;
+    if (!test.canRetitle())
+        return outcome;
+
+    meter.start();
+    RetitleRun run({m_folder, m_list, m_titleFile, m_settings, m_user, m_prompts},
+                   m_data.logsFolder);
+    const RetitleResult retitled =
+        run.Retitle(test.titles, setup.syncExtensions, test.runningCounter);
+    outcome.retitle = meter.stop();
+    outcome.renamed = retitled.counts.renamed;
+    return outcome;
+}
+
+} // namespace tessaro::bench
