@@ -17,22 +17,32 @@ FolderNameIndex::FolderNameIndex(QString folder)
 }
 
 QString FolderNameIndex::find(const QString& name) const {
+    // A name the folder holds in no letter case costs no file-system access.
+    const auto listed = m_byLowerName.constFind(lowerCase(name));
+    if (listed == m_byLowerName.cend())
+        return {};
     const QDir folder(m_folder);
     if (QFileInfo::exists(folder.filePath(name)))
         return folder.filePath(name);
-    const QString listed = m_byLowerName.value(lowerCase(name));
-    if (listed.isEmpty() || !QFileInfo::exists(folder.filePath(listed)))
-        return {};
-    return folder.filePath(listed);
+    for (const QString& spelling : *listed) {
+        if (QFileInfo::exists(folder.filePath(spelling)))
+            return folder.filePath(spelling);
+    }
+    return {};
 }
 
 void FolderNameIndex::added(const QString& name) {
-    m_byLowerName.insert(lowerCase(name), name);
+    QStringList& spellings = m_byLowerName[lowerCase(name)];
+    if (!spellings.contains(name))
+        spellings.append(name);
 }
 
 void FolderNameIndex::removed(const QString& name) {
-    const auto found = m_byLowerName.constFind(lowerCase(name));
-    if (found != m_byLowerName.cend() && *found == name)
+    const auto found = m_byLowerName.find(lowerCase(name));
+    if (found == m_byLowerName.end())
+        return;
+    found->removeOne(name);
+    if (found->isEmpty())
         m_byLowerName.erase(found);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace tessaro {
 
@@ -14,14 +15,15 @@ public:
 
     const QString& folder() const { return m_folder; }
     // The path of the file the folder holds under `name`: exactly that name when it exists so,
-    // else the name in another letter case; empty when there is none.
+    // else the name in another letter case; empty when there is none. Only a name listed or
+    // added in some letter case makes it ask the file system.
     QString find(const QString& name) const;
     void added(const QString& name);
     void removed(const QString& name);
 
 private:
     QString m_folder;
-    QHash<QString, QString> m_byLowerName;
+    QHash<QString, QStringList> m_byLowerName; // lower-case name -> its spellings in the folder
 };
 
 } // namespace tessaro

@@ -129,6 +129,7 @@ RetitleResult RetitleRun::Retitle(const RtitleList& titles, const QStringList& e
     result.ran = true;
     m_extensions = extensions;
     m_names = std::make_unique<FolderNameIndex>(QDir::cleanPath(m_session.folder));
+    m_thumbnails = QFileInfo(pathIn(m_session.folder, kThumbnailFolder)).isDir();
     m_writing = true;
     DeleteMarkedPictures(result.counts, hooks);
     RenamePictures(titles, result.counts, hooks);
@@ -203,7 +204,8 @@ int RetitleRun::DeleteIsSuccess(const QString& path) {
     m_log.WriteLog(LogEvent::Deleted, path);
     const QString name = QFileInfo(path).fileName();
     m_names->removed(name);
-    ToTheBin(thumbnailOf(path));
+    if (m_thumbnails)
+        ToTheBin(thumbnailOf(path));
     int count = 1;
     for (const QString& extension : std::as_const(m_extensions)) {
         const QString sync = m_names->find(syncName(name, extension));
@@ -274,6 +276,8 @@ void RetitleRun::Rollback(const QString& oldPath, const QString& newPath,
 }
 
 void RetitleRun::MoveThumbnail(const QString& oldPath, const QString& newPath) {
+    if (!m_thumbnails)
+        return;
     const QString thumbnail = thumbnailOf(oldPath);
     if (!QFileInfo::exists(thumbnail))
         return;

@@ -118,7 +118,8 @@ private:
     FileMover m_mover;
     QStringList m_extensions;
     std::unique_ptr<FolderNameIndex> m_names; // the session folder, during a run
-    bool m_writing = true;                    // no row write of this run has failed yet
+    bool m_thumbnails = false; // the session folder held its thumbnail folder when the run began
+    bool m_writing = true;     // no row write of this run has failed yet
 };
 
 } // namespace tessaro
