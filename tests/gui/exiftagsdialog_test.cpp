@@ -1,5 +1,5 @@
-#include "core/editing/qstringprinter.h"
 #include "support/fakeprompts.h"
+#include "support/qstringprinter.h"
 #include "titles/exifelstore.h"
 #include "titles/exiftagsdialog.h"
 

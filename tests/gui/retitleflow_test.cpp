@@ -1,4 +1,3 @@
-#include "core/editing/qstringprinter.h"
 #include "editing/stage1controller.h"
 #include "editing/titlegrid.h"
 #include "retitle/reportview.h"
@@ -13,6 +12,7 @@
 #include "startup/startup.h"
 #include "support/fakeprompts.h"
 #include "support/fakesystem.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 #include "titles/stage3controller.h"
 

@@ -1,10 +1,10 @@
-#include "core/editing/qstringprinter.h"
 #include "editing/clickablelabel.h"
 #include "editing/selectionpanel.h"
 #include "editing/selectionstrings.h"
 #include "editing/selectionstringswindow.h"
 #include "startup/usersettings.h"
 #include "support/picturesession.h"
+#include "support/qstringprinter.h"
 
 #include <QApplication>
 #include <QGroupBox>

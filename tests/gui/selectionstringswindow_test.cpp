@@ -1,8 +1,8 @@
-#include "core/editing/qstringprinter.h"
 #include "editing/selectionstrings.h"
 #include "editing/selectionstringswindow.h"
 #include "startup/usersettings.h"
 #include "support/fakeprompts.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
 #include <QLineEdit>

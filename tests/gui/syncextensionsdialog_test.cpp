@@ -1,8 +1,8 @@
-#include "core/editing/qstringprinter.h"
 #include "editing/illegalchars.h"
 #include "listwidgettexts.h"
 #include "retitle/syncextensionsdialog.h"
 #include "support/fakeprompts.h"
+#include "support/qstringprinter.h"
 
 #include <QApplication>
 #include <QClipboard>

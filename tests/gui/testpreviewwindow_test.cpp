@@ -1,10 +1,10 @@
-#include "core/editing/qstringprinter.h"
 #include "retitle/reportview.h"
 #include "retitle/testpreviewwindow.h"
 #include "retitle/testprogresspanel.h"
 #include "startup/sessionsettingsrec.h"
 #include "support/fakeprompts.h"
 #include "support/picturesession.h"
+#include "support/qstringprinter.h"
 
 #include <QPushButton>
 #include <QTest>

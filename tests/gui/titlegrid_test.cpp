@@ -1,9 +1,9 @@
-#include "core/editing/qstringprinter.h"
 #include "editing/markericons.h"
 #include "editing/titlegrid.h"
 #include "editing/titlegriddelegate.h"
 #include "shell/titlegridmodel.h"
 #include "support/picturesession.h"
+#include "support/qstringprinter.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
-#include "core/editing/qstringprinter.h"
 #include "listwidgettexts.h"
 #include "retitle/uniquefoldersdialog.h"
 #include "startup/folderchooser.h"
 #include "support/fakeprompts.h"
+#include "support/qstringprinter.h"
 
 #include <QDir>
 #include <QFile>

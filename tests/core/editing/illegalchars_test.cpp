@@ -1,6 +1,6 @@
 #include "editing/illegalchars.h"
 
-#include "qstringprinter.h"
+#include "support/qstringprinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/editing/qstringprinter.h"
 #include "editing/pictureselection.h"
 #include "support/picturesession.h"
+#include "support/qstringprinter.h"
 
 #include <QDir>
 #include <QFile>

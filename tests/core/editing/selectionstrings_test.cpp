@@ -1,9 +1,9 @@
-#include "core/editing/qstringprinter.h"
 #include "editing/selectionstrings.h"
 #include "editing/selectiontexts.h"
 #include "shell/language.h"
 #include "startup/usersettings.h"
 #include "support/fakeprompts.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
 #include <QDir>

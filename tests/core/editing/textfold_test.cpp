@@ -1,6 +1,6 @@
 #include "editing/textfold.h"
 
-#include "qstringprinter.h"
+#include "support/qstringprinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "editing/wordmove.h"
 
-#include "qstringprinter.h"
+#include "support/qstringprinter.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "qstringprinter.h"
 #include "retitle/correctionmode.h"
 #include "support/picturesession.h"
+#include "support/qstringprinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "platform/systemfacts.h"
-#include "qstringprinter.h"
 #include "retitle/namechecks.h"
 #include "retitle/rtitle.h"
 #include "retitle/uniquefolders.h"
 #include "shell/language.h"
 #include "support/fakeprompts.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "qstringprinter.h"
 #include "retitle/previewreport.h"
 #include "retitle/testpreview.h"
 #include "startup/picturelist.h"
+#include "support/qstringprinter.h"
 
 #include <gtest/gtest.h>
 

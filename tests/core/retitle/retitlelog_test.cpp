@@ -1,5 +1,5 @@
-#include "qstringprinter.h"
 #include "retitle/retitlelog.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
 #include <QDir>

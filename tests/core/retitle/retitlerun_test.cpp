@@ -1,10 +1,10 @@
 #include "platform/safemove.h"
-#include "qstringprinter.h"
 #include "retitle/retitlerun.h"
 #include "shell/language.h"
 #include "startup/sessionsettings.h"
 #include "startup/usersettings.h"
 #include "support/picturesession.h"
+#include "support/qstringprinter.h"
 
 #include <QDir>
 #include <QFileInfo>

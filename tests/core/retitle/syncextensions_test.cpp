@@ -1,5 +1,5 @@
-#include "qstringprinter.h"
 #include "retitle/syncextensions.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "qstringprinter.h"
 #include "retitle/testpreview.h"
 #include "startup/sessionsettingsrec.h"
 #include "support/picturesession.h"
+#include "support/qstringprinter.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "platform/systemfacts.h"
-#include "qstringprinter.h"
 #include "retitle/syncextensions.h"
 #include "retitle/testpreview.h"
 #include "retitle/uniquefolders.h"
 #include "startup/sessionsettingsrec.h"
 #include "support/picturesession.h"
+#include "support/qstringprinter.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/systemfacts.h"
-#include "qstringprinter.h"
 #include "retitle/uniquefolders.h"
 #include "support/fakeprompts.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "core/editing/qstringprinter.h"
 #include "startup/picturescan.h"
 #include "support/fakeprompts.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "core/editing/qstringprinter.h"
 #include "startup/picturelist.h"
 #include "startup/sessiontitlefile.h"
 #include "startup/titlefilemessages.h"
 #include "subjects/subjectstore.h"
 #include "support/fakeprompts.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "core/editing/qstringprinter.h"
 #include "startup/sgtitlerec.h"
+#include "support/qstringprinter.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

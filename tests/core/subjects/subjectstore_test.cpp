@@ -1,6 +1,6 @@
-#include "core/editing/qstringprinter.h"
 #include "io/ansi.h"
 #include "subjects/subjectstore.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "core/editing/qstringprinter.h"
+#include "support/qstringprinter.h"
 #include "titles/elementorder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "core/editing/qstringprinter.h"
 #include "core/titles/titleprinters.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 #include "titles/exifelstore.h"
 

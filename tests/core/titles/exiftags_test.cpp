@@ -1,6 +1,6 @@
-#include "core/editing/qstringprinter.h"
 #include "core/titles/exiffixtures.h"
 #include "core/titles/titleprinters.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 #include "titles/exiftagnames.h"
 #include "titles/exiftags.h"

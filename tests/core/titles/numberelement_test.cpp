@@ -1,4 +1,4 @@
-#include "core/editing/qstringprinter.h"
+#include "support/qstringprinter.h"
 #include "titles/numberelement.h"
 
 #include <gtest/gtest.h>

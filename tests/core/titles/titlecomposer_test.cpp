@@ -1,7 +1,7 @@
-#include "core/editing/qstringprinter.h"
 #include "core/titles/exiffixtures.h"
 #include "core/titles/titleprinters.h"
 #include "io/daycount.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 #include "titles/titlecomposer.h"
 
