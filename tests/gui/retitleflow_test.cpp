@@ -138,6 +138,23 @@ TEST_F(RetitleFlowTest, RetitleNowRenamesWithTheVoiceFileLogsAndShowsTheNewNames
     EXPECT_FALSE(window.stage3->BtnTestPreview->isEnabled());
 }
 
+TEST_F(RetitleFlowTest, ANameTakenAfterTheTestIsNeverReplaced) {
+    prepare({"Beach", "Dunes", "Sea"});
+    testAndPreview([this](TestPreviewWindow& shown) {
+        test::writeBytes(pictures + "/Dunes.jpg", "someone else's");
+        shown.BtnRetitle->click();
+    });
+
+    EXPECT_EQ(test::readBytes(pictures + "/Dunes.jpg"), "someone else's");
+    EXPECT_EQ(folderFiles(),
+              QStringList({"Beach.jpg", "Dunes.jpg", "Sea.jpg", "p2.jpg", "p2.wav"}));
+    EXPECT_EQ(marks(), " >>i ");
+    EXPECT_EQ(prompts.statuses().last().text,
+              "2 picture(s) successfully retitled, 1 failure(s) occurred");
+    EXPECT_EQ(prompts.statuses().last().colour, StatusColour::Red);
+    EXPECT_EQ(prompts.errorSounds(), 1);
+}
+
 TEST_F(RetitleFlowTest, TheCounterStartsWhereStartWithSaysAndMovesOn) {
     prepare({"Beach", "Dunes", "Sea"});
     window.stage3->CBUseCounter->click();

@@ -185,14 +185,10 @@ void RetitleController::Retitle(const TestPreviewResult& result, const QStringLi
         m_window.close();
 }
 
+// The run has put its summary into the status bar; how the deletions went is its hint.
 void RetitleController::showRunResult(const RetitleResult& result) {
-    if (!result.ran)
-        return;
-    const bool failed = result.counts.renameFailures > 0;
-    m_prompts.status(result.summary, 0, 0, failed ? StatusColour::Red : StatusColour::Black);
-    if (failed)
-        m_prompts.errorSound();
-    m_window.statusPanels->setToolTip(result.deleteInformation);
+    if (result.ran)
+        m_window.statusPanels->setToolTip(result.deleteInformation);
 }
 
 void RetitleController::DisplayCorrectionGrid() {
