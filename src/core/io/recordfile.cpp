@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace tessaro {
 namespace {
 
@@ -24,6 +26,8 @@ RecordFile::RecordFile(QString path, int recordSize)
     , m_recordSize(recordSize) {
     Q_ASSERT(recordSize > 0);
 }
+
+RecordFile::~RecordFile() = default;
 
 bool RecordFile::exists() const {
     return QFileInfo(m_path).isFile();
@@ -87,17 +91,40 @@ std::optional<QByteArray> RecordFile::readAt(int index) {
 
 bool RecordFile::writeAt(int index, const QByteArray& record) {
     Q_ASSERT(record.size() == m_recordSize);
+    if (m_kept) {
+        if (!writeInto(*m_kept, m_keptRecords, index, record))
+            return false;
+        m_keptRecords = std::max(m_keptRecords, qint64(index) + 1);
+        return true;
+    }
     QFile file(m_path);
     // A file removed meanwhile is not made again.
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return fail(file.errorString());
-    const qint64 whole = file.size() / m_recordSize;
-    if (index < 0 || index > whole)
+    return writeInto(file, file.size() / m_recordSize, index, record) &&
+           (file.flush() || fail(file.errorString()));
+}
+
+bool RecordFile::writeInto(QFile& file, qint64 records, int index, const QByteArray& record) {
+    if (index < 0 || index > records)
         return fail(QStringLiteral("Record %1 is beyond the end of the file").arg(index));
-    if (!file.seek(qint64(index) * m_recordSize) || file.write(record) != record.size() ||
-        !file.flush())
+    if (!file.seek(qint64(index) * m_recordSize) || file.write(record) != record.size())
         return fail(file.errorString());
     return true;
+}
+
+bool RecordFile::keepOpen() {
+    auto file = std::make_unique<QFile>(m_path);
+    // Unbuffered: every record reaches the file as it is written.
+    if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        return fail(file->errorString());
+    m_keptRecords = file->size() / m_recordSize;
+    m_kept = std::move(file);
+    return true;
+}
+
+void RecordFile::release() {
+    m_kept.reset();
 }
 
 bool RecordFile::append(const QByteArray& record) {

@@ -4,16 +4,21 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QFile;
 
 namespace tessaro {
 
 // A file of fixed-size records without header. The record count is the file size divided by the
-// record size; a trailing partial record is ignored. Each call opens and closes the file, and
-// failures leave the system's error text in errorString().
+// record size; a trailing partial record is ignored. Each call opens and closes the file, unless
+// the file is kept open for a series of writes; failures leave the system's error text in
+// errorString().
 class RecordFile {
 public:
     RecordFile(QString path, int recordSize);
+    ~RecordFile();
 
     const QString& path() const { return m_path; }
     int recordSize() const { return m_recordSize; }
@@ -30,13 +35,22 @@ public:
     // Replaces the whole file atomically: a crash leaves either the old or the new content.
     bool rewrite(const QList<QByteArray>& records);
 
+    // Keeps the existing file open for the writeAt calls that follow (thousands of records in a
+    // row) until release(); false, with the error, when it cannot be opened.
+    bool keepOpen();
+    void release();
+
     const QString& errorString() const { return m_error; }
 
 private:
     bool fail(const QString& error);
+    bool writeInto(QFile& file, qint64 records, int index, const QByteArray& record);
+
     QString m_path;
     int m_recordSize;
     QString m_error;
+    std::unique_ptr<QFile> m_kept;
+    qint64 m_keptRecords = 0;
 };
 
 // A file holding exactly one record (settings). A file shorter than the record is a read failure.

@@ -131,8 +131,11 @@ RetitleResult RetitleRun::Retitle(const RtitleList& titles, const QStringList& e
     m_names = std::make_unique<FolderNameIndex>(QDir::cleanPath(m_session.folder));
     m_thumbnails = QFileInfo(pathIn(m_session.folder, kThumbnailFolder)).isDir();
     m_writing = true;
-    DeleteMarkedPictures(result.counts, hooks);
-    RenamePictures(titles, result.counts, hooks);
+    {
+        const SessionTitleFile::RowWrites rowWrites(m_session.titleFile);
+        DeleteMarkedPictures(result.counts, hooks);
+        RenamePictures(titles, result.counts, hooks);
+    }
     finish(result, nextCounter, hooks);
     return result;
 }

@@ -5,6 +5,9 @@
 
 #include <QCollator>
 #include <QDirIterator>
+#include <QFile>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <numeric>
@@ -15,9 +18,12 @@ namespace {
 
 constexpr int kEntriesPerYield = 501;
 
-// A regular file the owner may write: the program may rename it.
-bool isRenamableFile(const QFileInfo& info) {
-    return info.isFile() && !info.isSymLink() && (info.permissions() & QFile::WriteOwner);
+// A regular file (not a link) the owner may write: the program may rename it. One look at the
+// file's status: a folder of ten thousand pictures is scanned at every start.
+bool isRenamableFile(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           (status.st_mode & S_IWUSR) != 0;
 }
 
 } // namespace
@@ -28,7 +34,7 @@ QStringList ListPictureFiles(const QString& folder, UserPrompts& prompts) {
     int entries = 0;
     while (it.hasNext()) {
         it.next();
-        if (isPictureName(it.fileName()) && isRenamableFile(it.fileInfo()))
+        if (isPictureName(it.fileName()) && isRenamableFile(it.filePath()))
             names.append(it.fileName());
         if (++entries == kEntriesPerYield) {
             prompts.yieldToUi();

@@ -41,7 +41,8 @@ SessionTitleFile::SessionTitleFile(const QString& folder, PictureList& list, Sub
     , m_olderPath(QDir(folder).filePath(kOlderFileName))
     , m_list(list)
     , m_subjects(subjects)
-    , m_prompts(prompts) {}
+    , m_prompts(prompts)
+    , m_records(m_path, SGTitleRec::kSize) {}
 
 bool SessionTitleFile::CreateFSGTitle() {
     RecordFile file(m_path, SGTitleRec::kSize);
@@ -224,13 +225,22 @@ bool SessionTitleFile::WriteFSGTitle() {
 
 bool SessionTitleFile::UpdateFSGTitleRec(int row, bool stage2, bool editAll) {
     Q_ASSERT(row >= 0 && row < m_list.count());
-    RecordFile file(m_path, SGTitleRec::kSize);
-    if (!file.writeAt(row, WriteFSGTitleRec(row, stage2, editAll).encode())) {
-        m_error = file.errorString();
+    if (!m_records.writeAt(row, WriteFSGTitleRec(row, stage2, editAll).encode())) {
+        m_error = m_records.errorString();
         m_prompts.ask(PromptKind::Error, UpdateErrorMessage(m_path), PromptButton::Ok);
         return false;
     }
     return true;
+}
+
+SessionTitleFile::RowWrites::RowWrites(SessionTitleFile& file)
+    : m_file(file) {
+    // When the file cannot be kept open, each row opens it and reports what goes wrong.
+    m_file.m_records.keepOpen();
+}
+
+SessionTitleFile::RowWrites::~RowWrites() {
+    m_file.m_records.release();
 }
 
 } // namespace tessaro

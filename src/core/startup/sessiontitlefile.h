@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/recordfile.h"
 #include "startup/sgtitlerec.h"
 
 #include <QHash>
@@ -49,6 +50,19 @@ public:
     // Rewrites the whole file from the list; only the edit row keeps its Stage 2 mark.
     bool WriteFSGTitle();
 
+    // While it lives, row updates go through one open file instead of opening it for every
+    // row: for runs that write thousands of rows. Nothing may rewrite the whole file meanwhile.
+    class RowWrites {
+    public:
+        explicit RowWrites(SessionTitleFile& file);
+        ~RowWrites();
+        RowWrites(const RowWrites&) = delete;
+        RowWrites& operator=(const RowWrites&) = delete;
+
+    private:
+        SessionTitleFile& m_file;
+    };
+
 private:
     // A stored row while the list is filled.
     struct TmpPicTitleRec {
@@ -75,6 +89,7 @@ private:
     SubjectStore& m_subjects;
     UserPrompts& m_prompts;
     QString m_error;
+    RecordFile m_records;
 
     QList<TmpPicTitleRec> m_stored;
     QHash<QString, int> m_storedByName;         // exact stored name -> first record

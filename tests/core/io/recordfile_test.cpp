@@ -28,6 +28,22 @@ TEST_F(RecordFileTest, WritesReadsAndAppendsRecords) {
     EXPECT_FALSE(file.readAt(2).has_value());
 }
 
+TEST_F(RecordFileTest, WritesThroughAFileKeptOpenAsThroughSingleOpenings) {
+    RecordFile file(path, 4);
+    EXPECT_FALSE(file.keepOpen()); // the file must exist
+    ASSERT_TRUE(file.create());
+    ASSERT_TRUE(file.append("aaaa"));
+    ASSERT_TRUE(file.keepOpen());
+    ASSERT_TRUE(file.writeAt(1, "bbbb"));
+    ASSERT_TRUE(file.writeAt(0, "cccc"));
+    EXPECT_FALSE(file.writeAt(3, "dddd"));
+    // Each record is in the file at once, not only when the file is let go.
+    EXPECT_EQ(test::readBytes(path), QByteArray("ccccbbbb"));
+    file.release();
+    ASSERT_TRUE(file.writeAt(2, "eeee"));
+    EXPECT_EQ(test::readBytes(path), QByteArray("ccccbbbbeeee"));
+}
+
 TEST_F(RecordFileTest, IgnoresATrailingPartialRecord) {
     test::writeBytes(path, "aaaabbbbcc");
     RecordFile file(path, 4);
