@@ -93,6 +93,10 @@ public:
     }
     StatusColour statusColour() const { return prompts.statuses().last().colour; }
     QString at(const QString& name) const { return folder + "/" + name; }
+    // A log line about a file of the folder going from one name to another.
+    QString logLine(const QString& event, const QString& from, const QString& to) const {
+        return event + at(from) + ", new: " + at(to);
+    }
     SGTitleRec stored(int row) const {
         return SGTitleRec::decode(
             readBytes(titleFile.path()).mid(row * SGTitleRec::kSize, SGTitleRec::kSize));
@@ -125,15 +129,13 @@ TEST(RetitleRunTest, AVoiceFileTravelsWithItsPictureAndTheRowStartsAfresh) {
     const RetitleResult result = bench.run();
 
     EXPECT_TRUE(result.ran);
-    EXPECT_EQ(bench.logLines(),
-              QStringList({"Succesfully renamed/moved: old: " + bench.at("IMG_1.JPG") +
-                               ", new: " + bench.at("Beach.JPG"),
-                           "  Succesfully sync renamed/moved: old: " + bench.at("IMG_1.wav") +
-                               ", new: " + bench.at("Beach.wav"),
-                           "Succesfully renamed/moved: old: " + bench.at("IMG_2.JPG") +
-                               ", new: " + bench.at("Dunes.JPG"),
-                           "  Succesfully sync renamed/moved: old: " + bench.at("IMG_2.WAV") +
-                               ", new: " + bench.at("Dunes.wav")}));
+    EXPECT_EQ(
+        bench.logLines(),
+        QStringList(
+            {bench.logLine("Succesfully renamed/moved: old: ", "IMG_1.JPG", "Beach.JPG"),
+             bench.logLine("  Succesfully sync renamed/moved: old: ", "IMG_1.wav", "Beach.wav"),
+             bench.logLine("Succesfully renamed/moved: old: ", "IMG_2.JPG", "Dunes.JPG"),
+             bench.logLine("  Succesfully sync renamed/moved: old: ", "IMG_2.WAV", "Dunes.wav")}));
     EXPECT_EQ(bench.statusText(), "2 picture(s) successfully retitled, 2 file(s) synchronized");
     EXPECT_EQ(bench.statusColour(), StatusColour::Black);
     EXPECT_EQ(bench.prompts.errorSounds(), 0);
@@ -183,13 +185,11 @@ TEST(RetitleRunTest, ANameTakenSinceTheTestIsNeverReplaced) {
     EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "picture IMG_1.JPG");
     EXPECT_EQ(readBytes(bench.at("IMG_2.JPG")), "picture IMG_2.JPG");
     EXPECT_EQ(readBytes(bench.at("Sea.JPG")), "picture IMG_3.JPG");
-    EXPECT_EQ(bench.logLines(),
-              QStringList({"Rename/move failed: old: " + bench.at("IMG_1.JPG") +
-                               ", new: " + bench.at("Beach.JPG"),
-                           "Rename/move failed: old: " + bench.at("IMG_2.JPG") +
-                               ", new: " + bench.at("Dunes.JPG"),
-                           "Succesfully renamed/moved: old: " + bench.at("IMG_3.JPG") +
-                               ", new: " + bench.at("Sea.JPG")}));
+    EXPECT_EQ(
+        bench.logLines(),
+        QStringList({bench.logLine("Rename/move failed: old: ", "IMG_1.JPG", "Beach.JPG"),
+                     bench.logLine("Rename/move failed: old: ", "IMG_2.JPG", "Dunes.JPG"),
+                     bench.logLine("Succesfully renamed/moved: old: ", "IMG_3.JPG", "Sea.JPG")}));
     EXPECT_EQ(bench.statusText(), "1 picture(s) successfully retitled, 2 failure(s) occurred");
     EXPECT_EQ(bench.statusColour(), StatusColour::Red);
     EXPECT_EQ(bench.prompts.errorSounds(), 1);
@@ -215,18 +215,14 @@ TEST(RetitleRunTest, ASyncFileThatCannotFollowTakesThePictureBack) {
 
     const RetitleResult result = bench.run();
 
-    EXPECT_EQ(bench.logLines(),
-              QStringList({"Succesfully renamed/moved: old: " + bench.at("IMG_1.JPG") +
-                               ", new: " + bench.at("Beach.JPG"),
-                           "  Succesfully sync renamed/moved: old: " + bench.at("IMG_1.wav") +
-                               ", new: " + bench.at("Beach.wav"),
-                           "  Rename/move sync failed: old: " + bench.at("IMG_1.xmp") +
-                               ", new: " + bench.at("Beach.xmp"),
-                           "  Rollback",
-                           "Succesful rollback: " + bench.at("Beach.JPG") +
-                               ", new: " + bench.at("IMG_1.JPG"),
-                           "  Succesful sync rollback: " + bench.at("Beach.wav") +
-                               ", new: " + bench.at("IMG_1.wav")}));
+    EXPECT_EQ(
+        bench.logLines(),
+        QStringList(
+            {bench.logLine("Succesfully renamed/moved: old: ", "IMG_1.JPG", "Beach.JPG"),
+             bench.logLine("  Succesfully sync renamed/moved: old: ", "IMG_1.wav", "Beach.wav"),
+             bench.logLine("  Rename/move sync failed: old: ", "IMG_1.xmp", "Beach.xmp"),
+             "  Rollback", bench.logLine("Succesful rollback: ", "Beach.JPG", "IMG_1.JPG"),
+             bench.logLine("  Succesful sync rollback: ", "Beach.wav", "IMG_1.wav")}));
     EXPECT_EQ(bench.statusText(), "0 picture(s) successfully retitled, 1 failure(s) occurred");
     EXPECT_EQ(result.counts.syncRenamed, 0);
     EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "picture");
@@ -257,18 +253,15 @@ TEST(RetitleRunTest, APictureThatCannotGoBackLeavesItsSyncFilesWhereTheyAre) {
 
     bench.run(mover);
 
-    EXPECT_EQ(bench.logLines(),
-              QStringList(
-                  {"Succesfully renamed/moved: old: " + bench.at("IMG_1.JPG") +
-                       ", new: " + bench.at("Beach.JPG"),
-                   "  Succesfully sync renamed/moved: old: " + bench.at("IMG_1.wav") +
-                       ", new: " + bench.at("Beach.wav"),
-                   "  Rename/move sync failed: old: " + bench.at("IMG_1.xmp") +
-                       ", new: " + bench.at("Beach.xmp"),
-                   "  Rollback",
-                   "Rollback failed: " + bench.at("Beach.JPG") + ", new: " + bench.at("IMG_1.JPG"),
-                   "Rollback terminated.. (there will be no attempt to rollback files "
-                   "with extensions to synchronize)"}));
+    EXPECT_EQ(
+        bench.logLines(),
+        QStringList(
+            {bench.logLine("Succesfully renamed/moved: old: ", "IMG_1.JPG", "Beach.JPG"),
+             bench.logLine("  Succesfully sync renamed/moved: old: ", "IMG_1.wav", "Beach.wav"),
+             bench.logLine("  Rename/move sync failed: old: ", "IMG_1.xmp", "Beach.xmp"),
+             "  Rollback", bench.logLine("Rollback failed: ", "Beach.JPG", "IMG_1.JPG"),
+             "Rollback terminated.. (there will be no attempt to rollback files "
+             "with extensions to synchronize)"}));
     EXPECT_EQ(readBytes(bench.at("Beach.JPG")), "picture");
     EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "newcomer");
     EXPECT_EQ(readBytes(bench.at("Beach.wav")), "voice");
