@@ -1,6 +1,6 @@
 #include "benchfolder.h"
+#include "core/titles/exifreader.h"
 #include "takenjpegs.h"
-#include "titles/exifreader.h"
 
 #include <QDir>
 #include <QTemporaryDir>

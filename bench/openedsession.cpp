@@ -1,10 +1,10 @@
 #include "openedsession.h"
 
-#include "retitle/previewreport.h"
-#include "retitle/retitlerun.h"
-#include "retitle/testpreview.h"
+#include "core/retitle/previewreport.h"
+#include "core/retitle/retitlerun.h"
+#include "core/retitle/testpreview.h"
+#include "core/titles/elementsettings.h"
 #include "takenjpegs.h"
-#include "titles/elementsettings.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "benchfolder.h"
+#include "core/startup/datafiles.h"
+#include "core/startup/picturelist.h"
+#include "core/startup/sessionsettings.h"
+#include "core/startup/sessiontitlefile.h"
+#include "core/startup/usersettings.h"
+#include "core/subjects/subjectstore.h"
 #include "phasemeter.h"
-#include "startup/datafiles.h"
-#include "startup/picturelist.h"
-#include "startup/sessionsettings.h"
-#include "startup/sessiontitlefile.h"
-#include "startup/usersettings.h"
-#include "subjects/subjectstore.h"
 
 #include <QDateTime>
 #include <QString>

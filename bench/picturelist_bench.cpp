@@ -1,7 +1,7 @@
 #include "benchfolder.h"
-#include "startup/picturelist.h"
-#include "startup/sessiontitlefile.h"
-#include "subjects/subjectstore.h"
+#include "core/startup/picturelist.h"
+#include "core/startup/sessiontitlefile.h"
+#include "core/subjects/subjectstore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

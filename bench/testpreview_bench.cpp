@@ -1,8 +1,8 @@
 #include "benchfolder.h"
-#include "retitle/previewreport.h"
-#include "retitle/testpreview.h"
-#include "startup/picturelist.h"
-#include "startup/sessionsettingsrec.h"
+#include "core/retitle/previewreport.h"
+#include "core/retitle/testpreview.h"
+#include "core/startup/picturelist.h"
+#include "core/startup/sessionsettingsrec.h"
 #include "takenjpegs.h"
 
 #include <QDir>

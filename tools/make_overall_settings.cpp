@@ -1,6 +1,6 @@
 // Writes the overall settings file that a new user's settings are seeded from.
-#include "startup/overallsettingsrec.h"
-#include "version.h"
+#include "core/startup/overallsettingsrec.h"
+#include "core/version.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "startup/programstart.h"
+#include "gui/startup/programstart.h"
 
 #include <QApplication>
 

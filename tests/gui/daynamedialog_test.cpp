@@ -1,5 +1,5 @@
+#include "gui/titles/daynamedialog.h"
 #include "support/qstringprinter.h"
-#include "titles/daynamedialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

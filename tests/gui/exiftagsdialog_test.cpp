@@ -1,7 +1,7 @@
+#include "core/titles/exifelstore.h"
+#include "gui/titles/exiftagsdialog.h"
 #include "support/fakeprompts.h"
 #include "support/qstringprinter.h"
-#include "titles/exifelstore.h"
-#include "titles/exiftagsdialog.h"
 
 #include <QCheckBox>
 #include <QDir>

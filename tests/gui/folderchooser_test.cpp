@@ -1,5 +1,5 @@
-#include "shell/language.h"
-#include "startup/folderchooser.h"
+#include "core/shell/language.h"
+#include "gui/startup/folderchooser.h"
 #include "support/fakeprompts.h"
 #include "support/testfiles.h"
 

@@ -1,10 +1,10 @@
-#include "shell/helpregion.h"
-#include "shell/menucaption.h"
-#include "shell/panelflasher.h"
-#include "shell/picturepanel.h"
-#include "shell/screenfit.h"
-#include "shell/statusbar.h"
-#include "shell/windowstyle.h"
+#include "gui/shell/helpregion.h"
+#include "gui/shell/menucaption.h"
+#include "gui/shell/panelflasher.h"
+#include "gui/shell/picturepanel.h"
+#include "gui/shell/screenfit.h"
+#include "gui/shell/statusbar.h"
+#include "gui/shell/windowstyle.h"
 
 #include <QMenu>
 #include <QStyleOptionMenuItem>

@@ -1,7 +1,7 @@
-#include "shell/language.h"
-#include "shell/messagewindow.h"
-#include "shell/programmessages.h"
-#include "shell/theme.h"
+#include "core/shell/language.h"
+#include "core/shell/programmessages.h"
+#include "gui/shell/messagewindow.h"
+#include "gui/shell/theme.h"
 
 #include <QCheckBox>
 #include <QLabel>

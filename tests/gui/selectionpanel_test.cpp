@@ -1,8 +1,8 @@
-#include "editing/clickablelabel.h"
-#include "editing/selectionpanel.h"
-#include "editing/selectionstrings.h"
-#include "editing/selectionstringswindow.h"
-#include "startup/usersettings.h"
+#include "core/editing/selectionstrings.h"
+#include "core/startup/usersettings.h"
+#include "gui/editing/clickablelabel.h"
+#include "gui/editing/selectionpanel.h"
+#include "gui/editing/selectionstringswindow.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 

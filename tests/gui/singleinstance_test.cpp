@@ -1,4 +1,4 @@
-#include "shell/singleinstance.h"
+#include "gui/shell/singleinstance.h"
 
 #include <QDir>
 #include <QFile>

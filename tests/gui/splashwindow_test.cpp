@@ -1,4 +1,4 @@
-#include "startup/splashwindow.h"
+#include "gui/startup/splashwindow.h"
 
 #include <QLabel>
 #include <QTimer>

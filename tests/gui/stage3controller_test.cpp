@@ -1,13 +1,13 @@
-#include "editing/illegalchars.h"
-#include "shell/mainmenu.h"
-#include "shell/mainwindow.h"
-#include "shell/stage3panel.h"
-#include "startup/sessionsettings.h"
+#include "core/editing/illegalchars.h"
+#include "core/startup/sessionsettings.h"
+#include "core/titles/elementsettings.h"
+#include "gui/shell/mainmenu.h"
+#include "gui/shell/mainwindow.h"
+#include "gui/titles/stage3controller.h"
+#include "gui/titles/stage3panel.h"
 #include "support/fakeprompts.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
-#include "titles/elementsettings.h"
-#include "titles/stage3controller.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "editing/illegalchars.h"
+#include "core/editing/illegalchars.h"
+#include "gui/retitle/syncextensionsdialog.h"
 #include "listwidgettexts.h"
-#include "retitle/syncextensionsdialog.h"
 #include "support/fakeprompts.h"
 #include "support/qstringprinter.h"
 

@@ -1,7 +1,7 @@
-#include "editing/markericons.h"
-#include "editing/titlegrid.h"
-#include "editing/titlegriddelegate.h"
-#include "shell/titlegridmodel.h"
+#include "gui/editing/markericons.h"
+#include "gui/editing/titlegrid.h"
+#include "gui/editing/titlegriddelegate.h"
+#include "gui/editing/titlegridmodel.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 

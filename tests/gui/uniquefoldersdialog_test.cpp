@@ -1,6 +1,6 @@
+#include "gui/retitle/uniquefoldersdialog.h"
+#include "gui/startup/folderchooser.h"
 #include "listwidgettexts.h"
-#include "retitle/uniquefoldersdialog.h"
-#include "startup/folderchooser.h"
 #include "support/fakeprompts.h"
 #include "support/qstringprinter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/systemfacts.h"
+#include "core/platform/systemfacts.h"
 
 #include <QString>
 

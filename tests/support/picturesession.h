@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editing/pictureselection.h"
-#include "startup/picturelist.h"
-#include "startup/sessiontitlefile.h"
-#include "subjects/subjectstore.h"
+#include "core/editing/pictureselection.h"
+#include "core/startup/picturelist.h"
+#include "core/startup/sessiontitlefile.h"
+#include "core/subjects/subjectstore.h"
 #include "support/fakeprompts.h"
 #include "support/testfiles.h"
 

@@ -1,6 +1,6 @@
-#include "editing/clipboardtext.h"
+#include "core/editing/clipboardtext.h"
 
-#include "editing/texttrim.h"
+#include "core/text/texttrim.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "editing/illegalchars.h"
+#include "core/editing/illegalchars.h"
 
-#include "shell/userprompts.h"
+#include "core/shell/userprompts.h"
 
 #include <algorithm>
 

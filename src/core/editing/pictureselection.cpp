@@ -1,10 +1,10 @@
-#include "editing/pictureselection.h"
+#include "core/editing/pictureselection.h"
 
-#include "editing/textcase.h"
-#include "shell/language.h"
-#include "shell/userprompts.h"
-#include "startup/picturelist.h"
-#include "startup/sessiontitlefile.h"
+#include "core/shell/language.h"
+#include "core/shell/userprompts.h"
+#include "core/startup/picturelist.h"
+#include "core/startup/sessiontitlefile.h"
+#include "core/text/textcase.h"
 
 #include <algorithm>
 

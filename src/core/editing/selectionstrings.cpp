@@ -1,7 +1,7 @@
-#include "editing/selectionstrings.h"
+#include "core/editing/selectionstrings.h"
 
-#include "shell/userprompts.h"
-#include "startup/usersettings.h"
+#include "core/shell/userprompts.h"
+#include "core/startup/usersettings.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "editing/selectiontexts.h"
+#include "core/editing/selectiontexts.h"
 
-#include "shell/language.h"
+#include "core/shell/language.h"
 
 namespace tessaro {
 

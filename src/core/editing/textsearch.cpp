@@ -1,4 +1,4 @@
-#include "editing/textsearch.h"
+#include "core/editing/textsearch.h"
 
 namespace tessaro {
 

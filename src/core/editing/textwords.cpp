@@ -1,9 +1,9 @@
-#include "editing/textwords.h"
+#include "core/editing/textwords.h"
 
-#include "editing/textcase.h"
-#include "editing/textfold.h"
-#include "editing/textpositions.h"
-#include "io/ansi.h"
+#include "core/editing/textpositions.h"
+#include "core/io/ansi.h"
+#include "core/text/textcase.h"
+#include "core/text/textfold.h"
 
 namespace tessaro {
 namespace {

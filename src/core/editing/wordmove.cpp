@@ -1,6 +1,6 @@
-#include "editing/wordmove.h"
+#include "core/editing/wordmove.h"
 
-#include "editing/textpositions.h"
+#include "core/editing/textpositions.h"
 
 namespace tessaro {
 namespace {

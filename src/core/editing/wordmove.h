@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/textwords.h"
+#include "core/editing/textwords.h"
 
 #include <QString>
 #include <QStringView>

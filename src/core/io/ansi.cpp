@@ -1,4 +1,4 @@
-#include "io/ansi.h"
+#include "core/io/ansi.h"
 
 #include <array>
 

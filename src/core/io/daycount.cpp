@@ -1,4 +1,4 @@
-#include "io/daycount.h"
+#include "core/io/daycount.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "io/fields.h"
+#include "core/io/fields.h"
 
-#include "io/ansi.h"
+#include "core/io/ansi.h"
 
 #include <QtEndian>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "io/recordfile.h"
+#include "core/io/recordfile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/fields.h"
+#include "core/io/fields.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "platform/datalocation.h"
+#include "core/platform/datalocation.h"
 
 #include <QDir>
 

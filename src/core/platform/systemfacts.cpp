@@ -1,4 +1,4 @@
-#include "platform/systemfacts.h"
+#include "core/platform/systemfacts.h"
 
 #include <QCoreApplication>
 #include <QFile>

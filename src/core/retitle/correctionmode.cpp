@@ -1,7 +1,7 @@
-#include "retitle/correctionmode.h"
+#include "core/retitle/correctionmode.h"
 
-#include "startup/picturelist.h"
-#include "startup/sessiontitlefile.h"
+#include "core/startup/picturelist.h"
+#include "core/startup/sessiontitlefile.h"
 
 namespace tessaro {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "retitle/rtitle.h"
+#include "core/retitle/rtitle.h"
 
 #include <QString>
 

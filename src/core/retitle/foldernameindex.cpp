@@ -1,6 +1,6 @@
-#include "retitle/foldernameindex.h"
+#include "core/retitle/foldernameindex.h"
 
-#include "editing/textcase.h"
+#include "core/text/textcase.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "retitle/namechecks.h"
+#include "core/retitle/namechecks.h"
 
-#include "editing/textcase.h"
+#include "core/text/textcase.h"
 
 #include <QDir>
 

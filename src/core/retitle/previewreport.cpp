@@ -1,10 +1,10 @@
-#include "retitle/previewreport.h"
+#include "core/retitle/previewreport.h"
 
-#include "editing/textcase.h"
-#include "retitle/rtitle.h"
-#include "retitle/testpreview.h"
-#include "shell/language.h"
-#include "startup/picturelist.h"
+#include "core/retitle/rtitle.h"
+#include "core/retitle/testpreview.h"
+#include "core/shell/language.h"
+#include "core/startup/picturelist.h"
+#include "core/text/textcase.h"
 
 #include <algorithm>
 

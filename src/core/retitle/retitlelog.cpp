@@ -1,4 +1,4 @@
-#include "retitle/retitlelog.h"
+#include "core/retitle/retitlelog.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clock.h"
+#include "core/platform/clock.h"
 
 #include <QFile>
 #include <QString>

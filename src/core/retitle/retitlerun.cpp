@@ -1,16 +1,16 @@
-#include "retitle/retitlerun.h"
+#include "core/retitle/retitlerun.h"
 
-#include "editing/filenames.h"
-#include "platform/safemove.h"
-#include "platform/trash.h"
-#include "retitle/foldernameindex.h"
-#include "shell/language.h"
-#include "shell/userprompts.h"
-#include "startup/picturelist.h"
-#include "startup/sessionsettings.h"
-#include "startup/sessiontitlefile.h"
-#include "startup/titlefilemessages.h"
-#include "startup/usersettings.h"
+#include "core/platform/safemove.h"
+#include "core/platform/trash.h"
+#include "core/retitle/foldernameindex.h"
+#include "core/shell/language.h"
+#include "core/shell/userprompts.h"
+#include "core/startup/picturelist.h"
+#include "core/startup/sessionsettings.h"
+#include "core/startup/sessiontitlefile.h"
+#include "core/startup/titlefilemessages.h"
+#include "core/startup/usersettings.h"
+#include "core/text/filenames.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/clock.h"
-#include "retitle/retitlelog.h"
-#include "retitle/rtitle.h"
+#include "core/platform/clock.h"
+#include "core/retitle/retitlelog.h"
+#include "core/retitle/rtitle.h"
 
 #include <QList>
 #include <QString>

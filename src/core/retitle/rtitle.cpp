@@ -1,7 +1,7 @@
-#include "retitle/rtitle.h"
+#include "core/retitle/rtitle.h"
 
-#include "shell/language.h"
-#include "titles/titlecomposer.h"
+#include "core/shell/language.h"
+#include "core/titles/titlecomposer.h"
 
 namespace tessaro {
 

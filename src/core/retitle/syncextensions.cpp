@@ -1,9 +1,9 @@
-#include "retitle/syncextensions.h"
+#include "core/retitle/syncextensions.h"
 
-#include "editing/textcase.h"
-#include "editing/texttrim.h"
-#include "io/recordfile.h"
-#include "io/recordlayout.h"
+#include "core/io/recordfile.h"
+#include "core/io/recordlayout.h"
+#include "core/text/textcase.h"
+#include "core/text/texttrim.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/illegalchars.h"
+#include "core/editing/illegalchars.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

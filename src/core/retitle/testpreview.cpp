@@ -1,14 +1,14 @@
-#include "retitle/testpreview.h"
+#include "core/retitle/testpreview.h"
 
-#include "editing/textcase.h"
-#include "retitle/namechecks.h"
-#include "retitle/uniquefolders.h"
-#include "shell/language.h"
-#include "shell/userprompts.h"
-#include "startup/picturelist.h"
-#include "startup/picturetypes.h"
-#include "startup/sessionsettingsrec.h"
-#include "titles/titlecomposer.h"
+#include "core/retitle/namechecks.h"
+#include "core/retitle/uniquefolders.h"
+#include "core/shell/language.h"
+#include "core/shell/userprompts.h"
+#include "core/startup/picturelist.h"
+#include "core/startup/picturetypes.h"
+#include "core/startup/sessionsettingsrec.h"
+#include "core/text/textcase.h"
+#include "core/titles/titlecomposer.h"
 
 #include <QFile>
 

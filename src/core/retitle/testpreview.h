@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/clock.h"
-#include "retitle/rtitle.h"
-#include "titles/exifelement.h"
+#include "core/platform/clock.h"
+#include "core/retitle/rtitle.h"
+#include "core/titles/exifelement.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,12 +1,12 @@
-#include "editing/pictureselection.h"
-#include "retitle/syncextensions.h"
-#include "retitle/testpreview.h"
-#include "retitle/uniquefolders.h"
-#include "shell/language.h"
-#include "shell/userprompts.h"
-#include "startup/picturelist.h"
-#include "startup/sessionsettingsrec.h"
-#include "titles/elementsettings.h"
+#include "core/editing/pictureselection.h"
+#include "core/retitle/syncextensions.h"
+#include "core/retitle/testpreview.h"
+#include "core/retitle/uniquefolders.h"
+#include "core/shell/language.h"
+#include "core/shell/userprompts.h"
+#include "core/startup/picturelist.h"
+#include "core/startup/sessionsettingsrec.h"
+#include "core/titles/elementsettings.h"
 
 namespace tessaro {
 namespace {

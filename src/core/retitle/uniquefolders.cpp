@@ -1,11 +1,11 @@
-#include "retitle/uniquefolders.h"
+#include "core/retitle/uniquefolders.h"
 
-#include "editing/textcase.h"
-#include "io/recordfile.h"
-#include "io/recordlayout.h"
-#include "platform/systemfacts.h"
-#include "shell/language.h"
-#include "shell/userprompts.h"
+#include "core/io/recordfile.h"
+#include "core/io/recordlayout.h"
+#include "core/platform/systemfacts.h"
+#include "core/shell/language.h"
+#include "core/shell/userprompts.h"
+#include "core/text/textcase.h"
 
 #include <QDir>
 #include <QDirIterator>

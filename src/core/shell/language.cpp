@@ -1,6 +1,6 @@
-#include "shell/language.h"
+#include "core/shell/language.h"
 
-#include "shell/resourcelocalizer.h"
+#include "core/shell/resourcelocalizer.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "shell/messageboxtexts.h"
+#include "core/shell/messageboxtexts.h"
 
-#include "shell/language.h"
+#include "core/shell/language.h"
 
 namespace tessaro {
 

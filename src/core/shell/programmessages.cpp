@@ -1,6 +1,6 @@
-#include "shell/programmessages.h"
+#include "core/shell/programmessages.h"
 
-#include "shell/language.h"
+#include "core/shell/language.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
-#include "shell/resourcelocalizer.h"
+#include "core/shell/resourcelocalizer.h"
 
-#include "shell/texttable.h"
+#include "core/shell/texttable.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "startup/datafiles.h"
+#include "core/startup/datafiles.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
-#include "startup/mainfolder.h"
+#include "core/startup/mainfolder.h"
 
-#include "io/fields.h"
-#include "io/recordfile.h"
+#include "core/io/fields.h"
+#include "core/io/recordfile.h"
 
 namespace tessaro {
 

@@ -1,6 +1,6 @@
-#include "startup/overallsettingsrec.h"
+#include "core/startup/overallsettingsrec.h"
 
-#include "startup/sharedusersettingslayout.h"
+#include "core/startup/sharedusersettingslayout.h"
 
 namespace tessaro {
 namespace {

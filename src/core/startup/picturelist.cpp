@@ -1,6 +1,6 @@
-#include "startup/picturelist.h"
+#include "core/startup/picturelist.h"
 
-#include "shell/language.h"
+#include "core/shell/language.h"
 
 #include <algorithm>
 

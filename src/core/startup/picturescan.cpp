@@ -1,7 +1,7 @@
-#include "startup/picturescan.h"
+#include "core/startup/picturescan.h"
 
-#include "shell/userprompts.h"
-#include "startup/picturetypes.h"
+#include "core/shell/userprompts.h"
+#include "core/startup/picturetypes.h"
 
 #include <QCollator>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "startup/picturetypes.h"
+#include "core/startup/picturetypes.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "startup/sessionsettings.h"
+#include "core/startup/sessionsettings.h"
 
-#include "io/daycount.h"
-#include "io/recordfile.h"
+#include "core/io/daycount.h"
+#include "core/io/recordfile.h"
 
 #include <QFileInfo>
 

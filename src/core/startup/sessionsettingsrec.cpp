@@ -1,6 +1,6 @@
-#include "startup/sessionsettingsrec.h"
+#include "core/startup/sessionsettingsrec.h"
 
-#include "io/recordlayout.h"
+#include "core/io/recordlayout.h"
 
 namespace tessaro {
 namespace {

@@ -1,13 +1,13 @@
-#include "startup/sessiontitlefile.h"
+#include "core/startup/sessiontitlefile.h"
 
-#include "editing/textcase.h"
-#include "io/recordfile.h"
-#include "shell/userprompts.h"
-#include "startup/picturelist.h"
-#include "startup/picturescan.h"
-#include "startup/titlefilemessages.h"
-#include "subjects/subjectstore.h"
-#include "version.h"
+#include "core/io/recordfile.h"
+#include "core/shell/userprompts.h"
+#include "core/startup/picturelist.h"
+#include "core/startup/picturescan.h"
+#include "core/startup/titlefilemessages.h"
+#include "core/subjects/subjectstore.h"
+#include "core/text/textcase.h"
+#include "core/version.h"
 
 #include <QDir>
 #include <QFile>

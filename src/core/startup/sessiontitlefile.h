@@ -1,7 +1,7 @@
 #pragma once
 
-#include "io/recordfile.h"
-#include "startup/sgtitlerec.h"
+#include "core/io/recordfile.h"
+#include "core/startup/sgtitlerec.h"
 
 #include <QHash>
 #include <QList>

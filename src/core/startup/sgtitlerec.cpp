@@ -1,6 +1,6 @@
-#include "startup/sgtitlerec.h"
+#include "core/startup/sgtitlerec.h"
 
-#include "io/recordlayout.h"
+#include "core/io/recordlayout.h"
 
 namespace tessaro {
 namespace {

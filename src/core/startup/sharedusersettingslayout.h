@@ -1,7 +1,7 @@
 #pragma once
 
-#include "io/recordlayout.h"
-#include "startup/sharedusersettings.h"
+#include "core/io/recordlayout.h"
+#include "core/startup/sharedusersettings.h"
 
 namespace tessaro {
 

@@ -1,13 +1,13 @@
-#include "startup/startup.h"
+#include "core/startup/startup.h"
 
-#include "io/recordfile.h"
-#include "shell/language.h"
-#include "shell/runform6message.h"
-#include "shell/userprompts.h"
-#include "startup/sessiontitlefile.h"
-#include "startup/workfileremoval.h"
-#include "subjects/subjectstore.h"
-#include "version.h"
+#include "core/io/recordfile.h"
+#include "core/shell/language.h"
+#include "core/shell/userprompts.h"
+#include "core/startup/runform6message.h"
+#include "core/startup/sessiontitlefile.h"
+#include "core/startup/workfileremoval.h"
+#include "core/subjects/subjectstore.h"
+#include "core/version.h"
 
 #include <QDir>
 #include <QFileInfo>

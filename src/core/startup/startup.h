@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/clock.h"
-#include "platform/systemfacts.h"
-#include "startup/datafiles.h"
-#include "startup/mainfolder.h"
-#include "startup/picturelist.h"
-#include "startup/sessionsettings.h"
-#include "startup/usersettings.h"
+#include "core/platform/clock.h"
+#include "core/platform/systemfacts.h"
+#include "core/startup/datafiles.h"
+#include "core/startup/mainfolder.h"
+#include "core/startup/picturelist.h"
+#include "core/startup/sessionsettings.h"
+#include "core/startup/usersettings.h"
 
 #include <QLocale>
 #include <QString>

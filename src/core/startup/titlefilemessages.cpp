@@ -1,8 +1,8 @@
-#include "startup/titlefilemessages.h"
+#include "core/startup/titlefilemessages.h"
 
-#include "shell/language.h"
-#include "shell/userprompts.h"
-#include "startup/picturelist.h"
+#include "core/shell/language.h"
+#include "core/shell/userprompts.h"
+#include "core/startup/picturelist.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
-#include "startup/usersettings.h"
+#include "core/startup/usersettings.h"
 
-#include "io/recordfile.h"
+#include "core/io/recordfile.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "startup/overallsettingsrec.h"
-#include "startup/usersettingsrec.h"
+#include "core/startup/overallsettingsrec.h"
+#include "core/startup/usersettingsrec.h"
 
 #include <QString>
 

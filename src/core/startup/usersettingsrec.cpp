@@ -1,7 +1,7 @@
-#include "startup/usersettingsrec.h"
+#include "core/startup/usersettingsrec.h"
 
-#include "startup/overallsettingsrec.h"
-#include "startup/sharedusersettingslayout.h"
+#include "core/startup/overallsettingsrec.h"
+#include "core/startup/sharedusersettingslayout.h"
 
 namespace tessaro {
 namespace {

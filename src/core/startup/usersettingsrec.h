@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/sharedusersettings.h"
+#include "core/startup/sharedusersettings.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

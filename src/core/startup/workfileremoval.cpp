@@ -1,7 +1,7 @@
-#include "startup/workfileremoval.h"
+#include "core/startup/workfileremoval.h"
 
-#include "shell/language.h"
-#include "shell/userprompts.h"
+#include "core/shell/language.h"
+#include "core/shell/userprompts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/datafiles.h"
+#include "core/startup/datafiles.h"
 
 namespace tessaro {
 

@@ -1,8 +1,8 @@
-#include "subjects/subjectsrec.h"
+#include "core/subjects/subjectsrec.h"
 
-#include "editing/textcase.h"
-#include "io/ansi.h"
-#include "io/recordlayout.h"
+#include "core/io/ansi.h"
+#include "core/io/recordlayout.h"
+#include "core/text/textcase.h"
 
 namespace tessaro {
 namespace {

@@ -1,7 +1,7 @@
-#include "subjects/subjectstore.h"
+#include "core/subjects/subjectstore.h"
 
-#include "io/ansi.h"
-#include "io/recordfile.h"
+#include "core/io/ansi.h"
+#include "core/io/recordfile.h"
 
 #include <algorithm>
 #include <numeric>

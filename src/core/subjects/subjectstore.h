@@ -1,6 +1,6 @@
 #pragma once
 
-#include "subjects/subjectsrec.h"
+#include "core/subjects/subjectsrec.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "titles/datetimeelement.h"
+#include "core/titles/datetimeelement.h"
 
-#include "titles/elementchoices.h"
+#include "core/titles/elementchoices.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/clock.h"
-#include "startup/sessionsettingsrec.h"
-#include "titles/elementsettings.h"
+#include "core/platform/clock.h"
+#include "core/startup/sessionsettingsrec.h"
+#include "core/titles/elementsettings.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "titles/elementchoices.h"
+#include "core/titles/elementchoices.h"
 
 namespace tessaro {
 namespace {

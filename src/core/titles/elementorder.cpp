@@ -1,6 +1,6 @@
-#include "titles/elementorder.h"
+#include "core/titles/elementorder.h"
 
-#include "shell/language.h"
+#include "core/shell/language.h"
 
 #include <algorithm>
 

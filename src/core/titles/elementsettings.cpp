@@ -1,7 +1,7 @@
-#include "titles/elementsettings.h"
+#include "core/titles/elementsettings.h"
 
-#include "shell/language.h"
-#include "titles/elementchoices.h"
+#include "core/shell/language.h"
+#include "core/titles/elementchoices.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/sessionsettingsrec.h"
+#include "core/startup/sessionsettingsrec.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "titles/exifelement.h"
+#include "core/titles/exifelement.h"
 
-#include "shell/language.h"
+#include "core/shell/language.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "titles/exifelrec.h"
+#include "core/titles/exifelrec.h"
 
-#include "io/recordlayout.h"
+#include "core/io/recordlayout.h"
 
 namespace tessaro {
 namespace {

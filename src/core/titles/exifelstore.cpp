@@ -1,6 +1,6 @@
-#include "titles/exifelstore.h"
+#include "core/titles/exifelstore.h"
 
-#include "io/recordfile.h"
+#include "core/io/recordfile.h"
 
 namespace tessaro {
 

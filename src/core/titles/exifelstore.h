@@ -1,6 +1,6 @@
 #pragma once
 
-#include "titles/exiftags.h"
+#include "core/titles/exiftags.h"
 
 #include <QString>
 

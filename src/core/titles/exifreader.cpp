@@ -1,6 +1,6 @@
-#include "titles/exifreader.h"
+#include "core/titles/exifreader.h"
 
-#include "titles/jpegexif.h"
+#include "core/titles/jpegexif.h"
 
 #include <QDate>
 #include <QFile>

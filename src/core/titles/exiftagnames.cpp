@@ -1,4 +1,4 @@
-#include "titles/exiftagnames.h"
+#include "core/titles/exiftagnames.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "titles/exifreader.h"
+#include "core/titles/exifreader.h"
 
 #include <QString>
 

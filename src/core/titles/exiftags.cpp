@@ -1,9 +1,9 @@
-#include "titles/exiftags.h"
+#include "core/titles/exiftags.h"
 
-#include "editing/illegalchars.h"
-#include "shell/language.h"
-#include "titles/exifreader.h"
-#include "titles/exiftagnames.h"
+#include "core/editing/illegalchars.h"
+#include "core/shell/language.h"
+#include "core/titles/exifreader.h"
+#include "core/titles/exiftagnames.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "titles/exifelrec.h"
+#include "core/titles/exifelrec.h"
 
 #include <QList>
 #include <QString>

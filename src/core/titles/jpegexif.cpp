@@ -1,4 +1,4 @@
-#include "titles/jpegexif.h"
+#include "core/titles/jpegexif.h"
 
 #include <QByteArrayView>
 

@@ -1,4 +1,4 @@
-#include "titles/numberelement.h"
+#include "core/titles/numberelement.h"
 
 #include <algorithm>
 

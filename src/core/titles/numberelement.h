@@ -1,6 +1,6 @@
 #pragma once
 
-#include "titles/elementsettings.h"
+#include "core/titles/elementsettings.h"
 
 #include <QString>
 

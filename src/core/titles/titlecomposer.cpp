@@ -1,11 +1,11 @@
-#include "titles/titlecomposer.h"
+#include "core/titles/titlecomposer.h"
 
-#include "io/daycount.h"
-#include "titles/datetimeelement.h"
-#include "titles/elementorder.h"
-#include "titles/elementsettings.h"
-#include "titles/exifreader.h"
-#include "titles/numberelement.h"
+#include "core/io/daycount.h"
+#include "core/titles/datetimeelement.h"
+#include "core/titles/elementorder.h"
+#include "core/titles/elementsettings.h"
+#include "core/titles/exifreader.h"
+#include "core/titles/numberelement.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/clock.h"
-#include "startup/sessionsettingsrec.h"
+#include "core/platform/clock.h"
+#include "core/startup/sessionsettingsrec.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "editing/clickablelabel.h"
+#include "gui/editing/clickablelabel.h"
 
 #include <QMouseEvent>
 

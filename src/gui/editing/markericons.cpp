@@ -1,4 +1,4 @@
-#include "editing/markericons.h"
+#include "gui/editing/markericons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/picturelist.h"
+#include "core/startup/picturelist.h"
 
 class QPainter;
 class QRect;

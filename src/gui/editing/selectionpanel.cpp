@@ -1,11 +1,11 @@
-#include "editing/selectionpanel.h"
+#include "gui/editing/selectionpanel.h"
 
-#include "editing/clickablelabel.h"
-#include "editing/selectionstrings.h"
-#include "editing/selectionstringswindow.h"
-#include "editing/selectiontexts.h"
-#include "shell/language.h"
-#include "startup/picturelist.h"
+#include "core/editing/selectionstrings.h"
+#include "core/editing/selectiontexts.h"
+#include "core/shell/language.h"
+#include "core/startup/picturelist.h"
+#include "gui/editing/clickablelabel.h"
+#include "gui/editing/selectionstringswindow.h"
 
 #include <QButtonGroup>
 #include <QEvent>

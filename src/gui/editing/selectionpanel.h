@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/pictureselection.h"
+#include "core/editing/pictureselection.h"
 
 #include <QWidget>
 

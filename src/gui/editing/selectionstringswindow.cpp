@@ -1,8 +1,8 @@
-#include "editing/selectionstringswindow.h"
+#include "gui/editing/selectionstringswindow.h"
 
-#include "editing/selectionstrings.h"
-#include "shell/language.h"
-#include "shell/userprompts.h"
+#include "core/editing/selectionstrings.h"
+#include "core/shell/language.h"
+#include "core/shell/userprompts.h"
 
 #include <QApplication>
 #include <QGridLayout>

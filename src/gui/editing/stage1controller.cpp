@@ -1,11 +1,11 @@
-#include "editing/stage1controller.h"
+#include "gui/editing/stage1controller.h"
 
-#include "editing/selectionpanel.h"
-#include "editing/titlegrid.h"
-#include "shell/dialogprompts.h"
-#include "shell/mainwindow.h"
-#include "startup/startup.h"
-#include "subjects/subjectstore.h"
+#include "core/startup/startup.h"
+#include "core/subjects/subjectstore.h"
+#include "gui/editing/selectionpanel.h"
+#include "gui/editing/titlegrid.h"
+#include "gui/shell/dialogprompts.h"
+#include "gui/shell/mainwindow.h"
 
 #include <QAbstractButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/pictureselection.h"
-#include "editing/selectionstrings.h"
+#include "core/editing/pictureselection.h"
+#include "core/editing/selectionstrings.h"
 
 #include <QObject>
 

@@ -1,12 +1,12 @@
-#include "editing/titlegrid.h"
+#include "gui/editing/titlegrid.h"
 
-#include "editing/selectiontexts.h"
-#include "editing/titlegriddelegate.h"
-#include "editing/titlegridheader.h"
-#include "shell/language.h"
-#include "shell/titlegridmodel.h"
-#include "shell/userprompts.h"
-#include "startup/picturelist.h"
+#include "core/editing/selectiontexts.h"
+#include "core/shell/language.h"
+#include "core/shell/userprompts.h"
+#include "core/startup/picturelist.h"
+#include "gui/editing/titlegriddelegate.h"
+#include "gui/editing/titlegridheader.h"
+#include "gui/editing/titlegridmodel.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

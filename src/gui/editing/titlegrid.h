@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/pictureselection.h"
-#include "editing/titlegridlook.h"
+#include "core/editing/pictureselection.h"
+#include "gui/editing/titlegridlook.h"
 
 #include <QTableView>
 

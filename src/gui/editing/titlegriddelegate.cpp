@@ -1,8 +1,8 @@
-#include "editing/titlegriddelegate.h"
+#include "gui/editing/titlegriddelegate.h"
 
-#include "editing/markericons.h"
-#include "editing/titlegridlook.h"
-#include "shell/titlegridmodel.h"
+#include "gui/editing/markericons.h"
+#include "gui/editing/titlegridlook.h"
+#include "gui/editing/titlegridmodel.h"
 
 #include <QAbstractItemView>
 #include <QPainter>

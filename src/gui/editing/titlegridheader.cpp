@@ -1,6 +1,6 @@
-#include "editing/titlegridheader.h"
+#include "gui/editing/titlegridheader.h"
 
-#include "editing/titlegridlook.h"
+#include "gui/editing/titlegridlook.h"
 
 #include <QPainter>
 

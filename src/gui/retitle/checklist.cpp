@@ -1,4 +1,4 @@
-#include "retitle/checklist.h"
+#include "gui/retitle/checklist.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/userprompts.h"
+#include "core/shell/userprompts.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "retitle/reportview.h"
+#include "gui/retitle/reportview.h"
 
 #include <QTextBlockFormat>
 #include <QTextCharFormat>

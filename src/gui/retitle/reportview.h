@@ -1,6 +1,6 @@
 #pragma once
 
-#include "retitle/previewreport.h"
+#include "core/retitle/previewreport.h"
 
 #include <QTextEdit>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "retitle/rtitle.h"
-#include "retitle/testpreview.h"
-#include "startup/folderchooser.h"
+#include "core/retitle/rtitle.h"
+#include "core/retitle/testpreview.h"
+#include "gui/startup/folderchooser.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
-#include "retitle/syncextensionsdialog.h"
+#include "gui/retitle/syncextensionsdialog.h"
 
-#include "editing/illegalchars.h"
-#include "retitle/checklist.h"
-#include "shell/shellcontrols.h"
-#include "shell/userprompts.h"
+#include "core/editing/illegalchars.h"
+#include "core/shell/userprompts.h"
+#include "gui/retitle/checklist.h"
+#include "gui/shell/shellcontrols.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "retitle/syncextensions.h"
+#include "core/retitle/syncextensions.h"
 
 #include <QDialog>
 

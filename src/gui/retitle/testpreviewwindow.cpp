@@ -1,11 +1,11 @@
-#include "retitle/testpreviewwindow.h"
+#include "gui/retitle/testpreviewwindow.h"
 
-#include "retitle/previewreport.h"
-#include "retitle/reportview.h"
-#include "retitle/retitlerun.h"
-#include "retitle/testprogresspanel.h"
-#include "shell/userprompts.h"
-#include "startup/sessionsettingsrec.h"
+#include "core/retitle/previewreport.h"
+#include "core/retitle/retitlerun.h"
+#include "core/shell/userprompts.h"
+#include "core/startup/sessionsettingsrec.h"
+#include "gui/retitle/reportview.h"
+#include "gui/retitle/testprogresspanel.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

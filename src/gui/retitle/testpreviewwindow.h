@@ -1,6 +1,6 @@
 #pragma once
 
-#include "retitle/testpreview.h"
+#include "core/retitle/testpreview.h"
 
 #include <QDialog>
 

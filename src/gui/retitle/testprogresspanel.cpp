@@ -1,4 +1,4 @@
-#include "retitle/testprogresspanel.h"
+#include "gui/retitle/testprogresspanel.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "retitle/uniquefoldersdialog.h"
+#include "gui/retitle/uniquefoldersdialog.h"
 
-#include "io/ansi.h"
-#include "retitle/checklist.h"
-#include "shell/shellcontrols.h"
-#include "shell/userprompts.h"
-#include "startup/folderchooser.h"
+#include "core/io/ansi.h"
+#include "core/shell/userprompts.h"
+#include "gui/retitle/checklist.h"
+#include "gui/shell/shellcontrols.h"
+#include "gui/startup/folderchooser.h"
 
 #include <QDir>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "retitle/uniquefolders.h"
+#include "core/retitle/uniquefolders.h"
 
 #include <QDialog>
 

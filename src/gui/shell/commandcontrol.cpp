@@ -1,4 +1,4 @@
-#include "shell/commandcontrol.h"
+#include "gui/shell/commandcontrol.h"
 
 namespace tessaro {
 

@@ -1,7 +1,7 @@
-#include "shell/dialogprompts.h"
+#include "gui/shell/dialogprompts.h"
 
-#include "shell/messagewindow.h"
-#include "shell/theme.h"
+#include "gui/shell/messagewindow.h"
+#include "gui/shell/theme.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "shell/helpregion.h"
+#include "gui/shell/helpregion.h"
 
 namespace tessaro {
 

@@ -1,7 +1,7 @@
-#include "shell/mainmenu.h"
+#include "gui/shell/mainmenu.h"
 
-#include "shell/language.h"
-#include "shell/theme.h"
+#include "core/shell/language.h"
+#include "gui/shell/theme.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>

@@ -1,16 +1,16 @@
-#include "shell/mainwindow.h"
+#include "gui/shell/mainwindow.h"
 
-#include "shell/language.h"
-#include "shell/mainmenu.h"
-#include "shell/picturepanel.h"
-#include "shell/screenfit.h"
-#include "shell/stage1column.h"
-#include "shell/stage2column.h"
-#include "shell/stage3panel.h"
-#include "shell/statusbar.h"
-#include "shell/theme.h"
-#include "shell/windowstyle.h"
-#include "startup/usersettings.h"
+#include "core/shell/language.h"
+#include "core/startup/usersettings.h"
+#include "gui/editing/stage1column.h"
+#include "gui/editing/stage2column.h"
+#include "gui/shell/mainmenu.h"
+#include "gui/shell/picturepanel.h"
+#include "gui/shell/screenfit.h"
+#include "gui/shell/statusbar.h"
+#include "gui/shell/theme.h"
+#include "gui/shell/windowstyle.h"
+#include "gui/titles/stage3panel.h"
 
 #include <QAction>
 #include <QActionGroup>

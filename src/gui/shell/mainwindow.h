@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/programsound.h"
-#include "shell/helpregion.h"
-#include "shell/panelflasher.h"
-#include "shell/selectchoice.h"
-#include "shell/theme.h"
-#include "shell/userprompts.h"
+#include "core/shell/userprompts.h"
+#include "gui/shell/helpregion.h"
+#include "gui/shell/panelflasher.h"
+#include "gui/shell/programsound.h"
+#include "gui/shell/selectchoice.h"
+#include "gui/shell/theme.h"
 
 #include <QMainWindow>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "shell/menucaption.h"
+#include "gui/shell/menucaption.h"
 
 namespace tessaro {
 

@@ -1,7 +1,7 @@
-#include "shell/messagewindow.h"
+#include "gui/shell/messagewindow.h"
 
-#include "shell/language.h"
-#include "shell/theme.h"
+#include "core/shell/language.h"
+#include "gui/shell/theme.h"
 
 #include <QApplication>
 #include <QCheckBox>

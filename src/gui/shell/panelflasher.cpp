@@ -1,6 +1,6 @@
-#include "shell/panelflasher.h"
+#include "gui/shell/panelflasher.h"
 
-#include "shell/picturepanel.h"
+#include "gui/shell/picturepanel.h"
 
 namespace tessaro {
 

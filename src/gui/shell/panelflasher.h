@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/picturepanel.h"
+#include "gui/shell/picturepanel.h"
 
 #include <QPointer>
 #include <QTimer>

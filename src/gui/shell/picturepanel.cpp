@@ -1,4 +1,4 @@
-#include "shell/picturepanel.h"
+#include "gui/shell/picturepanel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

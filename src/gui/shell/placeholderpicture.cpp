@@ -1,4 +1,4 @@
-#include "shell/placeholderpicture.h"
+#include "gui/shell/placeholderpicture.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/theme.h"
+#include "gui/shell/theme.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "shell/programsound.h"
+#include "gui/shell/programsound.h"
 
 namespace tessaro {
 

@@ -1,4 +1,4 @@
-#include "shell/screenfit.h"
+#include "gui/shell/screenfit.h"
 
 namespace tessaro {
 namespace {

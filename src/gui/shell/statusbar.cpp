@@ -1,4 +1,4 @@
-#include "shell/statusbar.h"
+#include "gui/shell/statusbar.h"
 
 #include <QPainter>
 

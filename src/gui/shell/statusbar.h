@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/theme.h"
-#include "shell/userprompts.h"
+#include "core/shell/userprompts.h"
+#include "gui/shell/theme.h"
 
 #include <QStatusBar>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "shell/theme.h"
+#include "gui/shell/theme.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "shell/windowstyle.h"
+#include "gui/shell/windowstyle.h"
 
-#include "shell/menucaption.h"
+#include "gui/shell/menucaption.h"
 
 #include <QApplication>
 #include <QMenu>

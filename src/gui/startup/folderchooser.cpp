@@ -1,8 +1,8 @@
-#include "startup/folderchooser.h"
+#include "gui/startup/folderchooser.h"
 
-#include "shell/language.h"
-#include "shell/userprompts.h"
-#include "startup/picturetypes.h"
+#include "core/shell/language.h"
+#include "core/shell/userprompts.h"
+#include "core/startup/picturetypes.h"
 
 #include <QDir>
 #include <QFileDialog>

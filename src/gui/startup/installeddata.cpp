@@ -1,4 +1,4 @@
-#include "startup/installeddata.h"
+#include "gui/startup/installeddata.h"
 
 #include <QCoreApplication>
 #include <QDir>

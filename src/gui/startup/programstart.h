@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/startup.h"
+#include "core/startup/startup.h"
 
 #include <QString>
 

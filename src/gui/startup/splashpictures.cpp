@@ -1,4 +1,4 @@
-#include "startup/splashpictures.h"
+#include "gui/startup/splashpictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

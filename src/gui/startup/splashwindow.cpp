@@ -1,6 +1,6 @@
-#include "startup/splashwindow.h"
+#include "gui/startup/splashwindow.h"
 
-#include "startup/splashpictures.h"
+#include "gui/startup/splashpictures.h"
 
 #include <QGuiApplication>
 #include <QLabel>

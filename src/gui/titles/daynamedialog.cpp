@@ -1,7 +1,7 @@
-#include "titles/daynamedialog.h"
+#include "gui/titles/daynamedialog.h"
 
-#include "shell/shellcontrols.h"
-#include "titles/elementchoices.h"
+#include "core/titles/elementchoices.h"
+#include "gui/shell/shellcontrols.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "startup/sessionsettingsrec.h"
-#include "titles/datetimeelement.h"
+#include "core/startup/sessionsettingsrec.h"
+#include "core/titles/datetimeelement.h"
 
 #include <QDate>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "titles/elementorderstrip.h"
+#include "gui/titles/elementorderstrip.h"
 
 #include <QMouseEvent>
 #include <QTableWidget>

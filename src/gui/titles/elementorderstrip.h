@@ -1,6 +1,6 @@
 #pragma once
 
-#include "titles/elementorder.h"
+#include "core/titles/elementorder.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,8 +1,8 @@
-#include "titles/exifpictures.h"
+#include "gui/titles/exifpictures.h"
 
-#include "editing/titlegrid.h"
-#include "startup/picturelist.h"
-#include "startup/sessiontitlefile.h"
+#include "core/startup/picturelist.h"
+#include "core/startup/sessiontitlefile.h"
+#include "gui/editing/titlegrid.h"
 
 namespace tessaro {
 

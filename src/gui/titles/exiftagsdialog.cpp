@@ -1,10 +1,10 @@
-#include "titles/exiftagsdialog.h"
+#include "gui/titles/exiftagsdialog.h"
 
-#include "editing/texttrim.h"
-#include "shell/language.h"
-#include "shell/shellcontrols.h"
-#include "shell/userprompts.h"
-#include "titles/exifelstore.h"
+#include "core/shell/language.h"
+#include "core/shell/userprompts.h"
+#include "core/text/texttrim.h"
+#include "core/titles/exifelstore.h"
+#include "gui/shell/shellcontrols.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "titles/exifpictures.h"
-#include "titles/exiftags.h"
+#include "core/titles/exiftags.h"
+#include "gui/titles/exifpictures.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "titles/exifelstore.h"
-#include "titles/exifpictures.h"
+#include "core/titles/exifelstore.h"
+#include "gui/titles/exifpictures.h"
 
 #include <QObject>
 #include <QString>

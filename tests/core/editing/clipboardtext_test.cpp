@@ -1,4 +1,4 @@
-#include "editing/clipboardtext.h"
+#include "core/editing/clipboardtext.h"
 
 #include "support/qstringprinter.h"
 

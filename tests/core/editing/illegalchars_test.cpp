@@ -1,4 +1,4 @@
-#include "editing/illegalchars.h"
+#include "core/editing/illegalchars.h"
 
 #include "support/qstringprinter.h"
 

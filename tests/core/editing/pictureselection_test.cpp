@@ -1,4 +1,4 @@
-#include "editing/pictureselection.h"
+#include "core/editing/pictureselection.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 

@@ -1,4 +1,4 @@
-#include "editing/textwords.h"
+#include "core/editing/textwords.h"
 
 #include "support/qstringprinter.h"
 

@@ -1,4 +1,4 @@
-#include "editing/wordmove.h"
+#include "core/editing/wordmove.h"
 
 #include "support/qstringprinter.h"
 

@@ -1,9 +1,9 @@
-#include "io/ansi.h"
-#include "io/fields.h"
-#include "io/recordfile.h"
-#include "startup/overallsettingsrec.h"
-#include "startup/sessionsettingsrec.h"
-#include "startup/usersettingsrec.h"
+#include "core/io/ansi.h"
+#include "core/io/fields.h"
+#include "core/io/recordfile.h"
+#include "core/startup/overallsettingsrec.h"
+#include "core/startup/sessionsettingsrec.h"
+#include "core/startup/usersettingsrec.h"
 #include "support/testfiles.h"
 
 #include <QTemporaryDir>

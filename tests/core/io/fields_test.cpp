@@ -1,5 +1,5 @@
-#include "io/daycount.h"
-#include "io/fields.h"
+#include "core/io/daycount.h"
+#include "core/io/fields.h"
 
 #include <gtest/gtest.h>
 

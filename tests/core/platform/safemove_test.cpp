@@ -1,4 +1,4 @@
-#include "platform/safemove.h"
+#include "core/platform/safemove.h"
 #include "support/testfiles.h"
 
 #include <QCoreApplication>

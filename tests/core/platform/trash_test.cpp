@@ -1,4 +1,4 @@
-#include "platform/trash.h"
+#include "core/platform/trash.h"
 #include "support/testfiles.h"
 
 #include <QDir>

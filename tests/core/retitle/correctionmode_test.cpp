@@ -1,4 +1,4 @@
-#include "retitle/correctionmode.h"
+#include "core/retitle/correctionmode.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 

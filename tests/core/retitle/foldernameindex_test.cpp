@@ -1,4 +1,4 @@
-#include "retitle/foldernameindex.h"
+#include "core/retitle/foldernameindex.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
 

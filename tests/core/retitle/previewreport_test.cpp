@@ -1,6 +1,6 @@
-#include "retitle/previewreport.h"
-#include "retitle/testpreview.h"
-#include "startup/picturelist.h"
+#include "core/retitle/previewreport.h"
+#include "core/retitle/testpreview.h"
+#include "core/startup/picturelist.h"
 #include "support/qstringprinter.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "platform/safemove.h"
-#include "retitle/retitlerun.h"
-#include "shell/language.h"
-#include "startup/sessionsettings.h"
-#include "startup/usersettings.h"
+#include "core/platform/safemove.h"
+#include "core/retitle/retitlerun.h"
+#include "core/shell/language.h"
+#include "core/startup/sessionsettings.h"
+#include "core/startup/usersettings.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 

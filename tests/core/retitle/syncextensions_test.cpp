@@ -1,4 +1,4 @@
-#include "retitle/syncextensions.h"
+#include "core/retitle/syncextensions.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
 

@@ -1,5 +1,5 @@
-#include "retitle/testpreview.h"
-#include "startup/sessionsettingsrec.h"
+#include "core/retitle/testpreview.h"
+#include "core/startup/sessionsettingsrec.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 

@@ -1,8 +1,8 @@
-#include "platform/systemfacts.h"
-#include "retitle/syncextensions.h"
-#include "retitle/testpreview.h"
-#include "retitle/uniquefolders.h"
-#include "startup/sessionsettingsrec.h"
+#include "core/platform/systemfacts.h"
+#include "core/retitle/syncextensions.h"
+#include "core/retitle/testpreview.h"
+#include "core/retitle/uniquefolders.h"
+#include "core/startup/sessionsettingsrec.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 

@@ -1,5 +1,5 @@
-#include "platform/systemfacts.h"
-#include "retitle/uniquefolders.h"
+#include "core/platform/systemfacts.h"
+#include "core/retitle/uniquefolders.h"
 #include "support/fakeprompts.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"

@@ -1,6 +1,6 @@
-#include "shell/language.h"
-#include "shell/messageboxtexts.h"
-#include "shell/resourcelocalizer.h"
+#include "core/shell/language.h"
+#include "core/shell/messageboxtexts.h"
+#include "core/shell/resourcelocalizer.h"
 
 #include <gtest/gtest.h>
 

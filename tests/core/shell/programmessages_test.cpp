@@ -1,7 +1,7 @@
-#include "shell/language.h"
-#include "shell/programmessages.h"
-#include "shell/runform6message.h"
-#include "startup/usersettings.h"
+#include "core/shell/language.h"
+#include "core/shell/programmessages.h"
+#include "core/startup/runform6message.h"
+#include "core/startup/usersettings.h"
 #include "support/fakeprompts.h"
 #include "support/testfiles.h"
 

@@ -1,5 +1,5 @@
-#include "shell/resourcelocalizer.h"
-#include "shell/texttable.h"
+#include "core/shell/resourcelocalizer.h"
+#include "core/shell/texttable.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "shell/texttable.h"
+#include "core/shell/texttable.h"
 
 #include <gtest/gtest.h>
 

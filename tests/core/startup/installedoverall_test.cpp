@@ -1,6 +1,6 @@
-#include "startup/overallsettingsrec.h"
+#include "core/startup/overallsettingsrec.h"
+#include "core/version.h"
 #include "support/testfiles.h"
-#include "version.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "startup/picturescan.h"
+#include "core/startup/picturescan.h"
 #include "support/fakeprompts.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"

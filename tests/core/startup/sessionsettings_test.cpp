@@ -1,5 +1,5 @@
-#include "io/daycount.h"
-#include "startup/sessionsettings.h"
+#include "core/io/daycount.h"
+#include "core/startup/sessionsettings.h"
 #include "support/testfiles.h"
 
 #include <QDir>

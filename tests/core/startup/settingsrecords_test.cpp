@@ -1,8 +1,8 @@
-#include "io/fields.h"
-#include "startup/mainfolder.h"
-#include "startup/overallsettingsrec.h"
-#include "startup/sessionsettingsrec.h"
-#include "startup/usersettingsrec.h"
+#include "core/io/fields.h"
+#include "core/startup/mainfolder.h"
+#include "core/startup/overallsettingsrec.h"
+#include "core/startup/sessionsettingsrec.h"
+#include "core/startup/usersettingsrec.h"
 #include "support/testfiles.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "startup/sgtitlerec.h"
+#include "core/startup/sgtitlerec.h"
 #include "support/qstringprinter.h"
 
 #include <QtEndian>

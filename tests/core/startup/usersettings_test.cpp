@@ -1,4 +1,4 @@
-#include "startup/usersettings.h"
+#include "core/startup/usersettings.h"
 #include "support/testfiles.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "io/ansi.h"
-#include "subjects/subjectstore.h"
+#include "core/io/ansi.h"
+#include "core/subjects/subjectstore.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
 

@@ -1,8 +1,8 @@
+#include "core/titles/datetimeelement.h"
+#include "core/titles/elementchoices.h"
 #include "core/titles/exiffixtures.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
-#include "titles/datetimeelement.h"
-#include "titles/elementchoices.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

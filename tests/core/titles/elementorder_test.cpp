@@ -1,5 +1,5 @@
+#include "core/titles/elementorder.h"
 #include "support/qstringprinter.h"
-#include "titles/elementorder.h"
 
 #include <gtest/gtest.h>
 

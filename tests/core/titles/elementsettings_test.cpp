@@ -1,6 +1,6 @@
+#include "core/titles/elementchoices.h"
+#include "core/titles/elementsettings.h"
 #include "support/qstringprinter.h"
-#include "titles/elementchoices.h"
-#include "titles/elementsettings.h"
 
 #include <gtest/gtest.h>
 

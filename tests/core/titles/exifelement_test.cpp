@@ -1,6 +1,6 @@
+#include "core/titles/exifelement.h"
 #include "core/titles/exiffixtures.h"
 #include "support/qstringprinter.h"
-#include "titles/exifelement.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

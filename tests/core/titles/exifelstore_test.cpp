@@ -1,7 +1,7 @@
+#include "core/titles/exifelstore.h"
 #include "core/titles/titleprinters.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
-#include "titles/exifelstore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

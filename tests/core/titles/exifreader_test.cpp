@@ -1,7 +1,7 @@
 #include "core/titles/exiffixtures.h"
+#include "core/titles/exifreader.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
-#include "titles/exifreader.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

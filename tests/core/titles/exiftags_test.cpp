@@ -1,9 +1,9 @@
 #include "core/titles/exiffixtures.h"
+#include "core/titles/exiftagnames.h"
+#include "core/titles/exiftags.h"
 #include "core/titles/titleprinters.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
-#include "titles/exiftagnames.h"
-#include "titles/exiftags.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

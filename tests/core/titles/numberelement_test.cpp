@@ -1,5 +1,5 @@
+#include "core/titles/numberelement.h"
 #include "support/qstringprinter.h"
-#include "titles/numberelement.h"
 
 #include <gtest/gtest.h>
 

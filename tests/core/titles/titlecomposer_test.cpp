@@ -1,9 +1,9 @@
+#include "core/io/daycount.h"
 #include "core/titles/exiffixtures.h"
+#include "core/titles/titlecomposer.h"
 #include "core/titles/titleprinters.h"
-#include "io/daycount.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
-#include "titles/titlecomposer.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

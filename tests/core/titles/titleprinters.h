@@ -1,7 +1,7 @@
 #pragma once
 
-#include "titles/exifelrec.h"
-#include "titles/titlecomposer.h"
+#include "core/titles/exifelrec.h"
+#include "core/titles/titlecomposer.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "editing/textfold.h"
+#include "core/text/textfold.h"
 
 #include "support/qstringprinter.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/programmessages.h"
-#include "shell/userprompts.h"
+#include "core/shell/programmessages.h"
+#include "core/shell/userprompts.h"
 
 #include <functional>
 

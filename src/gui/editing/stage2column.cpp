@@ -1,9 +1,9 @@
-#include "shell/stage2column.h"
+#include "gui/editing/stage2column.h"
 
-#include "shell/language.h"
-#include "shell/picturepanel.h"
-#include "shell/placeholderpicture.h"
-#include "shell/shellcontrols.h"
+#include "core/shell/language.h"
+#include "gui/shell/picturepanel.h"
+#include "gui/shell/placeholderpicture.h"
+#include "gui/shell/shellcontrols.h"
 
 #include <QComboBox>
 #include <QFrame>

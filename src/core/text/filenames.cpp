@@ -1,8 +1,8 @@
-#include "editing/filenames.h"
+#include "core/text/filenames.h"
 
-#include "editing/textcase.h"
-#include "editing/textfold.h"
-#include "editing/texttrim.h"
+#include "core/text/textcase.h"
+#include "core/text/textfold.h"
+#include "core/text/texttrim.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "editing/textcase.h"
+#include "core/text/textcase.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
-#include "editing/textfold.h"
+#include "core/text/textfold.h"
 
-#include "editing/textcase.h"
-#include "io/ansi.h"
+#include "core/io/ansi.h"
+#include "core/text/textcase.h"
 
 #include <string_view>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/commandcontrol.h"
-#include "shell/theme.h"
+#include "gui/shell/commandcontrol.h"
+#include "gui/shell/theme.h"
 
 #include <QWidget>
 

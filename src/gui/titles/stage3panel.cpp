@@ -1,8 +1,8 @@
-#include "shell/stage3panel.h"
+#include "gui/titles/stage3panel.h"
 
-#include "shell/language.h"
-#include "shell/picturepanel.h"
-#include "shell/shellcontrols.h"
+#include "core/shell/language.h"
+#include "gui/shell/picturepanel.h"
+#include "gui/shell/shellcontrols.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,4 +1,4 @@
-#include "editing/filenames.h"
+#include "core/text/filenames.h"
 
 #include "support/qstringprinter.h"
 

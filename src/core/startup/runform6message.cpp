@@ -1,7 +1,7 @@
-#include "shell/runform6message.h"
+#include "core/startup/runform6message.h"
 
-#include "shell/language.h"
-#include "startup/usersettings.h"
+#include "core/shell/language.h"
+#include "core/startup/usersettings.h"
 
 #include <QDir>
 

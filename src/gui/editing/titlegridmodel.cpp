@@ -1,7 +1,7 @@
-#include "shell/titlegridmodel.h"
+#include "gui/editing/titlegridmodel.h"
 
-#include "shell/language.h"
-#include "startup/picturelist.h"
+#include "core/shell/language.h"
+#include "core/startup/picturelist.h"
 
 namespace tessaro {
 

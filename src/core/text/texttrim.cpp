@@ -1,4 +1,4 @@
-#include "editing/texttrim.h"
+#include "core/text/texttrim.h"
 
 #include <algorithm>
 
