@@ -21,6 +21,7 @@ public:
     MessageAnswer messageWindow(const MessageWindowText&) override {
         return {PromptButton::Ok, true};
     }
+    std::optional<MessageAnswer> offerStorageSetup() override { return std::nullopt; }
     void status(const QString&, int, int, StatusColour) override {}
     void errorSound() override {}
     void yieldToUi() override {}

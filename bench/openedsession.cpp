@@ -47,31 +47,32 @@ bool OpenedSession::open() {
         return false;
     if (!m_user.InitFOVerall() || !m_user.InitFPSM({}) || !m_settings.InitFSession({}) ||
         !m_settings.InitFSession_Local(WorkFiles::in(m_folder).sessionSettings, {}) ||
-        !m_subjects.InitFSubjects() || !m_titleFile.CreateFSGTitle() ||
-        !m_titleFile.FillSGTitle(false))
+        !m_subjects.InitFSubjects() || !m_rows.titleFile().CreateFSGTitle() || !m_rows.fill(false))
         return false;
-    for (int row = 0; row < m_list.count(); ++row)
-        m_list.row(row).selection = SelectionMark::Selected;
-    return m_titleFile.WriteFSGTitle();
+    const SessionRows::Batch batch(m_rows);
+    bool written = true;
+    for (int row = 0; row < m_rows.count(); ++row)
+        written = m_rows.update(row, [](PictureRow& r) { r.selection = SelectionMark::Selected; });
+    return written;
 }
 
 RetitleOutcome OpenedSession::testAndRetitle(PhaseMeter& meter) {
     RetitleOutcome outcome;
-    outcome.pictures = m_list.count();
+    outcome.pictures = m_rows.count();
     TestPreviewSetup setup;
     setup.syncExtensions = {QStringLiteral("wav"), QStringLiteral("mov")};
-    setup.picturesToRetitle = m_list.count();
+    setup.picturesToRetitle = m_rows.count();
 
     meter.start();
     const TestPreviewResult test = RunTestPreview({.sessionFolder = m_folder,
-                                                   .pictures = m_list,
+                                                   .pictures = m_rows.list(),
                                                    .settings = m_settings.session(),
                                                    .counterStart = 1,
                                                    .setup = setup,
                                                    .exifElement = {},
                                                    .storageFolders = {}},
                                                   m_prompts);
-    const QList<ReportLine> report = BuildPreviewReport({test, setup, m_list, false, false});
+    const QList<ReportLine> report = BuildPreviewReport({test, setup, m_rows.list(), false, false});
     outcome.testPreview = meter.stop();
     outcome.reportLines = int(report.size());
     outcome.titleErrors = test.errorCount;
@@ -79,8 +80,7 @@ RetitleOutcome OpenedSession::testAndRetitle(PhaseMeter& meter) {
         return outcome;
 
     meter.start();
-    RetitleRun run({m_folder, m_list, m_titleFile, m_settings, m_user, m_prompts},
-                   m_data.logsFolder);
+    RetitleRun run({m_folder, m_rows, m_settings, m_user, m_prompts}, m_data.logsFolder);
     const RetitleResult retitled =
         run.Retitle(test.titles, setup.syncExtensions, test.runningCounter);
     outcome.retitle = meter.stop();

@@ -2,9 +2,8 @@
 
 #include "benchfolder.h"
 #include "core/startup/datafiles.h"
-#include "core/startup/picturelist.h"
+#include "core/startup/sessionrows.h"
 #include "core/startup/sessionsettings.h"
-#include "core/startup/sessiontitlefile.h"
 #include "core/startup/usersettings.h"
 #include "core/subjects/subjectstore.h"
 #include "phasemeter.h"
@@ -56,8 +55,7 @@ private:
     DataFiles m_data;
     SilentPrompts m_prompts;
     SubjectStore m_subjects{m_data.subjects};
-    PictureList m_list;
-    SessionTitleFile m_titleFile{m_folder, m_list, m_subjects, m_prompts};
+    SessionRows m_rows{m_folder, m_subjects, m_prompts};
     UserSettings m_user{m_data.userSettings, m_data.overallSettings};
     SessionSettings m_settings{m_data.sessionDefaults};
     bool m_open = false;

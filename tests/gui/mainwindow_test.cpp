@@ -226,8 +226,6 @@ TEST(MainWindow, StagesSwitchTheirControls) {
     const auto freeTextButtons = {"BtnCopyOld",    "BtnStrip",      "SBUndo",
                                   "SBUndoSubject", "SBFindReplace", "BtnEditAll"};
     expectEnabled(window, freeTextButtons, true, "pictures selected");
-    EXPECT_TRUE(
-        window.stage3->BtnTestPreview->isEnabledTo(window.stage3->PanelFinal->bodyWidget()));
 
     window.DisableStage1();
     expectEnabled(window, {"RGSelect", "BtnSelect", "BtnSelectS", "STCBSelect", "SBStrings"}, false,
@@ -287,14 +285,14 @@ TEST(MainWindow, SelectionKeysWorkOnlyWhileTheSelectionBoxIsEnabled) {
     QSignalSpy chosen(&window, &MainWindow::selectionChosen);
     const struct {
         Qt::Key key;
-        SelectChoice choice;
-    } keys[] = {{Qt::Key_A, SelectChoice::All},
-                {Qt::Key_I, SelectChoice::Invert},
-                {Qt::Key_N, SelectChoice::None}};
+        BulkSelection choice;
+    } keys[] = {{Qt::Key_A, BulkSelection::All},
+                {Qt::Key_I, BulkSelection::Invert},
+                {Qt::Key_N, BulkSelection::None}};
     for (const auto& k : keys) {
         QTest::keyClick(keyTarget(window), k.key, Qt::ControlModifier);
         ASSERT_EQ(chosen.count(), 1) << k.key;
-        EXPECT_EQ(chosen.takeFirst().at(0).value<SelectChoice>(), k.choice);
+        EXPECT_EQ(chosen.takeFirst().at(0).value<BulkSelection>(), k.choice);
     }
 
     window.DisableStage1();

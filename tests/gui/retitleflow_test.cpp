@@ -1,15 +1,12 @@
 #include "core/startup/overallsettingsrec.h"
-#include "core/startup/sessiontitlefile.h"
 #include "core/startup/startup.h"
 #include "gui/editing/stage1controller.h"
-#include "gui/editing/titlegrid.h"
 #include "gui/editing/titlegridmodel.h"
 #include "gui/retitle/reportview.h"
 #include "gui/retitle/retitlecontroller.h"
 #include "gui/retitle/testpreviewwindow.h"
-#include "gui/shell/dialogprompts.h"
 #include "gui/shell/mainwindow.h"
-#include "gui/titles/stage3controller.h"
+#include "gui/startup/sessionwiring.h"
 #include "gui/titles/stage3panel.h"
 #include "support/fakeprompts.h"
 #include "support/fakesystem.h"
@@ -20,6 +17,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -47,19 +45,16 @@ protected:
                                             QLocale(QLocale::English, QLocale::UnitedKingdom)));
         ASSERT_TRUE(startup.InitSession(pictures));
         ASSERT_TRUE(startup.OpenSession());
-        window.setUserSettings(startup.userSettings());
-        stage1 = new Stage1Controller(window, startup, dialogPrompts);
-        stage3 = new Stage3Controller(window, startup.sessionSettings(), prompts);
-        controller = new RetitleController(window, startup, *stage1, *stage3, prompts, system);
+        controllers =
+            connectSession(window, startup.userData(), startup.session(), prompts, system);
     }
+    SessionRows& rows() { return startup.session().rows(); }
 
     // Selects every picture and gives it its free text.
     void prepare(const QStringList& freeTexts) {
-        stage1->selection().BulkSelect(BulkSelection::All, false);
-        for (int row = 0; row < freeTexts.size(); ++row) {
-            startup.pictures().row(row).freeText = freeTexts.at(row);
-            ASSERT_TRUE(startup.titleFile().UpdateFSGTitleRec(row, false, false));
-        }
+        controllers.stage1->selection().BulkSelect(BulkSelection::All, false);
+        for (int row = 0; row < freeTexts.size(); ++row)
+            rows().update(row, [&](PictureRow& r) { r.freeText = freeTexts.at(row); });
     }
 
     // Presses "Test & Preview" and, once the report is shown, acts in the window.
@@ -80,12 +75,13 @@ protected:
     }
 
     QString gridText(int row, int column) const {
-        const TitleGridModel& model = *stage1->grid().gridModel();
+        const QAbstractItemModel& model =
+            *window.findChild<QTableView*>(QStringLiteral("SGTitle"))->model();
         return model.data(model.index(row, column)).toString();
     }
     QString marks() {
         QStringList result;
-        for (const PictureRow& row : startup.pictures().rows())
+        for (const PictureRow& row : startup.session().rows().list().rows())
             result.append(selectionMarkText(row.selection));
         return result.join(QLatin1Char(' '));
     }
@@ -105,13 +101,10 @@ protected:
     QString data = dir.filePath("data/Tessaro");
     QString pictures = dir.filePath("pictures");
     test::FakePrompts prompts;
-    DialogPrompts dialogPrompts;
     test::FakeSystem system;
     Startup startup{prompts, system};
     MainWindow window;
-    Stage1Controller* stage1 = nullptr; // the controllers are owned by the window
-    Stage3Controller* stage3 = nullptr;
-    RetitleController* controller = nullptr;
+    SessionControllers controllers; // owned by the window
 };
 
 TEST_F(RetitleFlowTest, RetitleNowRenamesWithTheVoiceFileLogsAndShowsTheNewNames) {
@@ -176,7 +169,7 @@ TEST_F(RetitleFlowTest, ErroneousTitlesAreSetApartForCorrectionUntilEscape) {
         shown.BtnEditErrors->click();
     });
 
-    EXPECT_TRUE(controller->correcting());
+    EXPECT_TRUE(controllers.retitle->correcting());
     EXPECT_TRUE(window.isEditing());
     EXPECT_EQ(marks(), ">> > >");
     EXPECT_EQ(gridText(1, TitleGridModel::ErrorCode), "5");
@@ -187,7 +180,7 @@ TEST_F(RetitleFlowTest, ErroneousTitlesAreSetApartForCorrectionUntilEscape) {
     EXPECT_EQ(folderFiles(), QStringList({"p1.jpg", "p2.jpg", "p2.wav", "p3.jpg"}));
 
     QTest::keyClick(&window, Qt::Key_Escape);
-    EXPECT_FALSE(controller->correcting());
+    EXPECT_FALSE(controllers.retitle->correcting());
     EXPECT_FALSE(window.isEditing());
     EXPECT_EQ(marks(), ">>i >>i >>i");
     EXPECT_EQ(gridText(1, TitleGridModel::ErrorCode), "0");
@@ -197,9 +190,7 @@ TEST_F(RetitleFlowTest, AResumedSelectionCanBeTestedAtOnce) {
     prepare({});
     // The window of the next start over the same session, which opens with pictures selected.
     MainWindow next;
-    auto* nextStage1 = new Stage1Controller(next, startup, dialogPrompts);
-    auto* nextStage3 = new Stage3Controller(next, startup.sessionSettings(), prompts);
-    new RetitleController(next, startup, *nextStage1, *nextStage3, prompts, system);
+    connectSession(next, startup.userData(), startup.session(), prompts, system);
     EXPECT_TRUE(next.stage3->BtnTestPreview->isEnabled());
 }
 

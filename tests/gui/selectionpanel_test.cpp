@@ -56,7 +56,7 @@ protected:
     }
     QStringList selectedNames() const {
         QStringList names;
-        for (const PictureRow& row : session.list.rows()) {
+        for (const PictureRow& row : session.list().rows()) {
             if (row.isSelected())
                 names.append(row.currentName);
         }
@@ -122,7 +122,7 @@ TEST_F(SelectionPanelTest, TheMenuSlotsChooseAndActWhileTheBoxIsEnabled) {
     EXPECT_FALSE(panel.menuState().maintain);
 
     panel.setStage1Enabled(true);
-    session.list.row(4).freeText = QStringLiteral("beach");
+    session.edit(4, [&](PictureRow& r) { r.freeText = QStringLiteral("beach"); });
     panel.selectWithFreeText();
     EXPECT_EQ(session.storedMarks(), QStringLiteral("----S"));
     panel.selectNone();

@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -112,6 +113,40 @@ TEST_F(Stage3Test, ElementMenuItemsToggleTheirBoxesAndSaveThem) {
     menu.AddTime->trigger();
     EXPECT_TRUE(storedLocal().useTime);
     EXPECT_TRUE(storedLocal().extractNumber);
+}
+
+TEST_F(Stage3Test, TestAndPreviewNeedsASelectedPictureAndAnEnabledStage) {
+    Stage3Panel& p = panel();
+    EXPECT_FALSE(p.BtnTestPreview->isEnabled());
+    controller->setPicturesSelected(true);
+    EXPECT_TRUE(p.BtnTestPreview->isEnabled());
+    window->EnableStage2(false);
+    EXPECT_FALSE(p.BtnTestPreview->isEnabled());
+    window->DisableStage2();
+    EXPECT_TRUE(p.BtnTestPreview->isEnabled());
+    controller->setPicturesSelected(false);
+    EXPECT_FALSE(p.BtnTestPreview->isEnabled());
+}
+
+TEST_F(Stage3Test, CaptionsFollowTheirControls) {
+    Stage3Panel& p = panel();
+    const std::pair<QWidget*, QWidget*> pairs[] = {
+        {p.LblInspect, p.CBInspect},   {p.LblStartWith, p.EdNumber},
+        {p.LblDigits, p.CBDigits},     {p.LblDateFormat, p.CBFormatDate},
+        {p.LblPickDate, p.DatePicker}, {p.LblTimeFormat, p.CBFormatTime},
+        {p.LblPickTime, p.TimePicker}, {p.LblSepDateTime, p.CBSepDateTime}};
+    const auto expectFollowing = [&pairs](const char* when) {
+        for (const auto& [caption, control] : pairs)
+            EXPECT_EQ(caption->isEnabled(), control->isEnabled())
+                << control->objectName().toStdString() << ", " << when;
+    };
+    expectFollowing("at first");
+    p.CBUseCounter->click();
+    p.CBUseDate->click();
+    p.CBUseTime->click();
+    p.CBTime->setCurrentIndex(int(DateTimeSource::Picked));
+    expectFollowing("with counter, date and picked time");
+    EXPECT_TRUE(p.LblPickTime->isEnabled());
 }
 
 TEST_F(Stage3Test, DisabledStageLocksEveryControlAndEnablingFollowsTheSettings) {

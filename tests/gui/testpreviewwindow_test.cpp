@@ -95,7 +95,7 @@ protected:
         TestPreviewSetup setup;
         setup.picturesToRetitle = 2;
         return {.sessionFolder = session.folder,
-                .pictures = session.list,
+                .pictures = session.list(),
                 .settings = settings,
                 .setup = setup,
                 .exifElement = {},

@@ -13,6 +13,10 @@ MessageAnswer FakePrompts::messageWindow(const MessageWindowText& message) {
                                       : m_messageAnswers.dequeue();
 }
 
+std::optional<MessageAnswer> FakePrompts::offerStorageSetup() {
+    return m_storageSetup;
+}
+
 void FakePrompts::status(const QString& text, int panel, int seconds, StatusColour colour) {
     m_statuses.append({text, panel, seconds, colour});
 }

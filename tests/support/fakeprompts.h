@@ -28,6 +28,7 @@ public:
 
     PromptButton ask(PromptKind kind, const QString& text, PromptButtons buttons) override;
     MessageAnswer messageWindow(const MessageWindowText& message) override;
+    std::optional<MessageAnswer> offerStorageSetup() override;
     void status(const QString& text, int panel, int seconds, StatusColour colour) override;
     void errorSound() override;
     void yieldToUi() override;
@@ -37,6 +38,8 @@ public:
     // Answers for the message window, in order; when none is left it answers Ok with the box
     // still checked.
     void queueMessageAnswer(MessageAnswer answer) { m_messageAnswers.enqueue(answer); }
+    // The answer of the storage setup offer; none by default: nothing can be shown.
+    void setStorageSetupAnswer(std::optional<MessageAnswer> answer) { m_storageSetup = answer; }
     void setYieldHook(std::function<void()> hook) { m_yieldHook = std::move(hook); }
 
     const QList<Question>& questions() const { return m_questions; }
@@ -52,6 +55,7 @@ private:
     PromptButton m_defaultAnswer = PromptButton::Ok;
     std::function<void()> m_yieldHook;
     QQueue<MessageAnswer> m_messageAnswers;
+    std::optional<MessageAnswer> m_storageSetup;
     QList<Question> m_questions;
     QList<MessageWindowText> m_messageWindows;
     QList<Status> m_statuses;

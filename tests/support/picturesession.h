@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/editing/pictureselection.h"
-#include "core/startup/picturelist.h"
-#include "core/startup/sessiontitlefile.h"
+#include "core/startup/sessionrows.h"
 #include "core/subjects/subjectstore.h"
 #include "support/fakeprompts.h"
 #include "support/testfiles.h"
@@ -14,7 +13,7 @@
 namespace tessaro::test {
 
 // A session over a temporary picture folder holding empty pictures of the given names: the title
-// file is created and the list filled, and the selection acts on both. Marks are written in
+// file is created and the rows filled, and the selection acts on them. Marks are written in
 // short form, one letter a row: '-' none, 'S' ">>i", 'F' ">", 'P' ">>".
 class PictureSession {
 public:
@@ -23,9 +22,9 @@ public:
         for (const QString& name : names)
             writeBytes(QDir(folder).filePath(name), {});
         EXPECT_TRUE(subjects.InitFSubjects());
-        EXPECT_TRUE(titleFile.CreateFSGTitle());
-        EXPECT_TRUE(titleFile.FillSGTitle(false));
-        EXPECT_EQ(list.count(), names.size());
+        EXPECT_TRUE(rows.titleFile().CreateFSGTitle());
+        EXPECT_TRUE(rows.fill(false));
+        EXPECT_EQ(rows.count(), names.size());
     }
 
     // Numbered pictures "p1.jpg" to "pN.jpg".
@@ -36,26 +35,28 @@ public:
         return names;
     }
 
-    // Sets the marks of the rows and writes the whole title file.
+    // Sets the marks of the rows, written through.
     void setMarks(const QString& marks) {
+        const SessionRows::Batch batch(rows);
         for (int row = 0; row < marks.size(); ++row)
-            list.row(row).selection = markOf(marks.at(row));
-        EXPECT_TRUE(titleFile.WriteFSGTitle());
+            edit(row, [mark = markOf(marks.at(row))](PictureRow& r) { r.selection = mark; });
     }
     void setFreeText(int row, const QString& text) {
-        list.row(row).freeText = text;
-        EXPECT_TRUE(titleFile.WriteFSGTitle());
+        edit(row, [&text](PictureRow& r) { r.freeText = text; });
     }
+    // Changes a row as the rest of the program does, written through.
+    void edit(int row, const SessionRows::Change& change) { EXPECT_TRUE(rows.update(row, change)); }
+    const PictureList& list() const { return rows.list(); }
 
     QString marks() const {
         QString result;
-        for (const PictureRow& row : list.rows())
+        for (const PictureRow& row : list().rows())
             result += letterOf(row.selection);
         return result;
     }
     // The marks as the title file holds them: the mark field opens each 900-byte record.
     QString storedMarks() const {
-        const QByteArray bytes = readBytes(titleFile.path());
+        const QByteArray bytes = readBytes(rows.titleFile().path());
         QString result;
         for (qsizetype at = 0; at + SGTitleRec::kSize <= bytes.size(); at += SGTitleRec::kSize) {
             const int length = std::min(int(quint8(bytes.at(at))), SGTitleRec::kMarkCapacity);
@@ -65,8 +66,8 @@ public:
         return result;
     }
     int rowOf(const QString& name) const {
-        for (int row = 0; row < list.count(); ++row) {
-            if (list.row(row).currentName == name)
+        for (int row = 0; row < rows.count(); ++row) {
+            if (rows.row(row).currentName == name)
                 return row;
         }
         ADD_FAILURE() << "no picture " << name.toStdString();
@@ -102,9 +103,8 @@ public:
     QString folder = dir.filePath(QStringLiteral("pictures"));
     FakePrompts prompts;
     SubjectStore subjects{dir.filePath(QStringLiteral("Subjects.dat"))};
-    PictureList list;
-    SessionTitleFile titleFile{folder, list, subjects, prompts};
-    PictureSelection selection{list, titleFile, prompts};
+    SessionRows rows{folder, subjects, prompts};
+    PictureSelection selection{rows, prompts};
 };
 
 } // namespace tessaro::test

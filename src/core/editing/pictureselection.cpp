@@ -2,8 +2,7 @@
 
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
-#include "core/startup/picturelist.h"
-#include "core/startup/sessiontitlefile.h"
+#include "core/startup/sessionrows.h"
 #include "core/text/textcase.h"
 
 #include <algorithm>
@@ -34,105 +33,96 @@ QStringList lowerStrings(const QStringList& strings) {
 
 } // namespace
 
-PictureSelection::PictureSelection(PictureList& list, SessionTitleFile& titleFile,
-                                   UserPrompts& prompts, QObject* parent)
-    : QObject(parent)
-    , m_list(list)
-    , m_titleFile(titleFile)
+PictureSelection::PictureSelection(SessionRows& rows, UserPrompts& prompts)
+    : m_rows(rows)
     , m_prompts(prompts) {}
 
+const PictureList& PictureSelection::list() const {
+    return m_rows.list();
+}
+
 int PictureSelection::selectedCount() const {
-    return m_list.selectedCount();
+    return m_rows.selectedCount();
 }
 
-void PictureSelection::Refilled() {
-    emit listRefilled();
-    emit selectedCountChanged(selectedCount());
-}
-
-void PictureSelection::mark(int row, bool on, bool& writing) {
-    m_list.row(row).selection = on ? SelectionMark::Selected : SelectionMark::None;
-    if (writing)
-        writing = m_titleFile.UpdateFSGTitleRec(row, false, false);
-}
-
-void PictureSelection::announce(int first, int last) {
-    if (first <= last)
-        emit rowsChanged(first, last);
-    emit selectedCountChanged(selectedCount());
+void PictureSelection::mark(int row, bool on) {
+    m_rows.update(row, [on](PictureRow& picture) {
+        picture.selection = on ? SelectionMark::Selected : SelectionMark::None;
+    });
 }
 
 void PictureSelection::SetSelected(int row, bool on) {
-    bool writing = true;
-    mark(row, on, writing);
-    announce(row, row);
+    mark(row, on);
 }
 
 void PictureSelection::ToggleSelected(int row, bool extend) {
-    bool writing = true;
-    mark(row, !m_list.row(row).isSelected(), writing);
-    if (!extend || selectedCount() == 0) {
-        announce(row, row);
+    if (!m_rows.contains(row))
         return;
-    }
+    const SessionRows::Batch batch(m_rows);
+    mark(row, !m_rows.row(row).isSelected());
+    if (!extend || selectedCount() == 0)
+        return;
     // The next selected row below, going on from the top after the last row; the clicked row
     // itself when it is the only one.
-    const int rows = m_list.count();
+    const int rows = m_rows.count();
     int found = row;
     for (int step = 1; step < rows; ++step) {
         const int candidate = (row + step) % rows;
-        if (m_list.row(candidate).isSelected()) {
+        if (m_rows.row(candidate).isSelected()) {
             found = candidate;
             break;
         }
     }
-    const int first = std::min(row, found);
-    const int last = std::max(row, found);
-    for (int r = first; r <= last; ++r) {
-        if (!m_list.row(r).isSelected())
-            mark(r, true, writing);
+    for (int r = std::min(row, found); r <= std::max(row, found); ++r) {
+        if (!m_rows.row(r).isSelected())
+            mark(r, true);
     }
-    announce(first, last);
 }
 
 void PictureSelection::BulkSelect(BulkSelection kind, bool subjectsShown) {
     const int was = selectedCount();
-    bool writing = true;
-    for (int r = 0; r < m_list.count(); ++r) {
-        const PictureRow& row = m_list.row(r);
-        const bool unmarked = row.selection == SelectionMark::None;
-        switch (kind) {
-        case BulkSelection::All:
-            if (unmarked)
-                mark(r, true, writing);
-            break;
-        case BulkSelection::Invert:
-            mark(r, !row.isSelected(), writing);
-            break;
-        case BulkSelection::WithFreeText:
-            if (unmarked && (!row.freeText.isEmpty() || (subjectsShown && !row.subject.isEmpty())))
-                mark(r, true, writing);
-            break;
-        case BulkSelection::None:
-            if (row.isSelected())
-                mark(r, false, writing);
-            break;
-        }
+    {
+        const SessionRows::Batch batch(m_rows);
+        for (int r = 0; r < m_rows.count(); ++r)
+            bulkMark(r, kind, subjectsShown);
     }
-    announce(0, m_list.count() - 1);
     ReportSelection(was, kind);
+}
+
+void PictureSelection::bulkMark(int r, BulkSelection kind, bool subjectsShown) {
+    const PictureRow& row = m_rows.row(r);
+    const bool unmarked = row.selection == SelectionMark::None;
+    switch (kind) {
+    case BulkSelection::All:
+        if (unmarked)
+            mark(r, true);
+        break;
+    case BulkSelection::Invert:
+        mark(r, !row.isSelected());
+        break;
+    case BulkSelection::WithFreeText:
+        if (unmarked && (!row.freeText.isEmpty() || (subjectsShown && !row.subject.isEmpty())))
+            mark(r, true);
+        break;
+    case BulkSelection::None:
+        if (row.isSelected())
+            mark(r, false);
+        break;
+    }
 }
 
 void PictureSelection::SelectByStrings(const QStringList& strings, bool startsWith) {
     const int was = selectedCount();
     const QStringList lower = lowerStrings(strings);
-    bool writing = true;
-    for (int r = 0; r < m_list.count(); ++r) {
-        const PictureRow& row = m_list.row(r);
-        if (row.selection == SelectionMark::None && matchesAny(row.currentName, lower, startsWith))
-            mark(r, true, writing);
+    {
+        const SessionRows::Batch batch(m_rows);
+        for (int r = 0; r < m_rows.count(); ++r) {
+            const PictureRow& row = m_rows.row(r);
+            if (row.selection == SelectionMark::None &&
+                matchesAny(row.currentName, lower, startsWith))
+                mark(r, true);
+        }
     }
-    announce(0, m_list.count() - 1);
     ReportSelection(was, BulkSelection::All);
 }
 
@@ -165,8 +155,8 @@ CheckedRowSearch PictureSelection::FindNextCheckedRow(int current, Direction dir
                                                       bool emptyOnly, bool withTextOnly) const {
     CheckedRowSearch search;
     const int step = static_cast<int>(direction);
-    for (int r = current + step; r >= 0 && r < m_list.count(); r += step) {
-        const PictureRow& row = m_list.row(r);
+    for (int r = current + step; r >= 0 && r < list().count(); r += step) {
+        const PictureRow& row = list().row(r);
         if (!row.isSelected())
             continue;
         const bool hasText = !row.freeText.isEmpty();
@@ -184,13 +174,13 @@ CheckedRowSearch PictureSelection::FindNextCheckedRow(int current, Direction dir
 
 int PictureSelection::CountSelectedToPicture(int row) const {
     int count = 0;
-    for (int r = 0; r <= row && r < m_list.count(); ++r)
-        count += m_list.row(r).isSelected() ? 1 : 0;
+    for (int r = 0; r <= row && r < list().count(); ++r)
+        count += list().row(r).isSelected() ? 1 : 0;
     return count;
 }
 
 bool PictureSelection::SelectedWithFreeTextFound() const {
-    const QList<PictureRow>& rows = m_list.rows();
+    const QList<PictureRow>& rows = list().rows();
     return std::any_of(rows.cbegin(), rows.cend(), [](const PictureRow& row) {
         return row.isSelected() && !row.freeText.isEmpty();
     });
@@ -199,7 +189,7 @@ bool PictureSelection::SelectedWithFreeTextFound() const {
 bool PictureSelection::AllSelectedWithFreeText(bool checkSubject, bool storageOn,
                                                int subjectPosition) const {
     const bool subjects = checkSubject && storageOn && subjectPosition > 0;
-    const QList<PictureRow>& rows = m_list.rows();
+    const QList<PictureRow>& rows = list().rows();
     return std::none_of(rows.cbegin(), rows.cend(), [subjects](const PictureRow& row) {
         return row.selection == SelectionMark::None && !row.markedForDeletion &&
                (!row.freeText.isEmpty() || (subjects && !row.subject.isEmpty()));

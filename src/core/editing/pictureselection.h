@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QObject>
+#include "core/editing/bulkselection.h"
+
 #include <QStringList>
 
 namespace tessaro {
 
 class PictureList;
-class SessionTitleFile;
+class SessionRows;
 class UserPrompts;
-
-// The bulk selections, in the order of the selection box's items.
-enum class BulkSelection { All, Invert, WithFreeText, None };
 
 enum class Direction { Previous = -1, Next = 1 };
 
@@ -21,25 +19,19 @@ struct CheckedRowSearch {
     int filledPassed = 0;
 };
 
-// Which pictures of the session are to be retitled. Every change of a mark is written through to
-// the session title file at once and announced, so the grid and the counters follow. Rows count
-// from 0 (picture number - 1), as in PictureList.
-class PictureSelection : public QObject {
-    Q_OBJECT
+// Which pictures of the session are to be retitled. Every change of a mark goes through the
+// session's rows, which write it through and announce it. Rows count from 0 (picture number - 1),
+// as in PictureList.
+class PictureSelection {
 public:
-    PictureSelection(PictureList& list, SessionTitleFile& titleFile, UserPrompts& prompts,
-                     QObject* parent = nullptr);
+    PictureSelection(SessionRows& rows, UserPrompts& prompts);
 
-    const PictureList& list() const { return m_list; }
+    const PictureList& list() const;
+    SessionRows& rows() const { return m_rows; }
     UserPrompts& prompts() const { return m_prompts; }
 
     // Rows marked ">>i" or ">".
     int selectedCount() const;
-    // Tells the grid and the counters that the list was filled anew.
-    void Refilled();
-    // Tells the grid and the counters that rows first to last were changed by another part of
-    // the program (a retitle run, the correction of erroneous titles).
-    void announce(int first, int last);
 
     // Marks the row selected (">>i") or not selected and writes it through.
     void SetSelected(int row, bool on);
@@ -68,20 +60,13 @@ public:
     // and places the subject folder (subject position above 0), a subject.
     bool AllSelectedWithFreeText(bool checkSubject, bool storageOn, int subjectPosition) const;
 
-signals:
-    void listRefilled();
-    // The marks of rows first to last may have changed.
-    void rowsChanged(int first, int last);
-    void selectedCountChanged(int count);
-
 private:
-    // Marks one row; writes it through unless a write of this operation already failed (one
-    // error box per operation is enough; the list stays the truth).
-    void mark(int row, bool on, bool& writing);
+    // Marks one row selected (">>i") or not.
+    void mark(int row, bool on);
+    void bulkMark(int row, BulkSelection kind, bool subjectsShown);
     void ReportSelection(int was, BulkSelection kind);
 
-    PictureList& m_list;
-    SessionTitleFile& m_titleFile;
+    SessionRows& m_rows;
     UserPrompts& m_prompts;
 };
 

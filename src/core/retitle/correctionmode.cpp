@@ -1,33 +1,20 @@
 #include "core/retitle/correctionmode.h"
 
-#include "core/startup/picturelist.h"
-#include "core/startup/sessiontitlefile.h"
+#include "core/startup/sessionrows.h"
 
 namespace tessaro {
 namespace {
 
-// Gives rows their mark and code, writing each changed row through.
-class RowMarker {
-public:
-    RowMarker(PictureList& list, SessionTitleFile& titleFile)
-        : m_list(list)
-        , m_titleFile(titleFile) {}
-
-    void mark(int index, SelectionMark mark, int code) {
-        PictureRow& row = m_list.row(index);
-        if (row.selection == mark && row.errorCode == code)
-            return;
-        row.selection = mark;
-        row.errorCode = code;
-        if (m_writing)
-            m_writing = m_titleFile.UpdateFSGTitleRec(index, false, false);
-    }
-
-private:
-    PictureList& m_list;
-    SessionTitleFile& m_titleFile;
-    bool m_writing = true;
-};
+// Gives a row its mark and code; an unchanged row is not written.
+void mark(SessionRows& rows, int index, SelectionMark mark, int code) {
+    const PictureRow& row = rows.row(index);
+    if (row.selection == mark && row.errorCode == code)
+        return;
+    rows.update(index, [mark, code](PictureRow& changed) {
+        changed.selection = mark;
+        changed.errorCode = code;
+    });
+}
 
 bool markedForDeletion(const PictureRow& row) {
     return row.selection != SelectionMark::None && row.markedForDeletion;
@@ -35,40 +22,43 @@ bool markedForDeletion(const PictureRow& row) {
 
 } // namespace
 
-int DisplayCorrectionGrid(PictureList& list, SessionTitleFile& titleFile,
-                          const RtitleList& titles) {
-    RowMarker marker(list, titleFile);
-    for (int row = 0; row < list.count(); ++row) {
-        if (markedForDeletion(list.row(row)))
-            marker.mark(row, SelectionMark::Passed, kNoError);
+int DisplayCorrectionGrid(SessionRows& rows, const RtitleList& titles) {
+    const SessionRows::Batch batch(rows);
+    for (int row = 0; row < rows.count(); ++row) {
+        if (markedForDeletion(rows.row(row)))
+            mark(rows, row, SelectionMark::Passed, kNoError);
     }
     int errors = 0;
     for (const Rtitle& title : titles) {
+        if (!rows.contains(title.FinalTitle_Row))
+            continue;
         if (title.ErrorCode != kNoError) {
-            marker.mark(title.FinalTitle_Row, SelectionMark::Failed, title.ErrorCode);
+            mark(rows, title.FinalTitle_Row, SelectionMark::Failed, title.ErrorCode);
             ++errors;
         } else {
-            marker.mark(title.FinalTitle_Row, SelectionMark::Passed, kNoError);
+            mark(rows, title.FinalTitle_Row, SelectionMark::Passed, kNoError);
         }
     }
     return errors;
 }
 
-int ResetSGTitle(PictureList& list, SessionTitleFile& titleFile, const RtitleList* titles) {
-    RowMarker marker(list, titleFile);
+int ResetSGTitle(SessionRows& rows, const RtitleList* titles) {
+    const SessionRows::Batch batch(rows);
     int selected = 0;
     const auto select = [&](int row) {
-        marker.mark(row, SelectionMark::Selected, kNoError);
+        mark(rows, row, SelectionMark::Selected, kNoError);
         ++selected;
     };
-    for (int row = 0; row < list.count(); ++row) {
-        const PictureRow& picture = list.row(row);
+    for (int row = 0; row < rows.count(); ++row) {
+        const PictureRow& picture = rows.row(row);
         if (titles ? markedForDeletion(picture) : picture.selection != SelectionMark::None)
             select(row);
     }
     if (titles) {
-        for (const Rtitle& title : *titles)
-            select(title.FinalTitle_Row);
+        for (const Rtitle& title : *titles) {
+            if (rows.contains(title.FinalTitle_Row))
+                select(title.FinalTitle_Row);
+        }
     }
     return selected;
 }

@@ -6,24 +6,21 @@
 
 namespace tessaro {
 
-class PictureList;
-class SessionTitleFile;
+class SessionRows;
 struct PictureRow;
 
 // Correction of erroneous titles: after a test the picture list shows only the pictures whose
 // title failed as selected (">"), every other picture of the test set aside (">>"), each row
-// with the code of its last test. Every changed row is written through to the title file; after
-// a failed write (shown to the user by the title file) the list stays the truth and no further
-// write is tried.
+// with the code of its last test. Every changed row goes through the session's rows.
 
 // Enters correction mode with the title list of the last test; gives the number of erroneous
 // titles, the new selected count.
-int DisplayCorrectionGrid(PictureList& list, SessionTitleFile& titleFile, const RtitleList& titles);
+int DisplayCorrectionGrid(SessionRows& rows, const RtitleList& titles);
 
 // Ends correction mode: the pictures marked for deletion and every picture of the title list
 // (without a title list, every row with a mark) are selected again (">>i") with code 0. Gives
 // the new selected count.
-int ResetSGTitle(PictureList& list, SessionTitleFile& titleFile, const RtitleList* titles);
+int ResetSGTitle(SessionRows& rows, const RtitleList* titles);
 
 // The text shown in the status bar, in red, for the current row during correction mode: the
 // error of its last test; empty without one.

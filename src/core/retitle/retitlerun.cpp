@@ -5,17 +5,15 @@
 #include "core/retitle/foldernameindex.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
-#include "core/startup/picturelist.h"
+#include "core/startup/sessionrows.h"
 #include "core/startup/sessionsettings.h"
-#include "core/startup/sessiontitlefile.h"
 #include "core/startup/titlefilemessages.h"
 #include "core/startup/usersettings.h"
 #include "core/text/filenames.h"
+#include "core/titles/elementsettings.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <limits>
 
 namespace tessaro {
 namespace {
@@ -130,20 +128,19 @@ RetitleResult RetitleRun::Retitle(const RtitleList& titles, const QStringList& e
     m_extensions = extensions;
     m_names = std::make_unique<FolderNameIndex>(QDir::cleanPath(m_session.folder));
     m_thumbnails = QFileInfo(pathIn(m_session.folder, kThumbnailFolder)).isDir();
-    m_writing = true;
     {
-        const SessionTitleFile::RowWrites rowWrites(m_session.titleFile);
-        DeleteMarkedPictures(result.counts, hooks);
+        const SessionRows::Batch batch(m_session.rows);
+        DeleteMarkedPictures(result.counts);
         RenamePictures(titles, result.counts, hooks);
     }
     finish(result, nextCounter, hooks);
     return result;
 }
 
-void RetitleRun::DeleteMarkedPictures(RetitleCounts& counts, const RetitleHooks& hooks) {
-    PictureList& list = m_session.list;
-    for (int row = 0; row < list.count(); ++row) {
-        PictureRow& picture = list.row(row);
+void RetitleRun::DeleteMarkedPictures(RetitleCounts& counts) {
+    SessionRows& rows = m_session.rows;
+    for (int row = 0; row < rows.count(); ++row) {
+        const PictureRow& picture = rows.row(row);
         if (picture.selection == SelectionMark::None || !picture.markedForDeletion)
             continue;
         const int deleted = DeleteIsSuccess(pathIn(m_session.folder, picture.currentName));
@@ -152,11 +149,12 @@ void RetitleRun::DeleteMarkedPictures(RetitleCounts& counts, const RetitleHooks&
         } else {
             ++counts.deleted;
             counts.syncDeleted += deleted - 1;
-            picture.selection = SelectionMark::None;
-            picture.freeText.clear();
-            picture.errorCode = 0;
-            picture.markedForDeletion = false;
-            writeRow(row, hooks);
+            rows.update(row, [](PictureRow& done) {
+                done.selection = SelectionMark::None;
+                done.freeText.clear();
+                done.errorCode = 0;
+                done.markedForDeletion = false;
+            });
         }
         m_session.prompts.yieldToUi();
     }
@@ -164,14 +162,14 @@ void RetitleRun::DeleteMarkedPictures(RetitleCounts& counts, const RetitleHooks&
 
 void RetitleRun::RenamePictures(const RtitleList& titles, RetitleCounts& counts,
                                 const RetitleHooks& hooks) {
-    PictureList& list = m_session.list;
+    SessionRows& rows = m_session.rows;
     for (const Rtitle& title : titles) {
         const int row = title.FinalTitle_Row;
-        if (row < 0 || row >= list.count())
+        if (!rows.contains(row))
             continue;
         if (hooks.currentRow)
             hooks.currentRow(row);
-        PictureRow& picture = list.row(row);
+        const PictureRow& picture = rows.row(row);
         const QString oldPath = pathIn(m_session.folder, picture.currentName);
         const QString newPath = pathIn(title.Folder, title.FinalTitle);
         int renamed = 0;
@@ -184,14 +182,15 @@ void RetitleRun::RenamePictures(const RtitleList& titles, RetitleCounts& counts,
         } else {
             if (hooks.learn)
                 hooks.learn(picture.freeText);
-            picture.selection = SelectionMark::None;
-            picture.currentName = title.FinalTitle;
-            picture.freeText.clear();
-            picture.prefix.clear();
-            picture.suffix.clear();
-            picture.errorCode = 0;
-            picture.markedForDeletion = false;
-            writeRow(row, hooks);
+            rows.update(row, [&title](PictureRow& done) {
+                done.selection = SelectionMark::None;
+                done.currentName = title.FinalTitle;
+                done.freeText.clear();
+                done.prefix.clear();
+                done.suffix.clear();
+                done.errorCode = 0;
+                done.markedForDeletion = false;
+            });
             ++counts.renamed;
             counts.syncRenamed += renamed - 1;
         }
@@ -302,14 +301,6 @@ bool RetitleRun::move(const QString& from, const QString& to) {
     return true;
 }
 
-void RetitleRun::writeRow(int row, const RetitleHooks& hooks) {
-    // One error box per run is enough; the list stays the truth.
-    if (m_writing)
-        m_writing = m_session.titleFile.UpdateFSGTitleRec(row, false, false);
-    if (hooks.rowChanged)
-        hooks.rowChanged(row);
-}
-
 void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const RetitleHooks& hooks) {
     if (hooks.dictionaryChanged)
         hooks.dictionaryChanged();
@@ -343,22 +334,21 @@ void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const Retitle
 void RetitleRun::saveCounterStart(qint64 nextCounter) {
     SessionSettings& settings = m_session.sessionSettings;
     const bool reset = settings.resetCounter();
-    const qint64 start =
-        reset ? 1 : std::min<qint64>(nextCounter, std::numeric_limits<qint32>::max());
-    if (!settings.UpdateFSession_Counter_Attr(qint32(start), reset))
+    if (!settings.UpdateFSession_Counter_Attr(CounterStartAfterRun(nextCounter, reset), reset))
         m_session.prompts.ask(PromptKind::Error, settings.errorString(), PromptButton::Ok);
 }
 
 void RetitleRun::refill(RetitleResult& result) {
     // The stored rows of the pictures still there are taken over.
-    m_session.list.setResumed(true);
-    result.refilled = m_session.titleFile.FillSGTitle(false);
+    SessionRows& rows = m_session.rows;
+    rows.setResumed(true);
+    result.refilled = rows.fill(false);
     if (!result.refilled) {
-        m_session.prompts.ask(PromptKind::Error, UpdateErrorMessage(m_session.titleFile.path()),
+        m_session.prompts.ask(PromptKind::Error, UpdateErrorMessage(rows.titleFile().path()),
                               PromptButton::Ok);
         return;
     }
-    result.noPictureLeft = m_session.list.isEmpty();
+    result.noPictureLeft = rows.count() == 0;
 }
 
 } // namespace tessaro

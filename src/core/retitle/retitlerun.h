@@ -14,9 +14,8 @@
 namespace tessaro {
 
 class FolderNameIndex;
-class PictureList;
+class SessionRows;
 class SessionSettings;
-class SessionTitleFile;
 class UserPrompts;
 class UserSettings;
 
@@ -55,7 +54,6 @@ struct RetitleResult {
 // What the rest of the program does while a run goes on; every member may be left empty.
 struct RetitleHooks {
     std::function<void(int row)> currentRow;   // the row whose picture is being renamed
-    std::function<void(int row)> rowChanged;   // a row was reset after its picture was done
     std::function<void(const QString&)> learn; // a retitled free text for the context dictionary
     std::function<void()> dictionaryChanged;   // the context dictionary's size bookkeeping
     std::function<void()> successSound;        // no rename failed
@@ -64,8 +62,7 @@ struct RetitleHooks {
 // The session a run works on.
 struct RetitleSession {
     QString folder;
-    PictureList& list;
-    SessionTitleFile& titleFile;
+    SessionRows& rows;
     SessionSettings& sessionSettings;
     UserSettings& userSettings;
     UserPrompts& prompts;
@@ -97,7 +94,7 @@ private:
         QString to;
     };
 
-    void DeleteMarkedPictures(RetitleCounts& counts, const RetitleHooks& hooks);
+    void DeleteMarkedPictures(RetitleCounts& counts);
     void RenamePictures(const RtitleList& titles, RetitleCounts& counts, const RetitleHooks& hooks);
     // The number of files deleted: 0 on failure, else 1 + the synchronized files.
     int DeleteIsSuccess(const QString& path);
@@ -108,7 +105,6 @@ private:
     void Rollback(const QString& oldPath, const QString& newPath, const QList<Moved>& moved);
     void MoveThumbnail(const QString& oldPath, const QString& newPath);
     bool move(const QString& from, const QString& to);
-    void writeRow(int row, const RetitleHooks& hooks);
     void finish(RetitleResult& result, qint64 nextCounter, const RetitleHooks& hooks);
     void saveCounterStart(qint64 nextCounter);
     void refill(RetitleResult& result);
@@ -119,7 +115,6 @@ private:
     QStringList m_extensions;
     std::unique_ptr<FolderNameIndex> m_names; // the session folder, during a run
     bool m_thumbnails = false; // the session folder held its thumbnail folder when the run began
-    bool m_writing = true;     // no row write of this run has failed yet
 };
 
 } // namespace tessaro

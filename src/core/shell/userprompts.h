@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tessaro {
 
 enum class PromptKind { Warning, Error, Information, Confirmation };
@@ -50,6 +52,10 @@ public:
     virtual PromptButton ask(PromptKind kind, const QString& text, PromptButtons buttons) = 0;
     // Shows the message window modally.
     virtual MessageAnswer messageWindow(const MessageWindowText& message) = 0;
+    // Offers the setup of picture storage management in its own window, which answers Ok for
+    // "&Run Setup now" and has the message window's "Show this message next time" box; nothing
+    // when no such window can be shown.
+    virtual std::optional<MessageAnswer> offerStorageSetup() = 0;
     // Shows text in status panel 0 or 1, cleared after the given seconds (0 keeps it).
     virtual void status(const QString& text, int panel = 0, int seconds = 5,
                         StatusColour colour = StatusColour::Red) = 0;

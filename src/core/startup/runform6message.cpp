@@ -11,19 +11,12 @@ namespace tessaro {
 
 namespace {
 
-StorageSetupPrompt& storageSetupPrompt() {
-    static StorageSetupPrompt prompt;
-    return prompt;
-}
-
 std::optional<MessageAnswer> show(ProgramMessage message, UserPrompts& prompts,
                                   bool startedWithFolder) {
     if (message != ProgramMessage::StorageSetup)
         return prompts.messageWindow(
             messageWindowText(message, currentLanguage(), startedWithFolder));
-    if (!storageSetupPrompt())
-        return std::nullopt;
-    return storageSetupPrompt()();
+    return prompts.offerStorageSetup();
 }
 
 QString writeError(const QString& path) {
@@ -41,10 +34,6 @@ void storeSwitch(ProgramMessage message, bool on, UserSettings& settings, UserPr
 }
 
 } // namespace
-
-void setStorageSetupPrompt(StorageSetupPrompt prompt) {
-    storageSetupPrompt() = std::move(prompt);
-}
 
 bool RunForm6Message(ProgramMessage message, UserSettings& settings, UserPrompts& prompts,
                      bool startedWithFolder) {

@@ -193,7 +193,7 @@ int SessionTitleFile::CheckInPrevNotInCurrent() const {
                              [](const TmpPicTitleRec& s) { return !s.TPicStillPresent; }));
 }
 
-SGTitleRec SessionTitleFile::WriteFSGTitleRec(int row, bool stage2, bool editAll) const {
+SGTitleRec SessionTitleFile::WriteFSGTitleRec(int row, RowWrite how) const {
     const PictureRow& source = m_list.row(row);
     SGTitleRec rec;
     rec.STSelect = selectionMarkText(source.selection);
@@ -201,8 +201,8 @@ SGTitleRec SessionTitleFile::WriteFSGTitleRec(int row, bool stage2, bool editAll
     rec.STNew = source.freeText;
     rec.STError = QString::number(source.errorCode).left(1);
     rec.STSubjIndex = source.subjectNumber;
-    rec.STStage2 = stage2;
-    rec.STEditAll = editAll;
+    rec.STStage2 = how != RowWrite::Plain;
+    rec.STEditAll = how == RowWrite::EditingAll;
     rec.STVersion = versionText();
     rec.STPrefix = source.prefix;
     rec.STSuffix = source.suffix;
@@ -214,7 +214,9 @@ bool SessionTitleFile::WriteFSGTitle() {
     QList<QByteArray> records;
     records.reserve(m_list.count());
     for (int row = 0; row < m_list.count(); ++row)
-        records.append(WriteFSGTitleRec(row, row == m_list.editRow(), false).encode());
+        records.append(
+            WriteFSGTitleRec(row, row == m_list.editRow() ? RowWrite::EditingOne : RowWrite::Plain)
+                .encode());
     RecordFile file(m_path, SGTitleRec::kSize);
     if (!file.rewrite(records)) {
         m_error = file.errorString();
@@ -223,9 +225,9 @@ bool SessionTitleFile::WriteFSGTitle() {
     return true;
 }
 
-bool SessionTitleFile::UpdateFSGTitleRec(int row, bool stage2, bool editAll) {
+bool SessionTitleFile::UpdateFSGTitleRec(int row, RowWrite how) {
     Q_ASSERT(row >= 0 && row < m_list.count());
-    if (!m_records.writeAt(row, WriteFSGTitleRec(row, stage2, editAll).encode())) {
+    if (!m_records.writeAt(row, WriteFSGTitleRec(row, how).encode())) {
         m_error = m_records.errorString();
         m_prompts.ask(PromptKind::Error, UpdateErrorMessage(m_path), PromptButton::Ok);
         return false;
@@ -233,14 +235,12 @@ bool SessionTitleFile::UpdateFSGTitleRec(int row, bool stage2, bool editAll) {
     return true;
 }
 
-SessionTitleFile::RowWrites::RowWrites(SessionTitleFile& file)
-    : m_file(file) {
-    // When the file cannot be kept open, each row opens it and reports what goes wrong.
-    m_file.m_records.keepOpen();
+void SessionTitleFile::keepOpen() {
+    m_records.keepOpen();
 }
 
-SessionTitleFile::RowWrites::~RowWrites() {
-    m_file.m_records.release();
+void SessionTitleFile::release() {
+    m_records.release();
 }
 
 } // namespace tessaro

@@ -14,6 +14,10 @@ class PictureList;
 class SubjectStore;
 class UserPrompts;
 
+// How a row's record is written: plainly, or while the row is edited in Stage 2 on its own or
+// with all selected pictures.
+enum class RowWrite { Plain, EditingOne, EditingAll };
+
 // The session title file "TessSGTitle2.dat" in the picture folder: one SGTitleRec per row of
 // the picture list, record i mirroring row i (rows count from 0, see PictureList). It fills the
 // list from the folder, resuming the stored rows, and writes every change of a row through.
@@ -44,24 +48,16 @@ public:
     // checkMissing the list's missing count becomes the number of stored rows without a
     // picture, else 0. Fails when the title file cannot be read or rewritten.
     bool FillSGTitle(bool checkMissing);
-    // Writes one row into its record after a change; stage2 and editAll tell whether the row
-    // is being edited in Stage 2 and how. A failure is shown to the user.
-    bool UpdateFSGTitleRec(int row, bool stage2, bool editAll);
+    // Writes one row into its record after a change. A failure is shown to the user.
+    bool UpdateFSGTitleRec(int row, RowWrite how);
     // Rewrites the whole file from the list; only the edit row keeps its Stage 2 mark.
     bool WriteFSGTitle();
 
-    // While it lives, row updates go through one open file instead of opening it for every
+    // Until release(), row updates go through one open file instead of opening it for every
     // row: for runs that write thousands of rows. Nothing may rewrite the whole file meanwhile.
-    class RowWrites {
-    public:
-        explicit RowWrites(SessionTitleFile& file);
-        ~RowWrites();
-        RowWrites(const RowWrites&) = delete;
-        RowWrites& operator=(const RowWrites&) = delete;
-
-    private:
-        SessionTitleFile& m_file;
-    };
+    // When the file cannot be kept open, each row opens it and reports what goes wrong.
+    void keepOpen();
+    void release();
 
 private:
     // A stored row while the list is filled.
@@ -80,7 +76,7 @@ private:
     void takeStoredRow(const TmpPicTitleRec& stored, const QString& name, int row);
     // The stored rows whose picture was not found.
     int CheckInPrevNotInCurrent() const;
-    SGTitleRec WriteFSGTitleRec(int row, bool stage2, bool editAll) const;
+    SGTitleRec WriteFSGTitleRec(int row, RowWrite how) const;
 
     QString m_folder;
     QString m_path;

@@ -4,9 +4,7 @@
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 #include "core/startup/runform6message.h"
-#include "core/startup/sessiontitlefile.h"
 #include "core/startup/workfileremoval.h"
-#include "core/subjects/subjectstore.h"
 #include "core/version.h"
 
 #include <QDir>
@@ -97,28 +95,27 @@ bool Startup::openSettings(const QLocale& locale, const ScreenFacts& screen) {
                     text(697, " does not exist, can not run program"));
     if (isReadOnly(m_data.overallSettings))
         return FillErrorMessage(m_data.overallSettings, false, true);
-    m_userSettings = std::make_unique<UserSettings>(m_data.userSettings, m_data.overallSettings);
-    if (!m_userSettings->InitFOVerall())
+    m_user = std::make_unique<UserData>(m_data);
+    UserSettings& settings = m_user->settings();
+    if (!settings.InitFOVerall())
         return failInitialization(m_data.overallSettings);
     if (isReadOnly(m_data.userSettings))
         return FillErrorMessage(m_data.userSettings, false, true);
     const UserSettings::StartFacts facts{.localLanguage = GetLocalLang(locale),
                                          .screenWidth = screen.width,
                                          .programVersion = QString::fromLatin1(kVersionText)};
-    if (!m_userSettings->InitFPSM(facts))
+    if (!settings.InitFPSM(facts))
         return failInitialization(m_data.userSettings);
-    setCurrentLanguage(Language::fromIndex(m_userSettings->language()));
+    setCurrentLanguage(Language::fromIndex(settings.language()));
     return true;
 }
 
 // The per-user stores that outlive sessions. The prefix and suffix lists, the context
 // dictionary and the Exif tags are created empty when missing; their stores load them.
 bool Startup::openPerUserStores() {
-    m_mainFolder = std::make_unique<MainFolder>(m_data.mainFolder);
-    if (!m_mainFolder->InitFMainFolder())
+    if (!m_user->mainFolder().InitFMainFolder())
         return failInitialization(m_data.mainFolder);
-    m_subjects = std::make_unique<SubjectStore>(m_data.subjects);
-    if (!m_subjects->InitFSubjects())
+    if (!m_user->subjects().InitFSubjects())
         return failInitialization(m_data.subjects);
     const struct {
         const QString& path;
@@ -135,11 +132,9 @@ bool Startup::openPerUserStores() {
 }
 
 SessionSettings::SessionFacts Startup::sessionFacts() const {
-    const UserSettingsRec& user = m_userSettings->record();
-    const QString storageFolder = m_mainFolder->folder();
+    const UserSettingsRec& user = m_user->settings().record();
     return {.storageSetUp = user.storageSetUp(),
-            .storageReady =
-                user.storageSetUp() && !storageFolder.isEmpty() && QFileInfo(storageFolder).isDir(),
+            .storageReady = m_user->storageReady(),
             .subjectPosition = user.subjectPosition,
             .guideForNewSessions = user.guideForNewSessions,
             .olderTitleFileExists = QFileInfo::exists(m_work.olderTitleFile)};
@@ -193,7 +188,7 @@ bool Startup::checkSessionVolume(const QString& folder) {
         return fail(titled(649, " Chosen drive doesn't support long file names, can not run "
                                 "program"));
     if (volume.removable &&
-        !RunForm6Message(ProgramMessage::RemovableDrive, *m_userSettings, m_prompts))
+        !RunForm6Message(ProgramMessage::RemovableDrive, m_user->settings(), m_prompts))
         return fail(QString());
     if (withSlash(folder) == withSlash(m_system.programFolder()))
         return fail(titled(650, " You can not choose the directory that contains the "
@@ -202,6 +197,8 @@ bool Startup::checkSessionVolume(const QString& folder) {
 }
 
 bool Startup::openWorkFiles() {
+    m_session =
+        std::make_unique<Session>(m_work, *m_sessionSettings, m_user->subjects(), m_prompts);
     if (!ensureRecordFile(m_work.activeDic, RecordSize::activeDic) ||
         !ensureRecordFile(m_work.activeContextDic, RecordSize::activeContextDic))
         return false;
@@ -215,14 +212,13 @@ bool Startup::openWorkFiles() {
 }
 
 bool Startup::openTitleFile() {
-    m_titleFile =
-        std::make_unique<SessionTitleFile>(m_work.folder, m_pictures, *m_subjects, m_prompts);
+    SessionRows& rows = m_session->rows();
     const bool resumed = QFileInfo::exists(m_work.titleFile);
     if (resumed && isReadOnly(m_work.titleFile))
         return FillErrorMessage(m_work.titleFile, false, true);
-    if (!resumed && !m_titleFile->CreateFSGTitle())
+    if (!resumed && !rows.titleFile().CreateFSGTitle())
         return FillErrorMessage(m_work.titleFile, true, false);
-    m_pictures.setResumed(resumed);
+    rows.setResumed(resumed);
     return true;
 }
 
@@ -232,19 +228,21 @@ bool Startup::InitSession(const QString& folder) {
     if (!checkSessionVolume(folder) || !openWorkFiles())
         return false;
     // A session of an older version: its title file is converted, the message shown there.
-    if (m_titleFile->olderFileWaiting() && !m_titleFile->ConvertOldSGTitle())
+    SessionTitleFile& titleFile = m_session->rows().titleFile();
+    if (titleFile.olderFileWaiting() && !titleFile.ConvertOldSGTitle())
         return fail(QString());
     return true;
 }
 
 bool Startup::OpenSession() {
-    if (!m_titleFile->FillSGTitle(true)) {
+    SessionRows& rows = m_session->rows();
+    if (!rows.fill(true)) {
         const QString path = QDir::toNativeSeparators(m_work.titleFile);
         return fail(currentLanguage().isEnglish() ? QStringLiteral("Error writing to : ") + path +
                                                         QStringLiteral(" , disk might be full")
                                                   : text(338, "") + path);
     }
-    if (m_pictures.isEmpty()) {
+    if (rows.count() == 0) {
         RemoveWorkFiles(m_work, false, m_prompts);
         return fail(text(336, "No pictures found in folder of types that Tessaro supports, "
                               "choose a different folder"));

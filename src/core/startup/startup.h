@@ -3,10 +3,9 @@
 #include "core/platform/clock.h"
 #include "core/platform/systemfacts.h"
 #include "core/startup/datafiles.h"
-#include "core/startup/mainfolder.h"
-#include "core/startup/picturelist.h"
+#include "core/startup/session.h"
 #include "core/startup/sessionsettings.h"
-#include "core/startup/usersettings.h"
+#include "core/startup/userdata.h"
 
 #include <QLocale>
 #include <QString>
@@ -15,14 +14,12 @@
 
 namespace tessaro {
 
-class SessionTitleFile;
-class SubjectStore;
 class UserPrompts;
 
 // The start of the program up to an open session: the per-user data folder with its files and
-// settings (InitApplication), and the checks and work files of the picture folder (InitSession).
-// A failing step leaves the message to show in startupError(); an empty message after a failure
-// means the user chose to stop.
+// settings (InitApplication, giving the user's data), and the checks and work files of the
+// picture folder (InitSession, giving the session). A failing step leaves the message to show in
+// startupError(); an empty message after a failure means the user chose to stop.
 class Startup {
 public:
     struct ScreenFacts {
@@ -46,17 +43,11 @@ public:
     bool maximiseLocked() const { return m_maximiseLocked; }
     // The screen is lower than the design: the window's layout is shrunk.
     bool shrinkLayout() const { return m_shrinkLayout; }
-    // The session's title file existed when the session was opened.
-    bool resumed() const { return m_pictures.resumed(); }
 
-    const DataFiles& dataFiles() const { return m_data; }
-    const WorkFiles& workFiles() const { return m_work; }
-    UserSettings& userSettings() { return *m_userSettings; }
-    SessionSettings& sessionSettings() { return *m_sessionSettings; }
-    MainFolder& mainFolder() { return *m_mainFolder; }
-    SubjectStore& subjects() { return *m_subjects; }
-    PictureList& pictures() { return m_pictures; }
-    SessionTitleFile& titleFile() { return *m_titleFile; }
+    // After InitApplication: the per-user data.
+    UserData& userData() { return *m_user; }
+    // After InitSession: the folder session.
+    Session& session() { return *m_session; }
 
 private:
     bool fail(const QString& message);
@@ -79,12 +70,10 @@ private:
     Clock m_clock;
     DataFiles m_data;
     WorkFiles m_work;
-    std::unique_ptr<UserSettings> m_userSettings;
+    std::unique_ptr<UserData> m_user;
+    // The session's settings: the per-user defaults until a session reads its own.
     std::unique_ptr<SessionSettings> m_sessionSettings;
-    std::unique_ptr<MainFolder> m_mainFolder;
-    std::unique_ptr<SubjectStore> m_subjects;
-    PictureList m_pictures;
-    std::unique_ptr<SessionTitleFile> m_titleFile;
+    std::unique_ptr<Session> m_session;
     QString m_error;
     bool m_maximiseLocked = false;
     bool m_shrinkLayout = false;

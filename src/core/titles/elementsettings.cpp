@@ -3,6 +3,7 @@
 #include "core/shell/language.h"
 #include "core/titles/elementchoices.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tessaro {
@@ -69,6 +70,21 @@ void SetUseCounter(SessionSettingsRec& settings, bool on) {
     settings.useCounter = on;
     if (on)
         settings.extractNumber = false;
+}
+
+bool IsCounterStartInput(const QString& text) {
+    return text.isEmpty() || ParseCounterStart(text).has_value();
+}
+
+std::optional<qint32> ParseCounterStart(const QString& text) {
+    const bool digits = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar ch) {
+        return ch >= u'0' && ch <= u'9';
+    });
+    bool fits = false;
+    const qint32 value = text.toInt(&fits);
+    if (!digits || !fits)
+        return std::nullopt;
+    return value;
 }
 
 bool NumberWillFit(const SessionSettingsRec& settings, const QString& counterStart) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The element settings as the title elements read them from the session settings record, and
 // the rules the Stage 3 controls follow when they change them. Indexes outside their list (a
 // damaged settings file) read as the list's default.
@@ -27,6 +29,12 @@ DayNamePlacement Placement(const SessionSettingsRec& settings);
 // the other off.
 void SetExtractNumber(SessionSettingsRec& settings, bool on);
 void SetUseCounter(SessionSettingsRec& settings, bool on);
+
+// "Start with:" as typed: digits only, within the stored counter's 32-bit range. An empty text
+// is accepted while typing.
+bool IsCounterStartInput(const QString& text);
+// The counter start a "Start with:" text stands for; nothing for an empty or refused text.
+std::optional<qint32> ParseCounterStart(const QString& text);
 
 // False when the counter is in use and its start (as "Start with:" holds it) has more
 // characters than the number of digits.

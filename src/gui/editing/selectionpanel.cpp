@@ -4,6 +4,7 @@
 #include "core/editing/selectiontexts.h"
 #include "core/shell/language.h"
 #include "core/startup/picturelist.h"
+#include "core/startup/sessionrows.h"
 #include "gui/editing/clickablelabel.h"
 #include "gui/editing/selectionstringswindow.h"
 
@@ -155,12 +156,11 @@ void SelectionPanel::buildStringsBox() {
 }
 
 void SelectionPanel::attach(PictureSelection& selection, SelectionStrings& strings) {
-    if (m_selection)
-        disconnect(m_selection, nullptr, this, nullptr);
+    disconnect(m_countConnection);
     m_selection = &selection;
     m_strings = &strings;
-    connect(&selection, &PictureSelection::selectedCountChanged, this,
-            &SelectionPanel::ShowSelectedPictures);
+    m_countConnection = connect(&selection.rows(), &SessionRows::selectedCountChanged, this,
+                                &SelectionPanel::ShowSelectedPictures);
     fillStrings();
     captionStringsMode();
     ShowSelectedPictures(selection.selectedCount());

@@ -89,6 +89,7 @@ private:
     void showCounters();
 
     PictureSelection* m_selection = nullptr;
+    QMetaObject::Connection m_countConnection;
     SelectionStrings* m_strings = nullptr;
     bool m_stage1Enabled = true;
     bool m_subjectBoxShown = false;

@@ -1,39 +1,36 @@
 #include "gui/editing/stage1controller.h"
 
-#include "core/startup/startup.h"
-#include "core/subjects/subjectstore.h"
+#include "core/startup/sessionrows.h"
 #include "gui/editing/selectionpanel.h"
 #include "gui/editing/titlegrid.h"
-#include "gui/shell/dialogprompts.h"
 #include "gui/shell/mainwindow.h"
 
 #include <QAbstractButton>
 
 namespace tessaro {
 
-Stage1Controller::Stage1Controller(MainWindow& window, Startup& startup, DialogPrompts& prompts)
+Stage1Controller::Stage1Controller(MainWindow& window, SessionRows& rows,
+                                   UserSettings& userSettings, bool subjectsShown,
+                                   UserPrompts& prompts)
     : QObject(&window)
-    , m_selection(startup.pictures(), startup.titleFile(), prompts)
-    , m_strings(startup.userSettings(), prompts)
+    , m_selection(rows, prompts)
+    , m_strings(userSettings, prompts)
     , m_grid(new TitleGrid)
     , m_panel(new SelectionPanel) {
-    const bool subjectsShown = startup.subjects().count() > 0;
     m_grid->attach(m_selection);
     m_panel->attach(m_selection, m_strings);
     m_grid->setSubjectColumnShown(subjectsShown);
     m_panel->setSubjectBoxShown(subjectsShown);
     window.placeStage1(m_panel, m_grid);
-    connectWindow(window, prompts);
+    connectWindow(window);
     connectEditOne(window);
     m_grid->setTheme(Theme::at(window.themeIndex()));
-    prompts.setTheme(Theme::at(window.themeIndex()));
     window.SetFreeTextButtons(m_selection.selectedCount() > 0);
+    connect(m_grid, &TitleGrid::currentRowChanged, this, &Stage1Controller::currentRowChanged);
 }
 
-void Stage1Controller::connectWindow(MainWindow& window, DialogPrompts& prompts) {
-    connect(&window, &MainWindow::selectionChosen, m_panel, [this](SelectChoice choice) {
-        m_panel->runSelection(static_cast<BulkSelection>(choice));
-    });
+void Stage1Controller::connectWindow(MainWindow& window) {
+    connect(&window, &MainWindow::selectionChosen, m_panel, &SelectionPanel::runSelection);
     connect(&window, &MainWindow::stringSelectionRequested, m_panel,
             &SelectionPanel::selectByStrings);
     connect(&window, &MainWindow::stringSelectionModeChosen, m_panel,
@@ -45,10 +42,7 @@ void Stage1Controller::connectWindow(MainWindow& window, DialogPrompts& prompts)
         m_grid->setStage1Enabled(enabled);
     });
     connect(&window, &MainWindow::editingChanged, m_grid, &TitleGrid::setEditing);
-    connect(&window, &MainWindow::themeChanged, this, [this, &prompts](const Theme& theme) {
-        m_grid->setTheme(theme);
-        prompts.setTheme(theme);
-    });
+    connect(&window, &MainWindow::themeChanged, m_grid, &TitleGrid::setTheme);
     connect(m_panel, &SelectionPanel::selectedCountChanged, &window,
             [&window](int count) { window.SetFreeTextButtons(count > 0); });
 }
@@ -63,6 +57,23 @@ void Stage1Controller::connectEditOne(MainWindow& window) {
     };
     connect(m_grid, &TitleGrid::editOneChanged, editOne, follow);
     follow(m_grid->editOneCaption(), m_grid->editOneEnabled());
+}
+
+int Stage1Controller::currentPictureRow() const {
+    return m_grid->currentPictureRow();
+}
+
+void Stage1Controller::setCurrentPictureRow(int row) {
+    m_grid->setCurrentPictureRow(row);
+}
+
+void Stage1Controller::setCorrectionMode(bool on, int errors) {
+    m_grid->setCorrectionMode(on);
+    m_panel->setCorrectionMode(on, errors);
+}
+
+int Stage1Controller::showFirstSelectedRow() {
+    return m_grid->FindNextCheckedRow(-1, Direction::Next, false, false).row;
 }
 
 } // namespace tessaro

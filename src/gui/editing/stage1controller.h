@@ -7,25 +7,37 @@
 
 namespace tessaro {
 
-class DialogPrompts;
 class MainWindow;
 class SelectionPanel;
-class Startup;
+class SessionRows;
 class TitleGrid;
+class UserPrompts;
+class UserSettings;
 
 // Stage 1 of an open session: puts the selection controls and the title grid into the main
-// window and connects them with its menus, keys, stage switching and theme.
+// window and connects them with its menus, keys and stage switching.
 class Stage1Controller : public QObject {
     Q_OBJECT
 public:
-    Stage1Controller(MainWindow& window, Startup& startup, DialogPrompts& prompts);
+    Stage1Controller(MainWindow& window, SessionRows& rows, UserSettings& userSettings,
+                     bool subjectsShown, UserPrompts& prompts);
 
     PictureSelection& selection() { return m_selection; }
-    TitleGrid& grid() { return *m_grid; }
-    SelectionPanel& panel() { return *m_panel; }
+
+    // The grid's current picture, -1 for none.
+    int currentPictureRow() const;
+    void setCurrentPictureRow(int row);
+    // Correction of erroneous titles: the grid marks the rows to correct and the panel counts
+    // the errors.
+    void setCorrectionMode(bool on, int errors);
+    // The first selected row from the top, made current; -1 for none.
+    int showFirstSelectedRow();
+
+signals:
+    void currentRowChanged(int row);
 
 private:
-    void connectWindow(MainWindow& window, DialogPrompts& prompts);
+    void connectWindow(MainWindow& window);
     void connectEditOne(MainWindow& window);
 
     PictureSelection m_selection;

@@ -38,21 +38,17 @@ TitleGrid::TitleGrid(QWidget* parent)
 }
 
 void TitleGrid::attach(PictureSelection& selection) {
-    if (m_selection)
-        disconnect(m_selection, nullptr, this, nullptr);
     m_selection = &selection;
     delete m_model;
-    m_model = new TitleGridModel(selection.list(), this);
+    m_model = new TitleGridModel(selection.rows(), this);
     setModel(m_model);
-    connect(&selection, &PictureSelection::rowsChanged, m_model, &TitleGridModel::rowsChanged);
-    connect(&selection, &PictureSelection::rowsChanged, this, &TitleGrid::updateEditOne);
-    connect(&selection, &PictureSelection::listRefilled, this, &TitleGrid::reload);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &TitleGrid::updateEditOne);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TitleGrid::reloaded);
     applyColumns();
-    reload();
+    reloaded();
 }
 
-void TitleGrid::reload() {
-    m_model->reload();
+void TitleGrid::reloaded() {
     // Like any grid, the list always has a current row: the first picture to begin with.
     setCurrentPictureRow(m_model->rowCount() > 0 ? 0 : -1);
     updateEditOne();

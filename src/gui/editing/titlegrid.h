@@ -74,7 +74,8 @@ protected:
 
 private:
     void applyColumns();
-    void reload();
+    // The rows were rebuilt.
+    void reloaded();
     // While editing, a picture that is not selected cannot become current.
     bool refusedWhileEditing(int row);
     void updateEditOne();

@@ -1,13 +1,16 @@
 #include "gui/editing/titlegridmodel.h"
 
 #include "core/shell/language.h"
-#include "core/startup/picturelist.h"
+#include "core/startup/sessionrows.h"
 
 namespace tessaro {
 
-TitleGridModel::TitleGridModel(const PictureList& list, QObject* parent)
+TitleGridModel::TitleGridModel(const SessionRows& rows, QObject* parent)
     : QAbstractTableModel(parent)
-    , m_list(list) {}
+    , m_list(rows.list()) {
+    connect(&rows, &SessionRows::rowsChanged, this, &TitleGridModel::rowsChanged);
+    connect(&rows, &SessionRows::refilled, this, &TitleGridModel::reload);
+}
 
 int TitleGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_list.count();
@@ -83,10 +86,6 @@ QVariant TitleGridModel::headerData(int section, Qt::Orientation orientation, in
 void TitleGridModel::reload() {
     beginResetModel();
     endResetModel();
-}
-
-void TitleGridModel::rowChanged(int row) {
-    rowsChanged(row, row);
 }
 
 void TitleGridModel::rowsChanged(int first, int last) {

@@ -5,9 +5,11 @@
 namespace tessaro {
 
 class PictureList;
+class SessionRows;
 
-// The title grid's view of the picture list: ten text columns, the last three hidden. The
-// columns keep their numbers; the grid moves the subject and free-text columns on screen.
+// The title grid's view of the session's rows: ten text columns, the last three hidden. The
+// columns keep their numbers; the grid moves the subject and free-text columns on screen. It
+// follows every change the rows announce.
 class TitleGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -30,7 +32,7 @@ public:
         MarkedForDeletionRole,   // bool
     };
 
-    explicit TitleGridModel(const PictureList& list, QObject* parent = nullptr);
+    explicit TitleGridModel(const SessionRows& rows, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -38,17 +40,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // The list was refilled.
-    void reload();
-    // One row changed.
-    void rowChanged(int row);
-    // Rows first to last changed.
-    void rowsChanged(int first, int last);
-
     // The design width of a column; hidden columns are 0 wide.
     static int designWidth(int column, bool subjectsShown);
 
 private:
+    void reload();
+    void rowsChanged(int first, int last);
     QString cellText(int row, int column) const;
     const PictureList& m_list;
 };

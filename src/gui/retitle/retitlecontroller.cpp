@@ -2,14 +2,10 @@
 
 #include "core/retitle/correctionmode.h"
 #include "core/retitle/retitlerun.h"
-#include "core/startup/mainfolder.h"
-#include "core/startup/sessionsettings.h"
-#include "core/startup/startup.h"
-#include "core/startup/usersettings.h"
+#include "core/startup/session.h"
+#include "core/startup/userdata.h"
 #include "core/titles/exifelstore.h"
-#include "gui/editing/selectionpanel.h"
 #include "gui/editing/stage1controller.h"
-#include "gui/editing/titlegrid.h"
 #include "gui/retitle/syncextensionsdialog.h"
 #include "gui/retitle/testpreviewwindow.h"
 #include "gui/retitle/uniquefoldersdialog.h"
@@ -17,12 +13,8 @@
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/statusbar.h"
 #include "gui/titles/stage3controller.h"
-#include "gui/titles/stage3panel.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QFileInfo>
-#include <QLineEdit>
 
 namespace tessaro {
 namespace {
@@ -35,21 +27,20 @@ void clearStatus(UserPrompts& prompts) {
 
 } // namespace
 
-RetitleController::RetitleController(MainWindow& window, Startup& startup, Stage1Controller& stage1,
-                                     Stage3Controller& stage3, UserPrompts& prompts,
-                                     const SystemFacts& system)
+RetitleController::RetitleController(MainWindow& window, UserData& user, Session& session,
+                                     Stage1Controller& stage1, Stage3Controller& stage3,
+                                     UserPrompts& prompts, const SystemFacts& system)
     : QObject(&window)
     , m_window(window)
-    , m_startup(startup)
+    , m_user(user)
+    , m_session(session)
     , m_stage1(stage1)
     , m_stage3(stage3)
     , m_prompts(prompts)
     , m_system(system)
     , m_chooser(prompts, systemFolderDialog(&window)) {
-    connect(window.stage3->BtnTestPreview, &QAbstractButton::clicked, this,
+    connect(&stage3, &Stage3Controller::testPreviewRequested, this,
             &RetitleController::BtnTestPreviewClick);
-    // The button can be used from now on: a resumed selection enables it at once.
-    window.SetFreeTextButtons(stage1.selection().selectedCount() > 0);
     MainMenu& menu = *window.mainMenu;
     menu.onTriggered(menu.UniqueFolders, this, [this] { maintainUniqueFolders(); });
     menu.onTriggered(menu.SyncExtensions, this, [this] { maintainSyncExtensions(); });
@@ -57,43 +48,35 @@ RetitleController::RetitleController(MainWindow& window, Startup& startup, Stage
         if (m_correcting)
             ResetSGTitle();
     });
-    connect(&stage1.grid(), &TitleGrid::currentRowChanged, this,
+    connect(&stage1, &Stage1Controller::currentRowChanged, this,
             &RetitleController::showCorrectionStatus);
 }
 
 std::optional<TestPreviewSetup> RetitleController::checkBeforeTest() {
-    const DataFiles& data = m_startup.dataFiles();
+    const DataFiles& data = m_user.files();
     const TestPreviewStart start =
         StartTestPreview({.folderUniquePath = data.folderUnique,
                           .syncExtPath = data.syncExt,
                           .selection = m_stage1.selection(),
-                          .settings = m_startup.sessionSettings().session(),
-                          .counterStart = m_window.stage3->EdNumber->text(),
-                          .subjectPosition = m_startup.userSettings().record().subjectPosition,
+                          .settings = m_session.settings().session(),
+                          .counterStart = m_stage3.counterStartText(),
+                          .subjectPosition = m_user.settings().record().subjectPosition,
                           .prompts = m_prompts,
                           .system = m_system,
                           .CheckOnPSMConflict = {}});
     if (start.stop == TestPreviewStop::NumberWillNotFit)
-        m_window.stage3->CBDigits->setFocus();
+        m_stage3.focusDigits();
     if (start.stop != TestPreviewStop::None)
         return std::nullopt;
     return start.setup;
 }
 
-// "Start with:" as the checks passed it, also while the user is still typing in it; the stored
-// start when it is empty.
-qint64 RetitleController::counterStart() const {
-    bool typed = false;
-    const qint64 shown = m_window.stage3->EdNumber->text().toLongLong(&typed);
-    return typed ? shown : m_startup.sessionSettings().counterStart();
-}
-
 // The selected tags of the Exif element, loaded once for the run.
 std::optional<ExifElementMaker> RetitleController::exifElement() {
-    const SessionSettingsRec& settings = m_startup.sessionSettings().session();
+    const SessionSettingsRec& settings = m_session.settings().session();
     if (!settings.useExifTags)
         return ExifElementMaker();
-    ExifElStore store(m_startup.dataFiles().exifEl);
+    ExifElStore store(m_user.files().exifEl);
     const std::optional<ExifTagList> tags = store.GetAllExifFile(true);
     if (!tags) {
         m_prompts.ask(PromptKind::Error, store.errorString(), PromptButton::Ok);
@@ -110,19 +93,15 @@ void RetitleController::BtnTestPreviewClick() {
     const std::optional<ExifElementMaker> exif = exifElement();
     if (!exif)
         return;
-    const SessionSettingsRec& settings = m_startup.sessionSettings().session();
-    const TestPreviewInputs inputs{.sessionFolder = m_startup.workFiles().folder,
-                                   .pictures = m_startup.pictures(),
+    const SessionSettingsRec& settings = m_session.settings().session();
+    const TestPreviewInputs inputs{.sessionFolder = m_session.folder(),
+                                   .pictures = m_session.rows().list(),
                                    .settings = settings,
-                                   .counterStart = counterStart(),
+                                   .counterStart = m_stage3.counterStart(),
                                    .setup = *setup,
                                    .exifElement = *exif,
                                    .storageFolders = {}};
-    const bool storageSwitchedOff = m_startup.userSettings().record().storageSetUp() &&
-                                    QFileInfo(m_startup.mainFolder().folder()).isDir() &&
-                                    !settings.usePSM;
-    TestPreviewWindow window(inputs, {.on = settings.usePSM, .switchedOff = storageSwitchedOff},
-                             m_prompts, &m_window);
+    TestPreviewWindow window(inputs, m_user.storageUse(settings), m_prompts, &m_window);
     connect(&window, &TestPreviewWindow::helpRequested, this,
             &RetitleController::testPreviewHelpRequested);
     const int outcome = window.exec();
@@ -135,12 +114,12 @@ void RetitleController::BtnTestPreviewClick() {
 }
 
 void RetitleController::maintainUniqueFolders() {
-    UniqueFolders store(m_startup.dataFiles().folderUnique);
+    UniqueFolders store(m_user.files().folderUnique);
     UniqueFoldersDialog(store, m_chooser, m_prompts, &m_window).edit();
 }
 
 void RetitleController::maintainSyncExtensions() {
-    SyncExtensions store(m_startup.dataFiles().syncExt);
+    SyncExtensions store(m_user.files().syncExt);
     SyncExtensionsDialog dialog(store, m_prompts, &m_window);
     connect(&dialog, &SyncExtensionsDialog::helpRequested, this,
             &RetitleController::syncExtensionsHelpRequested);
@@ -148,22 +127,19 @@ void RetitleController::maintainSyncExtensions() {
 }
 
 void RetitleController::Retitle(const TestPreviewResult& result, const QStringList& extensions) {
+    const Session::Busy busy(m_session);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_window.DisableStage1();
     m_stage3.DisableStage3();
-    PictureSelection& selection = m_stage1.selection();
-    TitleGrid& grid = m_stage1.grid();
-    RetitleRun run({.folder = m_startup.workFiles().folder,
-                    .list = m_startup.pictures(),
-                    .titleFile = m_startup.titleFile(),
-                    .sessionSettings = m_startup.sessionSettings(),
-                    .userSettings = m_startup.userSettings(),
+    RetitleRun run({.folder = m_session.folder(),
+                    .rows = m_session.rows(),
+                    .sessionSettings = m_session.settings(),
+                    .userSettings = m_user.settings(),
                     .prompts = m_prompts},
-                   m_startup.dataFiles().logsFolder);
+                   m_user.files().logsFolder);
     const RetitleResult done =
         run.Retitle(result.titles, extensions, result.runningCounter,
-                    {.currentRow = [&grid](int row) { grid.setCurrentPictureRow(row); },
-                     .rowChanged = [&selection](int row) { selection.announce(row, row); },
+                    {.currentRow = [this](int row) { m_stage1.setCurrentPictureRow(row); },
                      .learn = {},
                      .dictionaryChanged = {},
                      .successSound =
@@ -173,12 +149,10 @@ void RetitleController::Retitle(const TestPreviewResult& result, const QStringLi
     // The title list is used up by the run.
     m_titles.clear();
     m_haveTitles = false;
-    if (done.refilled)
-        selection.Refilled();
     m_window.EnableStage1();
+    m_window.SetFreeTextButtons(m_session.rows().selectedCount() > 0);
     m_stage3.EnableStage3();
     m_stage3.showCounterStart();
-    m_window.SetFreeTextButtons(selection.selectedCount() > 0);
     showRunResult(done);
     QApplication::restoreOverrideCursor();
     if (done.noPictureLeft)
@@ -192,39 +166,31 @@ void RetitleController::showRunResult(const RetitleResult& result) {
 }
 
 void RetitleController::DisplayCorrectionGrid() {
-    const int errors =
-        tessaro::DisplayCorrectionGrid(m_startup.pictures(), m_startup.titleFile(), m_titles);
+    const int errors = tessaro::DisplayCorrectionGrid(m_session.rows(), m_titles);
     m_correcting = true;
-    m_stage1.grid().setCorrectionMode(true);
-    m_stage1.panel().setCorrectionMode(true, errors);
-    m_stage1.selection().announce(0, m_startup.pictures().count() - 1);
+    m_stage1.setCorrectionMode(true, errors);
     // Until free-text editing is there, the erroneous pictures are shown for correction and
     // Escape leaves.
     m_window.DisableStage1();
     m_window.EnableStage2(true);
-    const CheckedRowSearch first =
-        m_stage1.grid().FindNextCheckedRow(-1, Direction::Next, false, false);
-    showCorrectionStatus(first.row);
+    showCorrectionStatus(m_stage1.showFirstSelectedRow());
 }
 
 void RetitleController::ResetSGTitle() {
-    tessaro::ResetSGTitle(m_startup.pictures(), m_startup.titleFile(),
-                          m_haveTitles ? &m_titles : nullptr);
+    tessaro::ResetSGTitle(m_session.rows(), m_haveTitles ? &m_titles : nullptr);
     clearStatus(m_prompts);
     m_correcting = false;
-    m_stage1.grid().setCorrectionMode(false);
-    m_stage1.panel().setCorrectionMode(false, 0);
-    m_stage1.selection().announce(0, m_startup.pictures().count() - 1);
+    m_stage1.setCorrectionMode(false, 0);
     m_window.DisableStage2();
     m_window.EnableStage1();
 }
 
 // While erroneous titles are corrected, the error of the current picture shows in red.
 void RetitleController::showCorrectionStatus(int row) {
-    if (!m_correcting || row < 0 || row >= m_startup.pictures().count())
+    const SessionRows& rows = m_session.rows();
+    if (!m_correcting || !rows.contains(row))
         return;
-    m_prompts.status(CorrectionStatusText(m_startup.pictures().row(row)), kCorrectionPanel, 0,
-                     StatusColour::Red);
+    m_prompts.status(CorrectionStatusText(rows.row(row)), kCorrectionPanel, 0, StatusColour::Red);
 }
 
 } // namespace tessaro

@@ -11,10 +11,11 @@
 namespace tessaro {
 
 class MainWindow;
+class Session;
 class Stage1Controller;
 class Stage3Controller;
-class Startup;
 class SystemFacts;
+class UserData;
 class UserPrompts;
 
 // Test and Preview and the retitle run of an open session: the checks before a test, the Test
@@ -23,8 +24,9 @@ class UserPrompts;
 class RetitleController : public QObject {
     Q_OBJECT
 public:
-    RetitleController(MainWindow& window, Startup& startup, Stage1Controller& stage1,
-                      Stage3Controller& stage3, UserPrompts& prompts, const SystemFacts& system);
+    RetitleController(MainWindow& window, UserData& user, Session& session,
+                      Stage1Controller& stage1, Stage3Controller& stage3, UserPrompts& prompts,
+                      const SystemFacts& system);
 
     void BtnTestPreviewClick();
     bool correcting() const { return m_correcting; }
@@ -43,7 +45,6 @@ signals:
 private:
     // The checks before the window opens; nothing when the test is not to run.
     std::optional<TestPreviewSetup> checkBeforeTest();
-    qint64 counterStart() const;
     std::optional<ExifElementMaker> exifElement();
     void Retitle(const TestPreviewResult& result, const QStringList& extensions);
     void showRunResult(const struct RetitleResult& result);
@@ -52,7 +53,8 @@ private:
     void showCorrectionStatus(int row);
 
     MainWindow& m_window;
-    Startup& m_startup;
+    UserData& m_user;
+    Session& m_session;
     Stage1Controller& m_stage1;
     Stage3Controller& m_stage3;
     UserPrompts& m_prompts;

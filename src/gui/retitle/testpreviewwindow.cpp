@@ -38,7 +38,7 @@ void setAlertLook(QLabel* label, bool alert) {
 
 } // namespace
 
-TestPreviewWindow::TestPreviewWindow(const TestPreviewInputs& inputs, StorageState storage,
+TestPreviewWindow::TestPreviewWindow(const TestPreviewInputs& inputs, StorageUse storage,
                                      UserPrompts& prompts, QWidget* parent)
     : QDialog(parent)
     , BtnRetitle(button(QStringLiteral("Retitle Now"), "BtnRetitle", this))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/retitle/testpreview.h"
+#include "core/startup/storageuse.h"
 
 #include <QDialog>
 
@@ -21,13 +22,8 @@ class TestPreviewWindow : public QDialog {
 public:
     enum Outcome { Cancel = QDialog::Rejected, RetitleNow = QDialog::Accepted, EditErrors };
 
-    // What the report says about storage management besides the run.
-    struct StorageState {
-        bool on = false;          // "Use Picture Storage Management"
-        bool switchedOff = false; // set up with an existing main folder, but not in use
-    };
-
-    TestPreviewWindow(const TestPreviewInputs& inputs, StorageState storage, UserPrompts& prompts,
+    // The storage use tells what the report says about storage management besides the run.
+    TestPreviewWindow(const TestPreviewInputs& inputs, StorageUse storage, UserPrompts& prompts,
                       QWidget* parent = nullptr);
     ~TestPreviewWindow() override;
 
@@ -61,7 +57,7 @@ private:
     void RetitleNowClick();
 
     TestPreviewInputs m_inputs;
-    StorageState m_storage;
+    StorageUse m_storage;
     UserPrompts& m_prompts;
     TestPreviewResult m_result;
     QWidget* m_progressArea;

@@ -67,6 +67,12 @@ MessageAnswer DialogPrompts::messageWindow(const MessageWindowText& message) {
     return MessageWindow::run(message, *m_theme, m_parent);
 }
 
+// The setup window comes with picture storage management; until then nothing is offered and
+// nothing is set up.
+std::optional<MessageAnswer> DialogPrompts::offerStorageSetup() {
+    return std::nullopt;
+}
+
 void DialogPrompts::status(const QString& text, int panel, int seconds, StatusColour colour) {
     if (m_statusSink)
         m_statusSink(text, panel, seconds, colour);

@@ -26,6 +26,7 @@ public:
 
     PromptButton ask(PromptKind kind, const QString& text, PromptButtons buttons) override;
     MessageAnswer messageWindow(const MessageWindowText& message) override;
+    std::optional<MessageAnswer> offerStorageSetup() override;
     void status(const QString& text, int panel, int seconds, StatusColour colour) override;
     void errorSound() override;
     void yieldToUi() override;

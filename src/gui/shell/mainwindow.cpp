@@ -125,11 +125,11 @@ void MainWindow::buildColumns() {
 
 void MainWindow::connectMenu() {
     MainMenu& menu = *mainMenu;
-    const std::pair<QAction*, SelectChoice> choices[] = {
-        {menu.SelectAll, SelectChoice::All},
-        {menu.SelectInvert, SelectChoice::Invert},
-        {menu.SelectWithFreeText, SelectChoice::AllWithFreeText},
-        {menu.SelectNone, SelectChoice::None}};
+    const std::pair<QAction*, BulkSelection> choices[] = {
+        {menu.SelectAll, BulkSelection::All},
+        {menu.SelectInvert, BulkSelection::Invert},
+        {menu.SelectWithFreeText, BulkSelection::WithFreeText},
+        {menu.SelectNone, BulkSelection::None}};
     for (const auto& [item, choice] : choices)
         menu.onTriggered(item, this, [this, choice] { emit selectionChosen(choice); });
     menu.onTriggered(menu.SelectByStrings, this, [this] { emit stringSelectionRequested(); });
@@ -303,7 +303,7 @@ void MainWindow::SetFreeTextButtons(bool on) {
 void MainWindow::enableFreeTextButtons(bool on) {
     for (QWidget* button :
          Widgets{stage1->BtnCopyOld, stage1->BtnStrip, stage1->SBUndo, stage1->SBUndoSubject,
-                 stage1->SBFindReplace, stage1->BtnEditAll, stage3->BtnTestPreview})
+                 stage1->SBFindReplace, stage1->BtnEditAll})
         setUsable(button, on);
     setUsable(stage1->BtnAssignSubj, on && stage1->CBSubject1->currentIndex() >= 0);
 }
@@ -402,7 +402,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool MainWindow::chooseSelection(SelectChoice choice) {
+bool MainWindow::chooseSelection(BulkSelection choice) {
     const QWidget* box = control("RGSelect");
     if (!box || !box->isEnabled())
         return false;
@@ -423,17 +423,26 @@ bool MainWindow::stopKey() {
     return true;
 }
 
+void MainWindow::setBusy(bool busy) {
+    m_busy = busy;
+    menuBar()->setEnabled(!busy);
+    for (QWidget* column : Widgets{stage1, stage2, stage3})
+        column->setEnabled(!busy);
+}
+
 bool MainWindow::FormKeyDown(const QKeyEvent& key) {
+    if (m_busy)
+        return false;
     if (key.key() == Qt::Key_Alt) {
         TimerAltKey.start();
         return false;
     }
     if (isCtrl(key, Qt::Key_A))
-        return chooseSelection(SelectChoice::All);
+        return chooseSelection(BulkSelection::All);
     if (isCtrl(key, Qt::Key_I))
-        return chooseSelection(SelectChoice::Invert);
+        return chooseSelection(BulkSelection::Invert);
     if (isCtrl(key, Qt::Key_N))
-        return chooseSelection(SelectChoice::None);
+        return chooseSelection(BulkSelection::None);
     if (key.key() == Qt::Key_Escape || isCtrl(key, Qt::Key_Q))
         return stopKey();
     if (key.key() == Qt::Key_F2 && stage2->ImPic->isVisibleTo(this)) {

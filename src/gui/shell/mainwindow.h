@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/editing/bulkselection.h"
 #include "core/shell/userprompts.h"
 #include "gui/shell/helpregion.h"
 #include "gui/shell/panelflasher.h"
 #include "gui/shell/programsound.h"
-#include "gui/shell/selectchoice.h"
 #include "gui/shell/theme.h"
 
 #include <QMainWindow>
@@ -52,6 +52,10 @@ public:
     bool isEditing() const { return m_editing; }
     // At least one picture is selected (on) or none: the buttons that act on selected pictures.
     void SetFreeTextButtons(bool on);
+    // While a long operation runs, the menus, the stages and the window's keys that could start
+    // another one are not offered.
+    void setBusy(bool busy);
+    bool busy() const { return m_busy; }
 
     void UpdateStatusBar(const QString& text, int panel, int seconds, StatusColour colour);
     void PlayErrorSound();
@@ -89,7 +93,7 @@ public:
 signals:
     // Ctrl+A, Ctrl+I, Ctrl+N or the "Select pictures to retitle" items: choose and run a
     // selection.
-    void selectionChosen(SelectChoice choice);
+    void selectionChosen(BulkSelection choice);
     void stringSelectionRequested();
     void stringSelectionModeChosen(bool startsWith);
     void selectionStringsRequested();
@@ -119,7 +123,7 @@ private:
     void prepareThemeMenu();
     // FormKeyDown: the window sees keys before its controls. True when the key was used.
     bool FormKeyDown(const QKeyEvent& key);
-    bool chooseSelection(SelectChoice choice);
+    bool chooseSelection(BulkSelection choice);
     bool stopKey();
     void applyTheme(int index);
     void TimerOnActivateTimer();
@@ -141,6 +145,7 @@ private:
     bool m_picturesSelected = false;
     bool m_copyOldWasEnabled = false;
     bool m_maximiseLocked = false;
+    bool m_busy = false;
 };
 
 using TForm1 = MainWindow;

@@ -4,17 +4,15 @@
 #include "core/shell/language.h"
 #include "core/startup/picturetypes.h"
 #include "core/startup/runform6message.h"
+#include "core/startup/startup.h"
 #include "core/startup/titlefilemessages.h"
-#include "core/subjects/subjectstore.h"
-#include "gui/editing/stage1controller.h"
-#include "gui/retitle/retitlecontroller.h"
 #include "gui/shell/dialogprompts.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/singleinstance.h"
 #include "gui/startup/folderchooser.h"
 #include "gui/startup/installeddata.h"
+#include "gui/startup/sessionwiring.h"
 #include "gui/startup/splashwindow.h"
-#include "gui/titles/stage3controller.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,14 +64,14 @@ QString captionFor(const QString& folder) {
 // The first tick of the start timer: the window becomes the user's.
 void finishStart(MainWindow& window, Startup& startup, DialogPrompts& prompts,
                  const QString& folder) {
-    UserSettings& user = startup.userSettings();
+    UserSettings& user = startup.userData().settings();
     if (user.record().lastSessionFolder != folder) {
         user.record().lastSessionFolder = folder;
         if (!user.UpdateFPSM())
             prompts.ask(PromptKind::Error, user.errorString(), PromptButton::Ok);
     }
     window.setWindowTitle(captionFor(folder));
-    ShowResumeMessage(startup.pictures(), prompts);
+    ShowResumeMessage(startup.session().rows().list(), prompts);
     QApplication::restoreOverrideCursor();
     window.setEnabled(true);
 }
@@ -142,18 +140,17 @@ int runTessaro(const QString& folderArgument) {
     splash.close();
     prompts.setParent(&window);
 
-    window.setUserSettings(startup.userSettings());
-    Stage1Controller stage1(window, startup, prompts);
-    Stage3Controller stage3(window, startup.sessionSettings(), prompts);
-    stage3.attachExif(startup.dataFiles().exifEl,
-                      ExifPictures::of(startup.titleFile(), startup.pictures(), stage1.grid()));
-    RetitleController retitle(window, startup, stage1, stage3, prompts, system);
+    prompts.setTheme(Theme::at(window.themeIndex()));
+    QObject::connect(&window, &MainWindow::themeChanged, &window,
+                     [&prompts](const Theme& theme) { prompts.setTheme(theme); });
+    UserData& user = startup.userData();
+    connectSession(window, user, startup.session(), prompts, system);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
                      &MainWindow::bringToFront);
     window.showOnScreen();
     // Storage management not set up yet: offer its setup.
-    if (!startup.userSettings().record().storageSetUp())
-        RunForm6Message(ProgramMessage::StorageSetup, startup.userSettings(), prompts);
+    if (!user.settings().record().storageSetUp())
+        RunForm6Message(ProgramMessage::StorageSetup, user.settings(), prompts);
     QObject::connect(&window.StartTimer, &QTimer::timeout, &window,
                      [&] { finishStart(window, startup, prompts, folder); });
     window.StartTimer.start();

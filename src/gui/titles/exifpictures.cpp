@@ -1,25 +1,22 @@
 #include "gui/titles/exifpictures.h"
 
-#include "core/startup/picturelist.h"
-#include "core/startup/sessiontitlefile.h"
-#include "gui/editing/titlegrid.h"
+#include "core/startup/sessionrows.h"
 
 namespace tessaro {
 
-ExifPictures ExifPictures::of(const SessionTitleFile& titleFile, const PictureList& list,
-                              const TitleGrid& grid) {
-    return {.folder = titleFile.folder(),
+ExifPictures ExifPictures::of(const SessionRows& rows, std::function<int()> currentRow) {
+    return {.folder = rows.folder(),
             .fileNames =
-                [&list] {
+                [&rows] {
                     QStringList names;
-                    for (const PictureRow& row : list.rows())
+                    for (const PictureRow& row : rows.list().rows())
                         names.append(row.currentName);
                     return names;
                 },
             .currentFile =
-                [&list, &grid] {
-                    const int row = grid.currentPictureRow();
-                    return row >= 0 && row < list.count() ? list.row(row).currentName : QString();
+                [&rows, currentRow = std::move(currentRow)] {
+                    const int row = currentRow();
+                    return rows.contains(row) ? rows.row(row).currentName : QString();
                 }};
 }
 

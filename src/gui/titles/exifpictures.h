@@ -7,9 +7,7 @@
 
 namespace tessaro {
 
-class PictureList;
-class SessionTitleFile;
-class TitleGrid;
+class SessionRows;
 
 // The pictures the "Select Exif tags" dialog reads: every picture of the session in grid order,
 // and the picture that is current in the title grid.
@@ -18,8 +16,8 @@ struct ExifPictures {
     std::function<QStringList()> fileNames;
     std::function<QString()> currentFile; // empty when no picture is current
 
-    static ExifPictures of(const SessionTitleFile& titleFile, const PictureList& list,
-                           const TitleGrid& grid);
+    // currentRow gives the row current in the title grid, -1 for none.
+    static ExifPictures of(const SessionRows& rows, std::function<int()> currentRow);
 };
 
 } // namespace tessaro

@@ -31,22 +31,6 @@ constexpr int kMessageSeconds = 5;
 // Day zero of the stored date-times: a picked time is kept as the fraction of a day.
 const QDate kDayZero(1899, 12, 30);
 
-// The caption label of a control, found by its text among the panel's labels.
-QLabel* captionOf(const QWidget& area, const QString& caption) {
-    const QList<QLabel*> labels = area.findChildren<QLabel*>();
-    const auto found =
-        std::find_if(labels.cbegin(), labels.cend(),
-                     [&caption](const QLabel* label) { return label->text() == caption; });
-    return found == labels.cend() ? nullptr : *found;
-}
-
-bool isCounterStart(const QString& text) {
-    bool fits = false;
-    text.toInt(&fits);
-    return std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isDigit(); }) &&
-           (text.isEmpty() || fits);
-}
-
 } // namespace
 
 Stage3Controller::Stage3Controller(MainWindow& window, SessionSettings& settings,
@@ -150,6 +134,8 @@ void Stage3Controller::connectControls() {
     connect(p.SBSaveLocalSession, &QAbstractButton::clicked, this,
             &Stage3Controller::SBSaveLocalSessionClick);
     connect(p.BtnDayName, &QAbstractButton::clicked, this, &Stage3Controller::chooseDayName);
+    connect(p.BtnTestPreview, &QAbstractButton::clicked, this,
+            &Stage3Controller::testPreviewRequested);
     connectChoices();
     connectNumber();
 }
@@ -242,51 +228,47 @@ void Stage3Controller::DisableStage3() {
 void Stage3Controller::SetDigits() {
     const bool on = m_enabled && EnabledStage3Controls(m_settings.session(), false).digits;
     setUsable(m_panel.CBDigits, on);
-    setUsable(captionOf(*m_panel.PanelNumber, QStringLiteral("Number of digits to make number:")),
-              on);
+    setUsable(m_panel.LblDigits, on);
 }
 
 void Stage3Controller::applyEnables() {
     Stage3Panel& p = m_panel;
-    const Stage3Enables on = EnabledStage3Controls(m_settings.session(), false);
-    const auto label = [&p](const char* caption) {
-        return captionOf(p, QLatin1String(caption));
-    };
-    const std::pair<QWidget*, bool> rules[] = {
-        {p.SBSaveLocalSession, true},
-        {p.SBDateTimeFold, true},
-        {p.CBPrefix, true},
-        {p.CBSuffix, true},
-        {p.CBExtractNumber, true},
-        {p.CBUseCounter, true},
-        {p.CBUseDate, true},
-        {p.CBUseTime, true},
-        {p.SGElementOrder, true},
-        {p.CBSepEl, true},
-        {p.CBUsePSM, true},
-        {p.CBOnlySubject, true},
-        {p.CBForceUnique, true},
-        {p.CBVoiceFilesInSync, true},
-        {p.EdPrefix, on.prefix},
-        {p.EDSuffix, on.suffix},
-        {p.CBInspect, on.inspect},
-        {label("Inspect title from:"), on.inspect},
-        {p.EdNumber, on.counter},
-        {p.CBReset, on.counter},
-        {label("Start with:"), on.counter},
-        {p.CBDate, on.dateChoices},
-        {p.CBFormatDate, on.dateChoices},
-        {p.BtnDayName, on.dateChoices},
-        {label("Date format"), on.dateChoices},
-        {p.DatePicker, on.datePicker},
-        {label("Pick date"), on.datePicker},
-        {p.CBTime, on.timeChoices},
-        {p.CBFormatTime, on.timeChoices},
-        {label("Time format"), on.timeChoices},
-        {p.TimePicker, on.timePicker},
-        {label("Pick time"), on.timePicker},
-        {p.CBSepDateTime, on.dateTimeSeparator},
-        {label("Date/Day/Time separator:"), on.dateTimeSeparator}};
+    const Stage3Enables on = EnabledStage3Controls(m_settings.session(), m_picturesSelected);
+    const std::pair<QWidget*, bool> rules[] = {{p.BtnTestPreview, on.testPreview},
+                                               {p.SBSaveLocalSession, true},
+                                               {p.SBDateTimeFold, true},
+                                               {p.CBPrefix, true},
+                                               {p.CBSuffix, true},
+                                               {p.CBExtractNumber, true},
+                                               {p.CBUseCounter, true},
+                                               {p.CBUseDate, true},
+                                               {p.CBUseTime, true},
+                                               {p.SGElementOrder, true},
+                                               {p.CBSepEl, true},
+                                               {p.CBUsePSM, true},
+                                               {p.CBOnlySubject, true},
+                                               {p.CBForceUnique, true},
+                                               {p.CBVoiceFilesInSync, true},
+                                               {p.EdPrefix, on.prefix},
+                                               {p.EDSuffix, on.suffix},
+                                               {p.CBInspect, on.inspect},
+                                               {p.LblInspect, on.inspect},
+                                               {p.EdNumber, on.counter},
+                                               {p.CBReset, on.counter},
+                                               {p.LblStartWith, on.counter},
+                                               {p.CBDate, on.dateChoices},
+                                               {p.CBFormatDate, on.dateChoices},
+                                               {p.BtnDayName, on.dateChoices},
+                                               {p.LblDateFormat, on.dateChoices},
+                                               {p.DatePicker, on.datePicker},
+                                               {p.LblPickDate, on.datePicker},
+                                               {p.CBTime, on.timeChoices},
+                                               {p.CBFormatTime, on.timeChoices},
+                                               {p.LblTimeFormat, on.timeChoices},
+                                               {p.TimePicker, on.timePicker},
+                                               {p.LblPickTime, on.timePicker},
+                                               {p.CBSepDateTime, on.dateTimeSeparator},
+                                               {p.LblSepDateTime, on.dateTimeSeparator}};
     for (const auto& [control, rule] : rules)
         setUsable(control, m_enabled && rule);
     SetDigits();
@@ -312,7 +294,7 @@ void Stage3Controller::guardName(QLineEdit* field) {
 
 // "Start with:" takes digits only: a refused character is taken out again.
 void Stage3Controller::guardCounterStart(const QString& typed) {
-    if (isCounterStart(typed)) {
+    if (IsCounterStartInput(typed)) {
         m_counterText = typed;
         return;
     }
@@ -339,12 +321,29 @@ void Stage3Controller::leaveCounterStart() {
                          StatusColour::Red);
         if (m_window.isVisible())
             m_prompts.errorSound();
-        m_panel.CBDigits->setFocus();
+        focusDigits();
         return;
     }
-    if (!m_settings.UpdateFSession_Counter_Attr(field->text().toInt(),
+    if (!m_settings.UpdateFSession_Counter_Attr(ParseCounterStart(field->text()).value_or(1),
                                                 m_panel.CBReset->isChecked()))
         reportFailure();
+}
+
+void Stage3Controller::setPicturesSelected(bool selected) {
+    m_picturesSelected = selected;
+    applyEnables();
+}
+
+QString Stage3Controller::counterStartText() const {
+    return m_panel.EdNumber->text();
+}
+
+qint64 Stage3Controller::counterStart() const {
+    return ParseCounterStart(counterStartText()).value_or(m_settings.counterStart());
+}
+
+void Stage3Controller::focusDigits() {
+    m_panel.CBDigits->setFocus();
 }
 
 void Stage3Controller::showCounterStart() {

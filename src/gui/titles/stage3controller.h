@@ -38,6 +38,18 @@ public:
     bool stage3Enabled() const { return m_enabled; }
     // Shows the stored counter start in "Start with:" (a retitle run moves it on).
     void showCounterStart();
+    // "Start with:" as it stands, also while the user is still typing in it.
+    QString counterStartText() const;
+    // The counter start it stands for; the stored start when it is empty.
+    qint64 counterStart() const;
+    // Puts the focus on the number of digits (the counter start does not fit them).
+    void focusDigits();
+    // Some picture is selected: "Test & Preview" can be used.
+    void setPicturesSelected(bool selected);
+
+signals:
+    // "Test & Preview" was pressed.
+    void testPreviewRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +88,7 @@ private:
     QString m_counterText;
     bool m_enabled = false;
     bool m_filling = false;
+    bool m_picturesSelected = false;
 };
 
 } // namespace tessaro

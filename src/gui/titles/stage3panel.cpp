@@ -117,15 +117,16 @@ void Stage3Panel::buildNumber() {
 
     QGridLayout* grid = gridIn(PanelNumber);
     grid->addWidget(CBExtractNumber, 0, 0, 1, 5);
-    grid->addWidget(new QLabel(QStringLiteral("Inspect title from:"), body), 1, 1, 1, 2,
-                    Qt::AlignRight);
+    LblInspect = new QLabel(QStringLiteral("Inspect title from:"), body);
+    grid->addWidget(LblInspect, 1, 1, 1, 2, Qt::AlignRight);
     grid->addWidget(CBInspect, 1, 3, 1, 2);
     grid->addWidget(CBUseCounter, 2, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Start with:"), body), 2, 2, Qt::AlignRight);
+    LblStartWith = new QLabel(QStringLiteral("Start with:"), body);
+    grid->addWidget(LblStartWith, 2, 2, Qt::AlignRight);
     grid->addWidget(EdNumber, 2, 3);
     grid->addWidget(CBReset, 2, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Number of digits to make number:"), body), 3, 0, 1,
-                    4);
+    LblDigits = new QLabel(QStringLiteral("Number of digits to make number:"), body);
+    grid->addWidget(LblDigits, 3, 0, 1, 4);
     grid->addWidget(CBDigits, 3, 4);
     grid->setColumnStretch(1, 1);
 }
@@ -180,20 +181,25 @@ void Stage3Panel::buildDateTime() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
-    grid->addWidget(new QLabel(QStringLiteral("Date format"), m_dateTimeDetails), 0, 0);
+    LblDateFormat = new QLabel(QStringLiteral("Date format"), m_dateTimeDetails);
+    grid->addWidget(LblDateFormat, 0, 0);
     grid->addWidget(CBFormatDate, 0, 1);
     grid->addWidget(BtnDayName, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Pick date"), m_dateTimeDetails), 1, 0);
+    LblPickDate = new QLabel(QStringLiteral("Pick date"), m_dateTimeDetails);
+    grid->addWidget(LblPickDate, 1, 0);
     grid->addWidget(DatePicker, 1, 1);
     grid->addWidget(CBUseTime, 2, 0);
     grid->addWidget(CBTime, 2, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Time format"), m_dateTimeDetails), 3, 0);
+    LblTimeFormat = new QLabel(QStringLiteral("Time format"), m_dateTimeDetails);
+    grid->addWidget(LblTimeFormat, 3, 0);
     grid->addWidget(CBFormatTime, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Pick time"), m_dateTimeDetails), 4, 0);
+    LblPickTime = new QLabel(QStringLiteral("Pick time"), m_dateTimeDetails);
+    grid->addWidget(LblPickTime, 4, 0);
     grid->addWidget(TimePicker, 4, 1);
     grid->setColumnStretch(1, 1);
     auto* separator = new QHBoxLayout;
-    separator->addWidget(new QLabel(QStringLiteral("Date/Day/Time separator:"), m_dateTimeDetails));
+    LblSepDateTime = new QLabel(QStringLiteral("Date/Day/Time separator:"), m_dateTimeDetails);
+    separator->addWidget(LblSepDateTime);
     separator->addWidget(CBSepDateTime, 1);
     grid->addLayout(separator, 5, 0, 1, 3);
     PanelDateTime->body()->addWidget(m_dateTimeDetails);

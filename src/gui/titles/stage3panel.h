@@ -44,23 +44,31 @@ public:
 
     PicturePanel* PanelNumber;
     CommandCheckBox* CBExtractNumber;
+    QLabel* LblInspect;
     QComboBox* CBInspect;
     CommandCheckBox* CBUseCounter;
+    QLabel* LblStartWith;
     QLineEdit* EdNumber;
     CommandCheckBox* CBReset;
+    QLabel* LblDigits;
     QComboBox* CBDigits;
 
     PicturePanel* PanelDateTime;
     QToolButton* SBDateTimeFold;
     CommandCheckBox* CBUseDate;
     QComboBox* CBDate;
+    QLabel* LblDateFormat;
     QComboBox* CBFormatDate;
     CommandButton* BtnDayName;
+    QLabel* LblPickDate;
     QDateEdit* DatePicker;
     CommandCheckBox* CBUseTime;
     QComboBox* CBTime;
+    QLabel* LblTimeFormat;
     QComboBox* CBFormatTime;
+    QLabel* LblPickTime;
     QTimeEdit* TimePicker;
+    QLabel* LblSepDateTime;
     QComboBox* CBSepDateTime;
 
     PicturePanel* PanelFinal;

@@ -71,9 +71,9 @@ TEST(PictureSelection, BulkSelectionsMarkWriteThroughAndReport) {
         SCOPED_TRACE(c.name);
         PictureSession session(PictureSession::numbered(5));
         session.setMarks(QString::fromLatin1(c.marks));
-        session.list.row(1).freeText = QStringLiteral("beach");
-        session.list.row(3).freeText = QStringLiteral("dunes");
-        session.list.row(4).subject = QStringLiteral("Holiday");
+        session.edit(1, [&](PictureRow& r) { r.freeText = QStringLiteral("beach"); });
+        session.edit(3, [&](PictureRow& r) { r.freeText = QStringLiteral("dunes"); });
+        session.edit(4, [&](PictureRow& r) { r.subject = QStringLiteral("Holiday"); });
 
         session.selection.BulkSelect(c.kind, c.subjectsShown);
 
@@ -97,7 +97,7 @@ TEST(PictureSelection, BulkSelectionsOnAnEmptyListChangeNothingAndReport) {
     for (const auto& c : cases) {
         PictureSession session({});
         session.selection.BulkSelect(c.kind, true);
-        EXPECT_EQ(session.list.count(), 0);
+        EXPECT_EQ(session.list().count(), 0);
         expectReport(session.prompts, c.report);
     }
 }
@@ -141,13 +141,13 @@ TEST(PictureSelection, StringsSelectUnmarkedTitlesByStartOrContentInLowerCase) {
         SCOPED_TRACE(c.name);
         PictureSession session(titles);
         for (const QString& name : c.preselected)
-            session.list.row(session.rowOf(name)).selection = SelectionMark::Selected;
-        ASSERT_TRUE(session.titleFile.WriteFSGTitle());
+            session.edit(session.rowOf(name),
+                         [&](PictureRow& r) { r.selection = SelectionMark::Selected; });
 
         session.selection.SelectByStrings(c.strings, c.startsWith);
 
         QStringList selectedNames;
-        for (const PictureRow& row : session.list.rows()) {
+        for (const PictureRow& row : session.list().rows()) {
             if (row.isSelected())
                 selectedNames.append(row.currentName);
         }
@@ -183,7 +183,7 @@ TEST(PictureSelection, ClickTogglesAndShiftClickFillsUpToTheNextSelectedRow) {
         PictureSession session(PictureSession::numbered(5));
         session.setMarks(QString::fromLatin1(c.marks));
         QList<int> counts;
-        QObject::connect(&session.selection, &PictureSelection::selectedCountChanged,
+        QObject::connect(&session.rows, &SessionRows::selectedCountChanged,
                          [&counts](int count) { counts.append(count); });
 
         session.selection.ToggleSelected(c.row, c.extend);
@@ -199,10 +199,9 @@ TEST(PictureSelection, SetSelectedMarksOneRowAndAnnouncesIt) {
     PictureSession session(PictureSession::numbered(3));
     session.setMarks(QStringLiteral("--F"));
     QList<std::pair<int, int>> changed;
-    QObject::connect(&session.selection, &PictureSelection::rowsChanged,
-                     [&changed](int first, int last) {
-                         changed.append({first, last});
-                     });
+    QObject::connect(&session.rows, &SessionRows::rowsChanged, [&changed](int first, int last) {
+        changed.append({first, last});
+    });
 
     session.selection.SetSelected(1, true);
     session.selection.SetSelected(2, false);
@@ -238,7 +237,9 @@ TEST(PictureSelection, FindNextCheckedRowWalksTheSelectedRows) {
     PictureSession session(PictureSession::numbered(7));
     session.setMarks(marks);
     for (int row = 0; row < 7; ++row)
-        session.list.row(row).freeText = texts[row] ? QStringLiteral("text") : QString();
+        session.edit(row, [&](PictureRow& r) {
+            r.freeText = texts[row] ? QStringLiteral("text") : QString();
+        });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const CheckedRowSearch search = session.selection.FindNextCheckedRow(
@@ -257,9 +258,10 @@ TEST(PictureSelection, QueriesCountOnlySelectedAndFailedRows) {
     EXPECT_EQ(session.selection.selectedCount(), 3);
 
     EXPECT_FALSE(session.selection.SelectedWithFreeTextFound());
-    session.list.row(2).freeText = QStringLiteral("passed rows do not count");
+    session.edit(2,
+                 [&](PictureRow& r) { r.freeText = QStringLiteral("passed rows do not count"); });
     EXPECT_FALSE(session.selection.SelectedWithFreeTextFound());
-    session.list.row(3).freeText = QStringLiteral("a failed title does");
+    session.edit(3, [&](PictureRow& r) { r.freeText = QStringLiteral("a failed title does"); });
     EXPECT_TRUE(session.selection.SelectedWithFreeTextFound());
 }
 
@@ -288,11 +290,12 @@ TEST(PictureSelection, AllSelectedWithFreeTextLooksForWorkOutsideTheSelection) {
         SCOPED_TRACE(c.name);
         PictureSession session(PictureSession::numbered(3));
         session.setMarks(QStringLiteral("S-S"));
-        PictureRow& row = session.list.row(1);
-        row.selection = PictureSession::markOf(QLatin1Char(c.mark[0]));
-        row.freeText = QString::fromUtf8(c.freeText);
-        row.subject = QString::fromUtf8(c.subject);
-        row.markedForDeletion = c.markedForDeletion;
+        session.edit(1, [&c](PictureRow& row) {
+            row.selection = PictureSession::markOf(QLatin1Char(c.mark[0]));
+            row.freeText = QString::fromUtf8(c.freeText);
+            row.subject = QString::fromUtf8(c.subject);
+            row.markedForDeletion = c.markedForDeletion;
+        });
         EXPECT_EQ(session.selection.AllSelectedWithFreeText(c.checkSubject, c.storageOn,
                                                             c.subjectPosition),
                   c.expected);
@@ -302,8 +305,8 @@ TEST(PictureSelection, AllSelectedWithFreeTextLooksForWorkOutsideTheSelection) {
 TEST(PictureSelection, AFailedWriteIsShownOnceAndTheListStaysTheTruth) {
     PictureSession session(PictureSession::numbered(4));
     // A folder in the place of the title file makes every write fail.
-    ASSERT_TRUE(QFile::remove(session.titleFile.path()));
-    ASSERT_TRUE(QDir().mkdir(session.titleFile.path()));
+    ASSERT_TRUE(QFile::remove(session.rows.titleFile().path()));
+    ASSERT_TRUE(QDir().mkdir(session.rows.titleFile().path()));
 
     session.selection.BulkSelect(BulkSelection::All, false);
 

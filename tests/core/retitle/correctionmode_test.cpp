@@ -28,9 +28,8 @@ class CorrectionModeTest : public ::testing::Test {
 protected:
     CorrectionModeTest() {
         session.setMarks("SSSSS");
-        session.list.row(4).markedForDeletion = true;
-        session.list.row(4).errorCode = 3;
-        EXPECT_TRUE(session.titleFile.WriteFSGTitle());
+        session.edit(4, [&](PictureRow& r) { r.markedForDeletion = true; });
+        session.edit(4, [&](PictureRow& r) { r.errorCode = 3; });
     }
 
     PictureSession session{PictureSession::numbered(5)};
@@ -38,31 +37,32 @@ protected:
 };
 
 TEST_F(CorrectionModeTest, OnlyErroneousPicturesStaySelected) {
-    EXPECT_EQ(DisplayCorrectionGrid(session.list, session.titleFile, titles), 2);
+    EXPECT_EQ(DisplayCorrectionGrid(session.rows, titles), 2);
 
     EXPECT_EQ(session.marks(), "PFPFP");
     EXPECT_EQ(session.storedMarks(), "PFPFP");
-    EXPECT_EQ(errorColumn(session.list), "04060");
-    EXPECT_EQ(session.list.selectedCount(), 2);
-    EXPECT_EQ(CorrectionStatusText(session.list.row(1)),
+    EXPECT_EQ(errorColumn(session.list()), "04060");
+    EXPECT_EQ(session.rows.selectedCount(), 2);
+    EXPECT_EQ(CorrectionStatusText(session.list().row(1)),
               "Path name exceeds maximum allowed length of 255 characters");
-    EXPECT_EQ(CorrectionStatusText(session.list.row(0)), "");
+    EXPECT_EQ(CorrectionStatusText(session.list().row(0)), "");
 }
 
 TEST_F(CorrectionModeTest, LeavingSelectsTheTestedPicturesAgain) {
-    DisplayCorrectionGrid(session.list, session.titleFile, titles);
-    session.list.row(2).selection = SelectionMark::None; // taken out while correcting
+    DisplayCorrectionGrid(session.rows, titles);
+    session.edit(
+        2, [&](PictureRow& r) { r.selection = SelectionMark::None; }); // taken out while correcting
 
-    EXPECT_EQ(ResetSGTitle(session.list, session.titleFile, &titles), 5);
+    EXPECT_EQ(ResetSGTitle(session.rows, &titles), 5);
     EXPECT_EQ(session.marks(), "SSSSS");
     EXPECT_EQ(session.storedMarks(), "SSSSS");
-    EXPECT_EQ(errorColumn(session.list), "00000");
+    EXPECT_EQ(errorColumn(session.list()), "00000");
 }
 
 TEST_F(CorrectionModeTest, WithoutATitleListEveryMarkedRowIsSelected) {
     session.setMarks("P-FPP");
 
-    EXPECT_EQ(ResetSGTitle(session.list, session.titleFile, nullptr), 4);
+    EXPECT_EQ(ResetSGTitle(session.rows, nullptr), 4);
     EXPECT_EQ(session.marks(), "S-SSS");
     EXPECT_EQ(session.storedMarks(), "S-SSS");
 }

@@ -48,19 +48,19 @@ public:
 
     // Marks a picture selected with its free text, as Stage 2 leaves it.
     void select(const QString& name, const QString& freeText) {
-        PictureRow& row = list.row(rowOf(name));
-        row.selection = SelectionMark::Selected;
-        row.freeText = freeText;
-        row.prefix = "pre";
-        row.suffix = "suf";
-        EXPECT_TRUE(titleFile.WriteFSGTitle());
+        edit(rowOf(name), [&freeText](PictureRow& row) {
+            row.selection = SelectionMark::Selected;
+            row.freeText = freeText;
+            row.prefix = "pre";
+            row.suffix = "suf";
+        });
     }
     void markForDeletion(const QString& name) {
-        PictureRow& row = list.row(rowOf(name));
-        row.selection = SelectionMark::Selected;
-        row.freeText = markedForDeletionText();
-        row.markedForDeletion = true;
-        EXPECT_TRUE(titleFile.WriteFSGTitle());
+        edit(rowOf(name), [](PictureRow& row) {
+            row.selection = SelectionMark::Selected;
+            row.freeText = markedForDeletionText();
+            row.markedForDeletion = true;
+        });
     }
     // The new title of a picture, in the session folder unless another is given.
     void title(const QString& name, const QString& finalTitle, const QString& in = {}) {
@@ -75,8 +75,7 @@ public:
 
     RetitleResult run(RetitleRun::FileMover mover = {}) {
         RetitleRun retitle(
-            {folder, list, titleFile, settings, user, prompts}, logs, [] { return kStart; },
-            std::move(mover));
+            {folder, rows, settings, user, prompts}, logs, [] { return kStart; }, std::move(mover));
         return retitle.Retitle(titles, extensions, nextCounter, hooks);
     }
 
@@ -99,7 +98,7 @@ public:
     }
     SGTitleRec stored(int row) const {
         return SGTitleRec::decode(
-            readBytes(titleFile.path()).mid(row * SGTitleRec::kSize, SGTitleRec::kSize));
+            readBytes(rows.titleFile().path()).mid(row * SGTitleRec::kSize, SGTitleRec::kSize));
     }
 
     QString data = dir.filePath("data/Tessaro");
@@ -146,7 +145,7 @@ TEST(RetitleRunTest, AVoiceFileTravelsWithItsPictureAndTheRowStartsAfresh) {
     EXPECT_EQ(readBytes(bench.at("zelthumb/Beach.JPG")), "thumbnail 1");
     EXPECT_EQ(bench.learned, QStringList({"Beach", "Dunes"}));
 
-    const PictureRow& row = bench.list.row(0);
+    const PictureRow& row = bench.list().row(0);
     EXPECT_EQ(row.selection, SelectionMark::None);
     EXPECT_EQ(row.currentName, "Beach.JPG");
     EXPECT_EQ(row.freeText, "");
@@ -157,7 +156,7 @@ TEST(RetitleRunTest, AVoiceFileTravelsWithItsPictureAndTheRowStartsAfresh) {
     EXPECT_EQ(rec.STSelect, "");
     EXPECT_EQ(rec.STNew, "");
     EXPECT_EQ(rec.STError, "0");
-    EXPECT_EQ(bench.list.row(2).currentName, "IMG_3.JPG");
+    EXPECT_EQ(bench.list().row(2).currentName, "IMG_3.JPG");
     EXPECT_FALSE(result.refilled) << "renames in place keep the list as it is";
 }
 
@@ -196,9 +195,9 @@ TEST(RetitleRunTest, ANameTakenSinceTheTestIsNeverReplaced) {
     EXPECT_EQ(bench.successSounds, 0);
     EXPECT_EQ(result.counts.renameFailures, 2);
     // A failed picture keeps its row, so the user can try again.
-    EXPECT_EQ(bench.list.row(0).selection, SelectionMark::Selected);
-    EXPECT_EQ(bench.list.row(0).freeText, "Beach");
-    EXPECT_EQ(bench.list.row(0).currentName, "IMG_1.JPG");
+    EXPECT_EQ(bench.list().row(0).selection, SelectionMark::Selected);
+    EXPECT_EQ(bench.list().row(0).freeText, "Beach");
+    EXPECT_EQ(bench.list().row(0).currentName, "IMG_1.JPG");
 }
 
 TEST(RetitleRunTest, ASyncFileThatCannotFollowTakesThePictureBack) {
@@ -232,7 +231,7 @@ TEST(RetitleRunTest, ASyncFileThatCannotFollowTakesThePictureBack) {
     EXPECT_EQ(readBytes(bench.at("zelthumb/IMG_1.JPG")), "thumbnail");
     EXPECT_FALSE(QFileInfo::exists(bench.at("Beach.JPG")));
     EXPECT_FALSE(QFileInfo::exists(bench.at("Beach.wav")));
-    EXPECT_EQ(bench.list.row(0).selection, SelectionMark::Selected);
+    EXPECT_EQ(bench.list().row(0).selection, SelectionMark::Selected);
 }
 
 TEST(RetitleRunTest, APictureThatCannotGoBackLeavesItsSyncFilesWhereTheyAre) {
@@ -326,7 +325,7 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
                                              ", new: " + storage + "/Beach.JPG"}));
     EXPECT_TRUE(result.refilled);
     EXPECT_FALSE(result.noPictureLeft);
-    EXPECT_EQ(bench.list.row(0).freeText, "Beach") << "the refill keeps the stored row";
+    EXPECT_EQ(bench.list().row(0).freeText, "Beach") << "the refill keeps the stored row";
     QFile::setPermissions(storage, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -358,7 +357,7 @@ TEST(RetitleRunTest, MovingEveryPictureAwayLeavesNoPictureAndRefillsTheList) {
     EXPECT_FALSE(QFileInfo::exists(bench.at("zelthumb"))) << "an emptied zelthumb goes";
     EXPECT_TRUE(result.refilled);
     EXPECT_TRUE(result.noPictureLeft);
-    EXPECT_TRUE(bench.list.isEmpty());
+    EXPECT_TRUE(bench.list().isEmpty());
 }
 
 // Deletions send their files to a trash of the test's own.
@@ -406,9 +405,9 @@ TEST_F(RetitleDeletionTest, APictureMarkedForDeletionGoesToTheTrashWithItsFiles)
     EXPECT_FALSE(QFileInfo::exists(bench.at("zelthumb")));
     // The list is filled anew from the folder, keeping the other picture's row.
     EXPECT_TRUE(result.refilled);
-    ASSERT_EQ(bench.list.count(), 1);
-    EXPECT_EQ(bench.list.row(0).currentName, "IMG_2.JPG");
-    EXPECT_EQ(bench.list.row(0).freeText, "Dunes");
+    ASSERT_EQ(bench.list().count(), 1);
+    EXPECT_EQ(bench.list().row(0).currentName, "IMG_2.JPG");
+    EXPECT_EQ(bench.list().row(0).freeText, "Dunes");
 }
 
 TEST_F(RetitleDeletionTest, APictureThatCannotGoToTheTrashStaysMarked) {
@@ -422,8 +421,8 @@ TEST_F(RetitleDeletionTest, APictureThatCannotGoToTheTrashStaysMarked) {
               "0 picture(s) succesfully deleted\r\n1 file(s) could not be deleted");
     EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "picture");
     EXPECT_FALSE(result.refilled);
-    EXPECT_TRUE(bench.list.row(0).markedForDeletion);
-    EXPECT_EQ(bench.list.row(0).selection, SelectionMark::Selected);
+    EXPECT_TRUE(bench.list().row(0).markedForDeletion);
+    EXPECT_EQ(bench.list().row(0).selection, SelectionMark::Selected);
 }
 
 struct CounterCase {

@@ -25,19 +25,21 @@ protected:
     }
     QString pathOf(const QString& name) const { return QDir(session->folder).filePath(name); }
     void retitle(const QString& name, const QString& freeText) {
-        PictureRow& row = session->list.row(session->rowOf(name));
-        row.selection = SelectionMark::Selected;
-        row.freeText = freeText;
+        session->edit(session->rowOf(name), [&freeText](PictureRow& row) {
+            row.selection = SelectionMark::Selected;
+            row.freeText = freeText;
+        });
     }
     void markForDeletion(const QString& name) {
-        PictureRow& row = session->list.row(session->rowOf(name));
-        row.selection = SelectionMark::Selected;
-        row.markedForDeletion = true;
+        session->edit(session->rowOf(name), [](PictureRow& row) {
+            row.selection = SelectionMark::Selected;
+            row.markedForDeletion = true;
+        });
     }
 
     TestPreviewResult run() {
         const TestPreviewInputs inputs{.sessionFolder = session->folder,
-                                       .pictures = session->list,
+                                       .pictures = session->list(),
                                        .settings = settings,
                                        .counterStart = counterStart,
                                        .setup = setup,
@@ -404,8 +406,7 @@ TEST_F(TestPreviewRunTest, RowsWithAnyMarkAreTested) {
     retitle("p2.jpg", "b");
     retitle("p3.jpg", "c");
     retitle("p4.jpg", "d");
-    session->list.row(session->rowOf("p3.jpg")).selection = SelectionMark::Failed;
-    session->list.row(session->rowOf("p4.jpg")).selection = SelectionMark::Passed;
+    session->setMarks("-SFP");
 
     const TestPreviewResult result = run();
 

@@ -33,8 +33,8 @@ class StartTestPreviewTest : public ::testing::Test {
 protected:
     StartTestPreviewTest() {
         session.setMarks("S-S-");
-        session.list.row(1).freeText = "dunes";
-        session.list.row(2).markedForDeletion = true;
+        session.edit(1, [&](PictureRow& r) { r.freeText = "dunes"; });
+        session.edit(2, [&](PictureRow& r) { r.markedForDeletion = true; });
         writeBytes(folderUnique, {});
         writeBytes(syncExt, SyncExtRec{"xmp", true}.encode() + SyncExtRec{"thm", false}.encode());
     }
@@ -96,8 +96,8 @@ TEST_F(StartTestPreviewTest, UnselectedPicturesWithFreeTextAreOffered) {
 }
 
 TEST_F(StartTestPreviewTest, SubjectsCountWhenTheyPlaceTheStorageFolder) {
-    session.list.row(1).freeText.clear();
-    session.list.row(3).subject = "Holiday";
+    session.edit(1, [](PictureRow& r) { r.freeText.clear(); });
+    session.edit(3, [&](PictureRow& r) { r.subject = "Holiday"; });
     settings.usePSM = true;
     subjectPosition = 1;
     session.prompts.queueAnswer(PromptButton::Yes);

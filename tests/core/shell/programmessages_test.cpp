@@ -141,10 +141,7 @@ namespace {
 class RunMessageTest : public ::testing::Test {
 protected:
     void SetUp() override { settings.record().showMessage = QList<bool>(10, true); }
-    void TearDown() override {
-        setStorageSetupPrompt({});
-        setCurrentLanguage(Language::english());
-    }
+    void TearDown() override { setCurrentLanguage(Language::english()); }
 
     void switchOff(ProgramMessage message) {
         settings.record().showMessage[int(message) - 1] = false;
@@ -171,7 +168,7 @@ TEST_F(RunMessageTest, SwitchedOffMessagesShowNothingAndContinueExceptTheStorage
         {ProgramMessage::RemovableDrive, true},    {ProgramMessage::ClipboardToDictionary, true},
         {ProgramMessage::StorageSetup, false},
     };
-    setStorageSetupPrompt([] { return MessageAnswer{PromptButton::Ok, true}; });
+    prompts.setStorageSetupAnswer(MessageAnswer{PromptButton::Ok, true});
     for (const auto& c : cases) {
         switchOff(c.message);
         EXPECT_EQ(RunForm6Message(c.message, settings, prompts), c.result) << int(c.message);
@@ -215,7 +212,7 @@ TEST_F(RunMessageTest, TheFormOfAnotherWayToStartFollowsHowTheProgramWasStarted)
               QStringLiteral("U kunt Tessaro ook starten door op het pictogram op uw bureaublad"));
 }
 
-TEST_F(RunMessageTest, StorageSetupWithoutItsPromptShowsNothingAndDoesNotSetUp) {
+TEST_F(RunMessageTest, StorageSetupThatCannotBeOfferedShowsNothingAndDoesNotSetUp) {
     EXPECT_FALSE(RunForm6Message(ProgramMessage::StorageSetup, settings, prompts));
     EXPECT_TRUE(prompts.messageWindows().isEmpty());
     EXPECT_TRUE(settings.record().showsMessage(6));
@@ -232,7 +229,7 @@ TEST_F(RunMessageTest, StorageSetupPromptAnswersOnlyOkAsSetUpAndStoresItsBox) {
         {{PromptButton::No, false}, false},
     };
     for (const auto& c : cases) {
-        setStorageSetupPrompt([&c] { return c.answer; });
+        prompts.setStorageSetupAnswer(c.answer);
         EXPECT_EQ(RunForm6Message(ProgramMessage::StorageSetup, settings, prompts), c.result);
         EXPECT_EQ(storedSwitch(ProgramMessage::StorageSetup), c.answer.showNextTime);
     }

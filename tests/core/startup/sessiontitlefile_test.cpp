@@ -193,7 +193,7 @@ TEST_F(SessionTitleFileTest, OnlyTheLastStoredStage2RowDecidesTheEditRow) {
     }
 
     // A refill re-derives the edit row from the file; it keeps Single for a single edit.
-    ASSERT_TRUE(titleFile.UpdateFSGTitleRec(2, true, false));
+    ASSERT_TRUE(titleFile.UpdateFSGTitleRec(2, RowWrite::EditingOne));
     ASSERT_TRUE(titleFile.FillSGTitle(false));
     EXPECT_EQ(list.editRow(), 2);
     EXPECT_EQ(list.editMode(), EditMode::Single);
@@ -320,7 +320,7 @@ TEST_F(SessionTitleFileTest, NameOutsideTheCodePageIsNotRecognisedNextTime) {
     EXPECT_EQ(list.row(0).currentName, name);
     EXPECT_EQ(records()[0].STOld, QStringLiteral("?mega.jpg"));
     list.row(0).freeText = QStringLiteral("Greek");
-    ASSERT_TRUE(titleFile.UpdateFSGTitleRec(0, false, false));
+    ASSERT_TRUE(titleFile.UpdateFSGTitleRec(0, RowWrite::Plain));
 
     list.setResumed(true);
     ASSERT_TRUE(titleFile.FillSGTitle(true));
@@ -369,7 +369,7 @@ TEST_F(SessionTitleFileTest, UpdateWritesTheRowAtItsRecord) {
     row.errorCode = 6;
     row.subjectNumber = 7;
     row.subject = QStringLiteral("Subject 7");
-    ASSERT_TRUE(titleFile.UpdateFSGTitleRec(1, true, true));
+    ASSERT_TRUE(titleFile.UpdateFSGTitleRec(1, RowWrite::EditingAll));
 
     const QByteArray after = test::readBytes(titleFile.path());
     ASSERT_EQ(after.size(), before.size());
@@ -394,7 +394,7 @@ TEST_F(SessionTitleFileTest, MarkForDeletionRoundTrips) {
     ASSERT_TRUE(titleFile.FillSGTitle(true));
     list.row(0).markedForDeletion = true;
     list.row(0).freeText = markedForDeletionText();
-    ASSERT_TRUE(titleFile.UpdateFSGTitleRec(0, false, false));
+    ASSERT_TRUE(titleFile.UpdateFSGTitleRec(0, RowWrite::Plain));
     EXPECT_TRUE(records()[0].STMarkDelete);
     EXPECT_EQ(records()[0].STNew, QStringLiteral("[Marked for deletion]"));
 
@@ -412,7 +412,7 @@ TEST_F(SessionTitleFileTest, FailedUpdateIsShownAndTheListKeepsTheChange) {
     ASSERT_TRUE(QDir().mkpath(titleFile.path()));
 
     list.row(0).freeText = QStringLiteral("kept");
-    EXPECT_FALSE(titleFile.UpdateFSGTitleRec(0, false, false));
+    EXPECT_FALSE(titleFile.UpdateFSGTitleRec(0, RowWrite::Plain));
     EXPECT_EQ(list.row(0).freeText, QStringLiteral("kept"));
     ASSERT_EQ(prompts.questions().size(), 1);
     EXPECT_EQ(prompts.questions()[0].kind, PromptKind::Error);

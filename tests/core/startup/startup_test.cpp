@@ -56,20 +56,20 @@ TEST_F(StartupTest, FirstStartCreatesThePerUserFilesAndTheSession) {
 
     ASSERT_TRUE(startup.InitSession(pictures));
     ASSERT_TRUE(startup.OpenSession());
-    EXPECT_FALSE(startup.resumed());
+    EXPECT_FALSE(startup.session().rows().resumed());
     for (const char* file : {"TessActiveDic.dat", "TessAContextDic.dat", "PicNewFolder.dat"})
         EXPECT_EQ(QFileInfo(pictures + "/" + file).size(), 0) << file;
     EXPECT_EQ(QFileInfo(pictures + "/TessSessionSet.dat").size(), 520);
     EXPECT_EQ(QFileInfo(pictures + "/TessSGTitle2.dat").size(), 2 * 900);
-    ASSERT_EQ(startup.pictures().count(), 2);
-    EXPECT_EQ(startup.pictures().row(0).currentName, QStringLiteral("a.jpg"));
+    ASSERT_EQ(startup.session().rows().count(), 2);
+    EXPECT_EQ(startup.session().rows().row(0).currentName, QStringLiteral("a.jpg"));
 
     Startup again(prompts, system);
     ASSERT_TRUE(again.InitApplication(data, {1280, 1024, false}, kEnglish));
     ASSERT_TRUE(again.InitSession(pictures));
     ASSERT_TRUE(again.OpenSession());
-    EXPECT_TRUE(again.resumed());
-    EXPECT_EQ(again.pictures().count(), 2);
+    EXPECT_TRUE(again.session().rows().resumed());
+    EXPECT_EQ(again.session().rows().count(), 2);
 }
 
 TEST_F(StartupTest, ScreenFactsDecideTheWindow) {

@@ -50,6 +50,30 @@ TEST(ElementSettings, ExtractionAndCounterExcludeEachOther) {
     EXPECT_FALSE(settings.useCounter);
 }
 
+TEST(CounterStart, DigitsWithinTheStoredRangeOnly) {
+    const struct {
+        const char* typed;
+        bool accepted; // while typing
+        std::optional<qint32> value;
+    } cases[] = {
+        {"", true, std::nullopt},
+        {"0", true, 0},
+        {"0041", true, 41},
+        {"2147483647", true, 2147483647},
+        {"2147483648", false, std::nullopt},
+        {"-5", false, std::nullopt},
+        {"+5", false, std::nullopt},
+        {" 5", false, std::nullopt},
+        {"4a", false, std::nullopt},
+        {"\u0664", false, std::nullopt}, // a digit of another script
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        EXPECT_EQ(IsCounterStartInput(typed), c.accepted) << c.typed;
+        EXPECT_EQ(ParseCounterStart(typed), c.value) << c.typed;
+    }
+}
+
 TEST(NumberWillFit, OnlyAnUsedCounterCanBeTooLong) {
     SessionSettingsRec settings;
     settings.digitsIndex = 1; // two digits

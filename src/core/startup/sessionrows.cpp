@@ -1,0 +1,67 @@
+#include "core/startup/sessionrows.h"
+
+#include <algorithm>
+
+namespace tessaro {
+
+SessionRows::SessionRows(const QString& folder, SubjectStore& subjects, UserPrompts& prompts,
+                         QObject* parent)
+    : QObject(parent)
+    , m_file(folder, m_list, subjects, prompts) {}
+
+bool SessionRows::update(int row, const Change& change, RowWrite how) {
+    if (!contains(row))
+        return false;
+    const Batch batch(*this);
+    PictureRow& target = m_list.row(row);
+    const bool wasSelected = target.isSelected();
+    change(target);
+    m_selectedCount += int(target.isSelected()) - int(wasSelected);
+    m_firstTouched = m_firstTouched < 0 ? row : std::min(m_firstTouched, row);
+    m_lastTouched = std::max(m_lastTouched, row);
+    if (m_writing)
+        m_writing = m_file.UpdateFSGTitleRec(row, how);
+    return m_writing;
+}
+
+bool SessionRows::fill(bool checkMissing) {
+    const bool filled = m_file.FillSGTitle(checkMissing);
+    m_selectedCount = m_list.selectedCount();
+    emit refilled();
+    emit selectedCountChanged(m_selectedCount);
+    return filled;
+}
+
+bool SessionRows::rewrite() {
+    return m_file.WriteFSGTitle();
+}
+
+void SessionRows::beginBatch() {
+    if (m_batchDepth++ > 0)
+        return;
+    m_file.keepOpen();
+    m_writing = true;
+    m_firstTouched = m_lastTouched = -1;
+    m_countBefore = m_selectedCount;
+}
+
+void SessionRows::endBatch() {
+    if (--m_batchDepth > 0)
+        return;
+    m_file.release();
+    if (m_firstTouched >= 0)
+        emit rowsChanged(m_firstTouched, m_lastTouched);
+    if (m_selectedCount != m_countBefore)
+        emit selectedCountChanged(m_selectedCount);
+}
+
+SessionRows::Batch::Batch(SessionRows& rows)
+    : m_rows(rows) {
+    m_rows.beginBatch();
+}
+
+SessionRows::Batch::~Batch() {
+    m_rows.endBatch();
+}
+
+} // namespace tessaro
