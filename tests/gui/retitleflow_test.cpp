@@ -1,5 +1,6 @@
 #include "core/startup/overallsettingsrec.h"
 #include "core/startup/startup.h"
+#include "gui/editing/stage1column.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/titlegridmodel.h"
 #include "gui/retitle/reportview.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -129,6 +131,30 @@ TEST_F(RetitleFlowTest, RetitleNowRenamesWithTheVoiceFileLogsAndShowsTheNewNames
               "3 picture(s) successfully retitled, 1 file(s) synchronized");
     // Nothing is selected any more.
     EXPECT_FALSE(window.stage3->BtnTestPreview->isEnabled());
+}
+
+TEST_F(RetitleFlowTest, NothingElseCanStartWhileTheRunGoesOn) {
+    prepare({"Beach", "Dunes", "Sea"});
+    int checked = 0;
+    prompts.setYieldHook([&] {
+        if (!window.busy())
+            return;
+        ++checked;
+        EXPECT_FALSE(window.menuBar()->isEnabled());
+        EXPECT_FALSE(window.stage1->isEnabled());
+        EXPECT_FALSE(window.stage3->isEnabled());
+        // The selection keys are the window's own: they must not act inside the run.
+        const QString before = marks();
+        QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(marks(), before);
+    });
+    testAndPreview([](TestPreviewWindow& shown) { shown.BtnRetitle->click(); });
+
+    EXPECT_GT(checked, 0);
+    EXPECT_EQ(folderFiles(), QStringList({"Beach.jpg", "Dunes.jpg", "Dunes.wav", "Sea.jpg"}));
+    EXPECT_FALSE(window.busy());
+    EXPECT_TRUE(window.menuBar()->isEnabled());
+    EXPECT_TRUE(window.stage3->isEnabled());
 }
 
 TEST_F(RetitleFlowTest, ANameTakenAfterTheTestIsNeverReplaced) {

@@ -32,10 +32,6 @@ bool SessionRows::fill(bool checkMissing) {
     return filled;
 }
 
-bool SessionRows::rewrite() {
-    return m_file.WriteFSGTitle();
-}
-
 void SessionRows::beginBatch() {
     if (m_batchDepth++ > 0)
         return;

@@ -44,8 +44,6 @@ public:
 
     // Rebuilds the rows from the folder (see SessionTitleFile::FillSGTitle) and announces it.
     bool fill(bool checkMissing);
-    // Rewrites the whole title file from the rows.
-    bool rewrite();
 
     // While a batch lives, row writes go through one open title file, at most one failed write
     // is shown, and the rows it touched are announced once when it ends. Batches nest: the

@@ -62,7 +62,7 @@ QString captionFor(const QString& folder) {
 }
 
 // The first tick of the start timer: the window becomes the user's.
-void finishStart(MainWindow& window, Startup& startup, DialogPrompts& prompts,
+void finishStart(MainWindow& window, Startup& startup, UserPrompts& prompts,
                  const QString& folder) {
     UserSettings& user = startup.userData().settings();
     if (user.record().lastSessionFolder != folder) {
