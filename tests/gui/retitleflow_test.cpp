@@ -7,6 +7,7 @@
 #include "gui/retitle/retitlecontroller.h"
 #include "gui/retitle/testpreviewwindow.h"
 #include "gui/shell/mainwindow.h"
+#include "gui/shell/statusbar.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/titles/stage3panel.h"
 #include "support/fakeprompts.h"
@@ -204,6 +205,14 @@ TEST_F(RetitleFlowTest, ErroneousTitlesAreSetApartForCorrectionUntilEscape) {
     EXPECT_EQ(prompts.statuses().last().text, "Title cannot be empty");
     EXPECT_EQ(prompts.statuses().last().colour, StatusColour::Red);
     EXPECT_EQ(folderFiles(), QStringList({"p1.jpg", "p2.jpg", "p2.wav", "p3.jpg"}));
+
+    // Another message comes and goes: the current picture's error shows again.
+    prompts.status("Something else", 0, 1, StatusColour::Black);
+    window.statusPanels->messageTimer().start(1);
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return prompts.statuses().last().text != "Something else"; }));
+    EXPECT_EQ(prompts.statuses().last().text, "Title cannot be empty");
+    EXPECT_EQ(prompts.statuses().last().colour, StatusColour::Red);
 
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(controllers.retitle->correcting());

@@ -1,5 +1,6 @@
 #include "core/editing/illegalchars.h"
 
+#include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 
 #include <algorithm>
@@ -41,8 +42,7 @@ QString IllegalNameCharList() {
 }
 
 QString IllegalCharMessage() {
-    return QStringLiteral(
-               "A file- or folder name cannot contain any of the following characters:") +
+    return text(293, "A file- or folder name cannot contain any of the following characters:") +
            IllegalNameCharList();
 }
 

@@ -40,8 +40,8 @@ ResRemoveWord RemoveWordAt(QStringView text, int caret) {
     if (s > 1) {
         --s; // the blank before the word
         ++count;
-    } else if (e <= text.size()) {
-        ++count; // the blank after the word
+    } else if (e < text.size()) {
+        ++count; // the blank after the word, unless it ends the text
     }
     r.WordRemoved = text.sliced(s - 1, count).toString();
     r.Title = text.toString().remove(s - 1, count);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace tessaro {
 namespace {
 
@@ -92,6 +94,11 @@ std::optional<QByteArray> RecordFile::readAt(int index) {
 bool RecordFile::writeAt(int index, const QByteArray& record) {
     Q_ASSERT(record.size() == m_recordSize);
     if (m_kept) {
+        // A file removed or replaced meanwhile is not written behind the user's back.
+        if (!keptFileInPlace()) {
+            release();
+            return fail(QStringLiteral("The file was removed or replaced"));
+        }
         if (!writeInto(*m_kept, m_keptRecords, index, record))
             return false;
         m_keptRecords = std::max(m_keptRecords, qint64(index) + 1);
@@ -125,6 +132,14 @@ bool RecordFile::keepOpen() {
 
 void RecordFile::release() {
     m_kept.reset();
+}
+
+bool RecordFile::keptFileInPlace() const {
+    struct stat atPath {};
+    struct stat kept {};
+    return ::stat(QFile::encodeName(m_path).constData(), &atPath) == 0 &&
+           ::fstat(m_kept->handle(), &kept) == 0 && atPath.st_dev == kept.st_dev &&
+           atPath.st_ino == kept.st_ino;
 }
 
 bool RecordFile::append(const QByteArray& record) {

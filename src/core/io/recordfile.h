@@ -45,6 +45,8 @@ public:
 private:
     bool fail(const QString& error);
     bool writeInto(QFile& file, qint64 records, int index, const QByteArray& record);
+    // The kept file is still the one the path names.
+    bool keptFileInPlace() const;
 
     QString m_path;
     int m_recordSize;

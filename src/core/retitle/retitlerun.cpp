@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 namespace tessaro {
 namespace {
@@ -179,6 +180,7 @@ void RetitleRun::RenamePictures(const RtitleList& titles, RetitleCounts& counts,
             m_log.WriteLog(LogEvent::RenameFailed, oldPath, newPath);
         if (renamed == 0) {
             ++counts.renameFailures;
+            keepRowOnDisk(row, newPath);
         } else {
             if (hooks.learn)
                 hooks.learn(picture.freeText);
@@ -232,7 +234,7 @@ int RetitleRun::RenameIsSuccess(const QString& oldPath, const QString& newPath) 
     m_log.WriteLog(LogEvent::Renamed, oldPath, newPath);
     QList<Moved> moved;
     if (!MoveSyncFiles(oldPath, newPath, moved)) {
-        Rollback(oldPath, newPath, moved);
+        m_stranded = !Rollback(oldPath, newPath, moved);
         return 0;
     }
     // Only a picture that stays renamed takes its thumbnail copy along.
@@ -259,13 +261,13 @@ bool RetitleRun::MoveSyncFiles(const QString& oldPath, const QString& newPath,
     return true;
 }
 
-void RetitleRun::Rollback(const QString& oldPath, const QString& newPath,
+bool RetitleRun::Rollback(const QString& oldPath, const QString& newPath,
                           const QList<Moved>& moved) {
     m_log.WriteLog(LogEvent::RollbackStarts);
     if (!move(newPath, oldPath)) {
         m_log.WriteLog(LogEvent::RollbackFailed, newPath, oldPath);
         m_log.WriteLog(LogEvent::RollbackTerminated);
-        return;
+        return false;
     }
     m_log.WriteLog(LogEvent::MovedBack, newPath, oldPath);
     for (const Moved& file : moved) {
@@ -275,6 +277,19 @@ void RetitleRun::Rollback(const QString& oldPath, const QString& newPath,
         m_log.WriteLog(back ? LogEvent::SyncMovedBack : LogEvent::SyncRollbackFailed, file.to,
                        file.from);
     }
+    return true;
+}
+
+// A picture that failed but could not be moved back stands under its new name: when that is in
+// the session folder, its row names it (it stays selected, its free text kept).
+void RetitleRun::keepRowOnDisk(int row, const QString& newPath) {
+    if (!std::exchange(m_stranded, false))
+        return;
+    const QFileInfo stranded(newPath);
+    if (QDir::cleanPath(stranded.path()) != m_names->folder())
+        return;
+    m_session.rows.update(row,
+                          [name = stranded.fileName()](PictureRow& r) { r.currentName = name; });
 }
 
 void RetitleRun::MoveThumbnail(const QString& oldPath, const QString& newPath) {

@@ -102,7 +102,9 @@ private:
     int RenameIsSuccess(const QString& oldPath, const QString& newPath);
     // Moves the synchronized files of the picture after it; false when one cannot follow.
     bool MoveSyncFiles(const QString& oldPath, const QString& newPath, QList<Moved>& moved);
-    void Rollback(const QString& oldPath, const QString& newPath, const QList<Moved>& moved);
+    // Moves the picture and its synchronized files back; false when the picture cannot go back.
+    bool Rollback(const QString& oldPath, const QString& newPath, const QList<Moved>& moved);
+    void keepRowOnDisk(int row, const QString& newPath);
     void MoveThumbnail(const QString& oldPath, const QString& newPath);
     bool move(const QString& from, const QString& to);
     void finish(RetitleResult& result, qint64 nextCounter, const RetitleHooks& hooks);
@@ -115,6 +117,7 @@ private:
     QStringList m_extensions;
     std::unique_ptr<FolderNameIndex> m_names; // the session folder, during a run
     bool m_thumbnails = false; // the session folder held its thumbnail folder when the run began
+    bool m_stranded = false;   // the last failed picture could not be moved back
 };
 
 } // namespace tessaro

@@ -42,6 +42,12 @@ int PictureList::selectedCount() const {
                              [](const PictureRow& row) { return row.isSelected(); }));
 }
 
+bool PictureList::errorRowsMarked() const {
+    return std::any_of(m_rows.cbegin(), m_rows.cend(), [](const PictureRow& row) {
+        return row.selection == SelectionMark::Failed;
+    });
+}
+
 void PictureList::setEdit(int row, EditMode mode) {
     m_editRow = mode == EditMode::None ? -1 : row;
     m_editMode = mode;

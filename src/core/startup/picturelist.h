@@ -60,6 +60,8 @@ public:
 
     // Rows marked ">>i" or ">".
     int selectedCount() const;
+    // Some row is marked ">": its title failed the last test.
+    bool errorRowsMarked() const;
 
     // The title file existed when the session was opened (or was just converted).
     bool resumed() const { return m_resumed; }

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 
@@ -77,12 +78,14 @@ bool SessionTitleFile::ConvertOldSGTitle() {
 }
 
 bool SessionTitleFile::FillSGTitle(bool checkMissing) {
+    // The stored rows are read before the list is emptied: a file that cannot be read leaves
+    // the list as it was.
+    if (m_list.resumed() && !readStoredTitles())
+        return false;
     m_list.clearRows();
     m_list.setErrorRows(false);
     m_list.setLostSubjects(false);
     m_list.setEdit(-1, EditMode::None);
-    if (m_list.resumed() && !readStoredTitles())
-        return false;
 
     QStringList names = ListPictureFiles(m_folder, m_prompts);
     SortPictureNames(names);
@@ -227,19 +230,34 @@ bool SessionTitleFile::WriteFSGTitle() {
 
 bool SessionTitleFile::UpdateFSGTitleRec(int row, RowWrite how) {
     Q_ASSERT(row >= 0 && row < m_list.count());
-    if (!m_records.writeAt(row, WriteFSGTitleRec(row, how).encode())) {
-        m_error = m_records.errorString();
-        m_prompts.ask(PromptKind::Error, UpdateErrorMessage(m_path), PromptButton::Ok);
-        return false;
+    if (m_records.writeAt(row, WriteFSGTitleRec(row, how).encode()))
+        return true;
+    m_error = m_records.errorString();
+    if (!QFileInfo::exists(m_path) && restoreFromList()) {
+        m_prompts.ask(PromptKind::Warning, TitleFileRestoredMessage(m_path), PromptButton::Ok);
+        return true;
     }
+    m_prompts.ask(PromptKind::Error, UpdateErrorMessage(m_path), PromptButton::Ok);
+    return false;
+}
+
+// A title file removed while the session is open is written again from the list, which holds
+// every row; row writes that kept the old file open go on in the new one.
+bool SessionTitleFile::restoreFromList() {
+    if (!WriteFSGTitle())
+        return false;
+    if (m_keeping)
+        m_records.keepOpen();
     return true;
 }
 
 void SessionTitleFile::keepOpen() {
+    m_keeping = true;
     m_records.keepOpen();
 }
 
 void SessionTitleFile::release() {
+    m_keeping = false;
     m_records.release();
 }
 

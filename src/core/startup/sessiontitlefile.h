@@ -48,7 +48,8 @@ public:
     // checkMissing the list's missing count becomes the number of stored rows without a
     // picture, else 0. Fails when the title file cannot be read or rewritten.
     bool FillSGTitle(bool checkMissing);
-    // Writes one row into its record after a change. A failure is shown to the user.
+    // Writes one row into its record after a change. A failure is shown to the user; a title
+    // file that was removed meanwhile is written again whole from the list, and the user told.
     bool UpdateFSGTitleRec(int row, RowWrite how);
     // Rewrites the whole file from the list; only the edit row keeps its Stage 2 mark.
     bool WriteFSGTitle();
@@ -77,6 +78,7 @@ private:
     // The stored rows whose picture was not found.
     int CheckInPrevNotInCurrent() const;
     SGTitleRec WriteFSGTitleRec(int row, RowWrite how) const;
+    bool restoreFromList();
 
     QString m_folder;
     QString m_path;
@@ -86,6 +88,7 @@ private:
     UserPrompts& m_prompts;
     QString m_error;
     RecordFile m_records;
+    bool m_keeping = false; // row writes keep the file open
 
     QList<TmpPicTitleRec> m_stored;
     QHash<QString, int> m_storedByName;         // exact stored name -> first record

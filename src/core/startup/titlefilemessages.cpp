@@ -31,6 +31,12 @@ QString UpdateErrorMessage(const QString& path) {
            text(347, " but the chance of other failures occurring are big.");
 }
 
+QString TitleFileRestoredMessage(const QString& path) {
+    return text(901, "The session file ") + QDir::toNativeSeparators(path) +
+           text(902, " was removed while the session was open; it has been written again from "
+                     "the list of pictures.");
+}
+
 QString ConversionFailedMessage() {
     return QStringLiteral("Conversion of workfiles failed!\r\nPlease remove the workfiles manually "
                           "and restart Tessaro\r\nThis should not have occurred, sorry for the "

@@ -11,6 +11,8 @@ class UserPrompts;
 QString LostSubjectsMessage();
 // Shown when a row could not be written into the title file at path.
 QString UpdateErrorMessage(const QString& path);
+// The title file was removed while the session was open and has been written again.
+QString TitleFileRestoredMessage(const QString& path);
 // Shown when the older title file could not be converted.
 QString ConversionFailedMessage();
 

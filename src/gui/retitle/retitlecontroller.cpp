@@ -12,6 +12,7 @@
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/statusbar.h"
+#include "gui/shell/uipacer.h"
 #include "gui/titles/stage3controller.h"
 
 #include <QApplication>
@@ -50,6 +51,11 @@ RetitleController::RetitleController(MainWindow& window, UserData& user, Session
     });
     connect(&stage1, &Stage1Controller::currentRowChanged, this,
             &RetitleController::showCorrectionStatus);
+    // When another message's time is up, the current picture's error comes back.
+    connect(window.statusPanels, &StatusBar::messageTimeUp, this, [this] {
+        if (m_session.rows().list().errorRowsMarked())
+            showRowError(m_stage1.currentPictureRow());
+    });
 }
 
 std::optional<TestPreviewSetup> RetitleController::checkBeforeTest() {
@@ -137,15 +143,20 @@ void RetitleController::Retitle(const TestPreviewResult& result, const QStringLi
                     .userSettings = m_user.settings(),
                     .prompts = m_prompts},
                    m_user.files().logsFolder);
-    const RetitleResult done =
-        run.Retitle(result.titles, extensions, result.runningCounter,
-                    {.currentRow = [this](int row) { m_stage1.setCurrentPictureRow(row); },
-                     .learn = {},
-                     .dictionaryChanged = {},
-                     .successSound =
-                         [this] {
-                             m_window.PlayDoneSound();
-                         }});
+    const RetitleResult done = run.Retitle(result.titles, extensions, result.runningCounter,
+                                           {.currentRow =
+                                                [this, pacer = UiPacer()](int row) mutable {
+                                                    // The grid follows the run at the pace the
+                                                    // window repaints.
+                                                    if (pacer.due())
+                                                        m_stage1.setCurrentPictureRow(row);
+                                                },
+                                            .learn = {},
+                                            .dictionaryChanged = {},
+                                            .successSound =
+                                                [this] {
+                                                    m_window.PlayDoneSound();
+                                                }});
     // The title list is used up by the run.
     m_titles.clear();
     m_haveTitles = false;
@@ -187,8 +198,13 @@ void RetitleController::ResetSGTitle() {
 
 // While erroneous titles are corrected, the error of the current picture shows in red.
 void RetitleController::showCorrectionStatus(int row) {
+    if (m_correcting)
+        showRowError(row);
+}
+
+void RetitleController::showRowError(int row) {
     const SessionRows& rows = m_session.rows();
-    if (!m_correcting || !rows.contains(row))
+    if (!rows.contains(row))
         return;
     m_prompts.status(CorrectionStatusText(rows.row(row)), kCorrectionPanel, 0, StatusColour::Red);
 }

@@ -51,6 +51,7 @@ private:
     void DisplayCorrectionGrid();
     void ResetSGTitle();
     void showCorrectionStatus(int row);
+    void showRowError(int row);
 
     MainWindow& m_window;
     UserData& m_user;

@@ -86,7 +86,8 @@ void DialogPrompts::errorSound() {
 }
 
 void DialogPrompts::yieldToUi() {
-    QApplication::processEvents();
+    if (m_pacer.due())
+        QApplication::processEvents();
 }
 
 } // namespace tessaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shell/userprompts.h"
+#include "gui/shell/uipacer.h"
 
 #include <functional>
 
@@ -29,6 +30,7 @@ public:
     std::optional<MessageAnswer> offerStorageSetup() override;
     void status(const QString& text, int panel, int seconds, StatusColour colour) override;
     void errorSound() override;
+    // Lets the window system catch up, at most about 30 times a second.
     void yieldToUi() override;
 
 private:
@@ -36,6 +38,7 @@ private:
     const Theme* m_theme;
     StatusSink m_statusSink;
     std::function<void()> m_soundSink;
+    UiPacer m_pacer;
 };
 
 } // namespace tessaro

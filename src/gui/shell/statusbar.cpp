@@ -56,6 +56,7 @@ void StatusBar::setTheme(const Theme& theme) {
 void StatusBar::MessageTimerTimer() {
     m_texts[0].clear();
     update();
+    emit messageTimeUp();
 }
 
 QRect StatusBar::panelRect(int panel) const {

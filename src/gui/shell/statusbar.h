@@ -25,8 +25,12 @@ public:
     QTimer& messageTimer() { return MessageTimer; }
     void setTheme(const Theme& theme);
 
-    // The message's time is up: panel 0 is cleared.
+    // The message's time is up: panel 0 is cleared, and whoever has a lasting text for it is
+    // told.
     void MessageTimerTimer();
+
+signals:
+    void messageTimeUp();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "gui/startup/programstart.h"
 
 #include "core/platform/datalocation.h"
+#include "core/platform/systemfacts.h"
 #include "core/shell/language.h"
 #include "core/startup/picturetypes.h"
 #include "core/startup/runform6message.h"
@@ -30,28 +31,6 @@ void pause(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-// The folder the session opens, or an empty text when the user stopped. An error is left in
-// the start-up.
-QString openFolder(Startup& startup, QString folder, FolderChooser& chooser, QString& failure) {
-    if (!folder.isEmpty() && QFileInfo(folder).isDir() && !FolderHoldsPictures(folder))
-        folder.clear();
-    if (folder.isEmpty()) {
-        const auto chosen = chooser.choose(FolderChooser::Mode::Start);
-        if (!chosen)
-            return {};
-        folder = sessionFolderArgument(*chosen);
-    } else if (!QFileInfo(folder).isDir()) {
-        failure = QStringLiteral("Tessaro: Folder '") + QDir::toNativeSeparators(folder) +
-                  QStringLiteral("' does not exist, program terminated");
-        return {};
-    }
-    if (!startup.InitSession(folder) || !startup.OpenSession()) {
-        failure = startup.startupError();
-        return {};
-    }
-    return folder;
 }
 
 QString captionFor(const QString& folder) {
@@ -91,8 +70,34 @@ Startup::ScreenFacts screenFactsOf(const QScreen* screen) {
 QString sessionFolderArgument(const QString& argument) {
     if (argument.isEmpty())
         return {};
+    // A network location keeps its two leading separators, so the session refuses it.
+    if (isNetworkPath(argument))
+        return QString(argument).replace(u'\\', u'/');
     const QString cleaned = QDir::cleanPath(QDir::fromNativeSeparators(argument));
     return QDir::isAbsolutePath(cleaned) ? cleaned : QDir(cleaned).absolutePath();
+}
+
+QString openSessionFolder(Startup& startup, const QString& argument, FolderChooser& chooser,
+                          QString& failure) {
+    QString folder = sessionFolderArgument(argument);
+    const bool network = isNetworkPath(folder);
+    if (!network && !folder.isEmpty() && QFileInfo(folder).isDir() && !FolderHoldsPictures(folder))
+        folder.clear();
+    if (folder.isEmpty()) {
+        const auto chosen = chooser.choose(FolderChooser::Mode::Start);
+        if (!chosen)
+            return {};
+        folder = sessionFolderArgument(*chosen);
+    } else if (!network && !QFileInfo(folder).isDir()) {
+        failure = QStringLiteral("Tessaro: Folder '") + QDir::toNativeSeparators(folder) +
+                  QStringLiteral("' does not exist, program terminated");
+        return {};
+    }
+    if (!startup.InitSession(folder) || !startup.OpenSession()) {
+        failure = startup.startupError();
+        return {};
+    }
+    return folder;
 }
 
 int runTessaro(const QString& folderArgument) {
@@ -122,7 +127,7 @@ int runTessaro(const QString& folderArgument) {
     const QString dataFolder = userDataFolder();
     provideOverallSettings(dataFolder);
     if (startup.InitApplication(dataFolder, screenFactsOf(QApplication::primaryScreen())))
-        folder = openFolder(startup, sessionFolderArgument(folderArgument), chooser, failure);
+        folder = openSessionFolder(startup, folderArgument, chooser, failure);
     else
         failure = startup.startupError();
 

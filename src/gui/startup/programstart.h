@@ -12,8 +12,17 @@ namespace tessaro {
 // left for windows is narrower than the screen (a taskbar at the left or right edge).
 Startup::ScreenFacts screenFactsOf(const QScreen* screen);
 
-// The folder argument as the session keeps it: without a trailing separator, except the root.
+class FolderChooser;
+
+// The folder argument as the session keeps it: without a trailing separator, except the root;
+// a network location ("//server/share", "\\\\server\\share") as given.
 QString sessionFolderArgument(const QString& argument);
+
+// Opens the session of the folder argument: the folder chooser when no folder with pictures was
+// given. Gives the folder opened, or an empty text with the message to show in failure (empty
+// when the user stopped).
+QString openSessionFolder(Startup& startup, const QString& argument, FolderChooser& chooser,
+                          QString& failure);
 
 // Runs the program: one copy per user, the splash while the per-user data and the session open,
 // the folder chooser when no usable folder was given, every start failure shown once over the

@@ -1,4 +1,5 @@
 #include "core/editing/illegalchars.h"
+#include "core/shell/language.h"
 
 #include "support/qstringprinter.h"
 
@@ -38,7 +39,11 @@ TEST(IllegalCharGuard, RemovesEveryIllegalCharacterAndKeepsTheCaretInPlace) {
     }
 }
 
-TEST(IllegalCharMessage, ListsTheNineCharacters) {
+TEST(IllegalCharMessage, ListsTheNineCharactersInTheLanguageOfTheRun) {
     EXPECT_EQ(IllegalCharMessage(), u"A file- or folder name cannot contain any of the following "
                                     u"characters: / \\ : * ? \" < > |"_s);
+    setCurrentLanguage(Language::fromIndex(Language::kDutch));
+    EXPECT_EQ(IllegalCharMessage(), u"Een bestands- of mapnaam mag geen van de volgende tekens "
+                                    u"bevatten: / \\ : * ? \" < > |"_s);
+    setCurrentLanguage(Language::english());
 }

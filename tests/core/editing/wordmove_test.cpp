@@ -22,7 +22,7 @@ TEST(RemoveWordAt, RemovesTheWordWithOneAdjacentBlank) {
         {u"one two three"_s, 0, u"two three"_s, u"one "_s, 1},
         {u"one two three"_s, 13, u"one two"_s, u" three"_s, 8},
         {u"one"_s, 2, u""_s, u"one"_s, 1},
-        {u"one "_s, 1, u""_s, u"one "_s, 1},
+        {u"one "_s, 1, u" "_s, u"one"_s, 1}, // a blank that ends the text stays
         {u"a  b"_s, 2, u"a b"_s, u" "_s, 2}, // between two blanks: one blank goes
         {u"one two"_s, 99, u"one"_s, u" two"_s, 4},
         {u"one two"_s, -3, u"two"_s, u"one "_s, 1},

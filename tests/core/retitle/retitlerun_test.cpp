@@ -265,6 +265,36 @@ TEST(RetitleRunTest, APictureThatCannotGoBackLeavesItsSyncFilesWhereTheyAre) {
     EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "newcomer");
     EXPECT_EQ(readBytes(bench.at("Beach.wav")), "voice");
     EXPECT_EQ(bench.statusText(), "0 picture(s) successfully retitled, 1 failure(s) occurred");
+    // The row names the picture where it really is, still selected with its free text.
+    EXPECT_EQ(bench.list().row(0).currentName, "Beach.JPG");
+    EXPECT_EQ(bench.stored(0).STOld, "Beach.JPG");
+    EXPECT_EQ(bench.list().row(0).freeText, "Beach");
+    EXPECT_TRUE(bench.list().row(0).isSelected());
+}
+
+TEST(RetitleRunTest, ARefillThatCannotReadTheTitleFileKeepsTheRowsAndSaysSo) {
+    RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG"});
+    const QString storage = bench.dir.filePath("storage");
+    ASSERT_TRUE(QDir().mkpath(storage));
+    bench.settings.session().usePSM = true; // a run that moves pictures refills the list
+    bench.select("IMG_1.JPG", "Beach");
+    bench.title("IMG_1.JPG", "Beach.JPG", storage);
+    const QString titleFile = bench.rows.titleFile().path();
+    // Something takes the title file's place during the run.
+    const auto mover = [&](const QString& from, const QString& to) {
+        QFile::remove(titleFile);
+        QDir().mkdir(titleFile);
+        return moveNoReplace(from, to);
+    };
+
+    const RetitleResult result = bench.run(mover);
+
+    EXPECT_FALSE(result.refilled);
+    ASSERT_EQ(bench.rows.count(), 2) << "the rows stay as the grid shows them";
+    EXPECT_EQ(bench.list().row(0).currentName, "Beach.JPG");
+    EXPECT_EQ(bench.list().row(1).currentName, "IMG_2.JPG");
+    ASSERT_FALSE(bench.prompts.questions().isEmpty());
+    EXPECT_TRUE(bench.prompts.questions().last().text.startsWith("Error updating " + titleFile));
 }
 
 class TitleWithSeparator : public ::testing::TestWithParam<const char*> {};

@@ -10,8 +10,9 @@ using namespace tessaro;
 namespace {
 
 constexpr int kDutch = 1000;
-// The last position of the Dutch block; the positions after it are never used.
-constexpr int kLastPosition = 883;
+// The Dutch block: the original table ends at 883; the program's own texts start at 901.
+constexpr int kLastOriginalPosition = 883;
+constexpr int kFirstOwnPosition = 901;
 
 } // namespace
 
@@ -74,7 +75,9 @@ TEST(ResourceLocalizer, DutchTableIsWellFormed) {
             continue;
         EXPECT_FALSE(positions.contains(parsed.position)) << "repeated " << parsed.position;
         positions.insert(parsed.position);
-        EXPECT_LE(parsed.position, kLastPosition) << "line " << lineNumber;
+        EXPECT_TRUE(parsed.position <= kLastOriginalPosition ||
+                    (parsed.position >= kFirstOwnPosition && parsed.position < kDutch))
+            << "line " << lineNumber;
         EXPECT_LE(parsed.text.size(), 255) << "position " << parsed.position;
         EXPECT_FALSE(parsed.text.contains(u"QQ"_qs)) << "position " << parsed.position;
     }

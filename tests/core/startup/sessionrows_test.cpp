@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace tessaro;
 using test::PictureSession;
@@ -111,4 +112,37 @@ TEST(Session, BusyScopesNestAndAnnounceOnlyTheOutermost) {
     }
     EXPECT_FALSE(session.busy());
     EXPECT_EQ(*busy, (Emissions{{true}, {false}}));
+}
+
+TEST(SessionRows, ATitleFileRemovedDuringTheSessionIsWrittenAgainFromTheRows) {
+    for (const bool inBatch : {false, true}) {
+        SCOPED_TRACE(inBatch ? "in a batch" : "one row");
+        PictureSession session(PictureSession::numbered(3));
+        session.setFreeText(0, QStringLiteral("Beach"));
+        const QString path = session.rows.titleFile().path();
+        {
+            std::optional<SessionRows::Batch> batch;
+            if (inBatch)
+                batch.emplace(session.rows);
+            session.rows.update(1, selectRow); // a kept file is open from here on
+            ASSERT_TRUE(QFile::remove(path));
+
+            EXPECT_TRUE(session.rows.update(2, selectRow));
+            EXPECT_TRUE(session.rows.update(1, [](PictureRow& row) { row.freeText = "Dunes"; }));
+        }
+        ASSERT_EQ(session.prompts.questions().size(), 1);
+        EXPECT_EQ(session.prompts.questions().first().kind, PromptKind::Warning);
+        EXPECT_EQ(session.prompts.questions().first().text,
+                  "The session file " + path +
+                      " was removed while the session was open; it has been written again from "
+                      "the list of pictures.");
+        EXPECT_EQ(session.storedMarks(), "-SS");
+        EXPECT_EQ(SGTitleRec::decode(test::readBytes(path).left(SGTitleRec::kSize)).STNew,
+                  "Beach");
+        EXPECT_EQ(
+            SGTitleRec::decode(test::readBytes(path).mid(SGTitleRec::kSize, SGTitleRec::kSize))
+                .STNew,
+            "Dunes")
+            << "writes go on in the new file";
+    }
 }
