@@ -90,6 +90,15 @@ WindowPhases retitleInWindow(const QString& folder, const QString& dataFolder) {
     return phases;
 }
 
+// A fresh temporary folder of pictures taken one second apart, with a data folder beside it.
+struct TakenFolder {
+    explicit TakenFolder(int count) { makeTakenSet(pictures, count, Taken::Apart); }
+
+    QTemporaryDir dir;
+    QString pictures = dir.filePath(QStringLiteral("pictures"));
+    QString data = dir.filePath(QStringLiteral("data"));
+};
+
 void reportPhases(benchmark::State& state, double testPreview, double retitle) {
     state.counters["pictures"] = double(state.range(0));
     state.counters["testpreview_s"] =
@@ -102,10 +111,8 @@ void WindowRetitle(benchmark::State& state) {
     double testPreview = 0;
     double retitle = 0;
     for (auto _ : state) {
-        const QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("pictures"));
-        makeTakenSet(folder, count, Taken::Apart);
-        const WindowPhases phases = retitleInWindow(folder, dir.filePath(QStringLiteral("data")));
+        const TakenFolder set(count);
+        const WindowPhases phases = retitleInWindow(set.pictures, set.data);
         if (phases.renamed != count) {
             state.SkipWithError("not every picture was retitled through the window");
             break;
@@ -124,10 +131,8 @@ void EngineRetitle(benchmark::State& state) {
     double testPreview = 0;
     double retitle = 0;
     for (auto _ : state) {
-        const QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("pictures"));
-        makeTakenSet(folder, count, Taken::Apart);
-        OpenedSession session(folder, dir.filePath(QStringLiteral("data")));
+        const TakenFolder set(count);
+        OpenedSession session(set.pictures, set.data);
         chooseTakenTitles(session.settings(), Taken::Apart, kCounterDigits);
         const RetitleOutcome outcome = session.testAndRetitle(meter);
         if (outcome.renamed != count) {

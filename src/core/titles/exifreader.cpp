@@ -183,8 +183,23 @@ ExifSection sectionOf(const std::string& group) {
     return ExifSection::Other;
 }
 
+// A latitude or longitude followed by its hemisphere (N, S, E or W), when the picture holds it.
+std::optional<QString> coordinateWithHemisphere(const Exiv2::Exifdatum& datum,
+                                                const Exiv2::ExifData& all) {
+    const char* refKey = datum.tag() == 0x0002   ? "Exif.GPSInfo.GPSLatitudeRef"
+                         : datum.tag() == 0x0004 ? "Exif.GPSInfo.GPSLongitudeRef"
+                                                 : nullptr;
+    if (!refKey)
+        return std::nullopt;
+    const Exiv2::Exifdatum* ref = find(all, refKey);
+    const QString hemisphere =
+        ref ? fromLibrary(ref->toString()).trimmed().left(1).toUpper() : QString();
+    const QString value = fromLibrary(datum.print(&all));
+    return hemisphere.isEmpty() ? value : value + u' ' + hemisphere;
+}
+
 // The value of a tag as a short text: the library's reading of it, except for the tags whose
-// reading is made shorter here.
+// reading is made shorter or completed here.
 QString valueText(const Exiv2::Exifdatum& datum, ExifSection section, const Exiv2::ExifData& all) {
     std::optional<QString> own;
     if (section == ExifSection::Details) {
@@ -204,6 +219,11 @@ QString valueText(const Exiv2::Exifdatum& datum, ExifSection section, const Exiv
         default:
             break;
         }
+    } else if (section == ExifSection::Gps) {
+        own = coordinateWithHemisphere(datum, all);
+    } else if (section == ExifSection::Image && datum.tag() == 0x0112) {
+        // The element joins its values with commas: "top, left" reads "top-left".
+        own = fromLibrary(datum.print(&all)).replace(QStringLiteral(", "), QStringLiteral("-"));
     }
     return oneLine(own ? *own : fromLibrary(datum.print(&all)));
 }
@@ -222,7 +242,10 @@ QString dateTakenText(const QString& raw) {
         return raw.mid(at, length).toInt();
     };
     const QDate date(number(0, 4), number(5, 2), number(8, 2));
-    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    // "24:00:00", the end of the day, keeps the day it was written for.
+    const bool endOfDay = raw.mid(11, 8) == u"24:00:00";
+    const QTime time =
+        endOfDay ? QTime(23, 59, 59) : QTime(number(11, 2), number(14, 2), number(17, 2));
     if (!date.isValid() || !time.isValid() || date.year() < 1980 || date.year() > 2107)
         return {};
     return date.toString(QStringLiteral("yyyy-MM-dd ")) + time.toString(QStringLiteral("HH:mm:ss"));

@@ -27,6 +27,15 @@ struct DateCase {
     const char* expected;
 };
 
+// The value text of one tag among those read, "<missing>" without it.
+QString valueIn(const QList<ExifTagValue>& tags, ExifSection section, int number) {
+    for (const ExifTagValue& tag : tags) {
+        if (tag.section == section && tag.number == number)
+            return tag.value;
+    }
+    return QStringLiteral("<missing>");
+}
+
 } // namespace
 
 TEST_F(ExifReaderTest, DateTakenIsTheOriginalDateWithinTheRangeOfFileTimeStamps) {
@@ -38,7 +47,8 @@ TEST_F(ExifReaderTest, DateTakenIsTheOriginalDateWithinTheRangeOfFileTimeStamps)
         {"2108:01:01 00:00:00", ""},
         {"0000:00:00 00:00:00", ""}, // what cameras write without a clock
         {"2024:02:30 10:00:00", ""},
-        {"2024:03:15 24:00:00", ""},
+        {"2024:03:15 24:00:00", "2024-03-15 23:59:59"}, // the end of the day keeps its date
+        {"2024:03:15 24:00:01", ""},
         {"2024:03:15", ""},
         {"    :  :     :  :  ", ""},
     };
@@ -112,11 +122,7 @@ TEST_F(ExifReaderTest, TagValuesAreShortTextsFitForNames) {
     });
     const QList<ExifTagValue> tags = ReadExifTags(path);
     const auto valueOf = [&tags](ExifSection section, int number) {
-        for (const ExifTagValue& tag : tags) {
-            if (tag.section == section && tag.number == number)
-                return tag.value;
-        }
-        return QStringLiteral("<missing>");
+        return valueIn(tags, section, number);
     };
     EXPECT_EQ(valueOf(ExifSection::Image, 0x0110), "Canon EOS 5D");
     EXPECT_EQ(valueOf(ExifSection::Details, 0x829d), "F5.6");
@@ -125,6 +131,25 @@ TEST_F(ExifReaderTest, TagValuesAreShortTextsFitForNames) {
     EXPECT_EQ(valueOf(ExifSection::Details, 0x8827), "400");
     EXPECT_EQ(valueOf(ExifSection::Details, 0x9286), "Two lines");
     EXPECT_EQ(valueOf(ExifSection::Interoperability, 0x0001), "R98");
+}
+
+TEST_F(ExifReaderTest, CoordinatesCarryTheirHemisphereAndTheOrientationNoComma) {
+    const QString path = picture({{"Exif.GPSInfo.GPSLatitude", "52/1 22/1 1050/100"},
+                                  {"Exif.GPSInfo.GPSLatitudeRef", "S"},
+                                  {"Exif.GPSInfo.GPSLongitude", "4/1 53/1 30/1"},
+                                  {"Exif.GPSInfo.GPSLongitudeRef", "W"},
+                                  {"Exif.Image.Orientation", "1"}});
+    const QList<ExifTagValue> tags = ReadExifTags(path);
+    const auto valueOf = [&tags](ExifSection section, int number) {
+        return valueIn(tags, section, number);
+    };
+    EXPECT_TRUE(valueOf(ExifSection::Gps, 0x0002).endsWith(" S"))
+        << valueOf(ExifSection::Gps, 2).toStdString();
+    EXPECT_TRUE(valueOf(ExifSection::Gps, 0x0002).startsWith("52"))
+        << valueOf(ExifSection::Gps, 2).toStdString();
+    EXPECT_TRUE(valueOf(ExifSection::Gps, 0x0004).endsWith(" W"))
+        << valueOf(ExifSection::Gps, 4).toStdString();
+    EXPECT_EQ(valueOf(ExifSection::Image, 0x0112), "top-left");
 }
 
 struct RationalCase {
