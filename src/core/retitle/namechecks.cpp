@@ -89,6 +89,10 @@ QString NameChecks::FindSyncFile(const QString& folder, const QString& fileName,
     return {};
 }
 
+QString NameChecks::existingName(const QString& folder, const QString& name) {
+    return listing(folder).byName.value(lowerCase(name));
+}
+
 QStringList NameChecks::namesWithStem(const QString& folder, const QString& stem) {
     return listing(folder).byStem.value(lowerCase(stem));
 }

@@ -37,6 +37,9 @@ public:
     // extensions (without dot), as the folder spells it; empty when there is none.
     QString FindSyncFile(const QString& folder, const QString& fileName,
                          const QStringList& extensions);
+    // The name of the file folder/name as the folder spells it, whatever the letter case asked
+    // for; empty when there is none.
+    QString existingName(const QString& folder, const QString& name);
     // The names in the folder whose stem (name up to its last dot) is the given one.
     QStringList namesWithStem(const QString& folder, const QString& stem);
 

@@ -90,6 +90,9 @@ private:
     void forceUniqueness();
     QString takenKey(const Rtitle& title, const QString& titleLow) const;
     void syncConflicts();
+    void syncTargetConflicts();
+    void markSyncConflict(Rtitle& title, const QString& syncFile, const QString& reason,
+                          const QString& other);
     QString conflictingPicture(const Rtitle& title, const QString& currentName);
     const PictureRow& rowOf(const Rtitle& title) const {
         return m_in.pictures.row(title.FinalTitle_Row);
@@ -322,11 +325,47 @@ void TestPreviewRun::syncConflicts() {
         const QString other = conflictingPicture(title, currentName);
         if (other.isEmpty())
             continue;
-        title.ErrorCode = kSyncConflict;
-        title.SyncConflictName = text(417, "(File to be synchronized ") + u'\'' + syncFile + u'\'' +
-                                 text(418, ", might belong to ") + u'\'' + other +
-                                 QStringLiteral("')");
-        ++m_result.errorCount;
+        markSyncConflict(title, syncFile, text(418, ", might belong to "), other);
+    }
+    syncTargetConflicts();
+}
+
+void TestPreviewRun::markSyncConflict(Rtitle& title, const QString& syncFile, const QString& reason,
+                                      const QString& other) {
+    title.ErrorCode = kSyncConflict;
+    title.SyncConflictName = text(417, "(File to be synchronized ") + u'\'' + syncFile + u'\'' +
+                             reason + u'\'' + other + QStringLiteral("')");
+    ++m_result.errorCount;
+}
+
+// Every synchronized file must be able to take its new name: no file of the destination may
+// hold it already, and no synchronized file of another picture of the run may go there first.
+void TestPreviewRun::syncTargetConflicts() {
+    QHash<QString, QString> claimed; // lower-case destination path -> the file going there
+    for (Rtitle& title : m_result.titles) {
+        if (title.ErrorCode != kNoError)
+            continue;
+        const QString& currentName = rowOf(title).currentName;
+        const QString newStem = titleStem(title.FinalTitle);
+        for (const QString& extension : m_in.setup.syncExtensions) {
+            const QString syncFile =
+                m_names.FindSyncFile(m_in.sessionFolder, currentName, {extension});
+            if (syncFile.isEmpty())
+                continue;
+            const QString target = newStem + u'.' + extension;
+            const QString key = title.Folder_low + u'/' + lowerCase(target);
+            const bool inPlace = title.Folder_low == lowerCase(m_in.sessionFolder) &&
+                                 lowerCase(target) == lowerCase(syncFile);
+            QString holder = inPlace ? QString() : m_names.existingName(title.Folder, target);
+            const QString first = claimed.value(key);
+            if (holder.isEmpty() && !first.isEmpty() && first != syncFile)
+                holder = first;
+            if (!holder.isEmpty()) {
+                markSyncConflict(title, syncFile, text(903, ", its new name is taken by "), holder);
+                break;
+            }
+            claimed.insert(key, syncFile);
+        }
     }
 }
 

@@ -330,6 +330,13 @@ TEST_F(TestPreviewRunTest, SynchronizedFilesThatMayBelongToAnotherPicture) {
          {"xmp"},
          {6, 6},
          "(File to be synchronized 'img_1.xmp', might belong to 'IMG_1.TIF')"},
+        {"the new name of a listed side file is taken",
+         {"IMG_1.JPG"},
+         {"IMG_1.xmp", "beach.XMP"},
+         {{"IMG_1.JPG", "Beach"}},
+         {"wav", "xmp"},
+         {6},
+         "(File to be synchronized 'IMG_1.xmp', its new name is taken by 'beach.XMP')"},
         {"no file to synchronize",
          {"IMG_1.JPG", "IMG_1.TIF"},
          {},
@@ -358,6 +365,21 @@ TEST_F(TestPreviewRunTest, SynchronizedFilesThatMayBelongToAnotherPicture) {
         EXPECT_EQ(result.titles.first().SyncConflictName, QString::fromUtf8(c.explanation));
         EXPECT_EQ(result.errorCount, std::count(c.codes.cbegin(), c.codes.cend(), 6));
     }
+}
+
+TEST_F(TestPreviewRunTest, TwoPicturesCannotBringTheirVoiceFilesToOneName) {
+    open({"a.jpg", "b.png"}, {"a.wav", "b.wav"});
+    retitle("a.jpg", "Beach");
+    retitle("b.png", "Beach");
+    setup.syncExtensions = {"wav", "mov"};
+
+    const TestPreviewResult result = run();
+
+    EXPECT_EQ(titlesOf(result), QStringList({"Beach.jpg", "Beach.png"}));
+    EXPECT_EQ(errorsOf(result), QList<int>({0, 6}));
+    EXPECT_EQ(result.titles.at(1).SyncConflictName,
+              "(File to be synchronized 'b.wav', its new name is taken by 'a.wav')");
+    EXPECT_FALSE(result.canRetitle());
 }
 
 TEST_F(TestPreviewRunTest, WarningsOfTheComposedTitles) {
