@@ -1,4 +1,5 @@
 #include "core/platform/safemove.h"
+#include "support/lockedfolder.h"
 #include "support/testfiles.h"
 
 #include <QCoreApplication>
@@ -17,11 +18,6 @@ using test::readBytes;
 using test::writeBytes;
 
 namespace {
-
-// Permission bits do not stop the superuser, so failures that rest on them cannot be shown then.
-bool permissionsBind() {
-    return ::geteuid() != 0;
-}
 
 QStringList leftovers(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -83,17 +79,14 @@ TEST(MoveWithinFileSystemMissing, AMissingSourceFails) {
 }
 
 TEST(MoveWithinFileSystemReadOnly, AFolderWithoutWritePermissionKeepsItsPicture) {
-    if (!permissionsBind())
-        GTEST_SKIP() << "running as the superuser, whom folder permissions do not stop";
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
     writeBytes(dir.filePath("locked/from.jpg"), "picture");
-    test::makeReadOnly(dir.filePath("locked"));
+    const test::LockedFolder locked(dir.filePath("locked"));
+    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
     EXPECT_FALSE(moveNoReplace(dir.filePath("locked/from.jpg"), dir.filePath("new.jpg")));
     EXPECT_EQ(readBytes(dir.filePath("locked/from.jpg")), "picture");
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("new.jpg")));
-    QFile::setPermissions(dir.filePath("locked"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // Moves between a folder in shared memory and one on disk, in the direction of the parameter.
@@ -179,19 +172,16 @@ TEST_P(MoveAcrossFileSystems, AnUnusableTargetFolderKeepsTheSource) {
 }
 
 TEST_P(MoveAcrossFileSystems, ASourceThatCannotBeRemovedIsNotCopied) {
-    if (!permissionsBind())
-        GTEST_SKIP() << "running as the superuser, whom folder permissions do not stop";
     ASSERT_TRUE(QDir(source).mkdir("locked"));
     const QString from = source + "/locked/IMG_1.JPG";
     writeBytes(from, "picture");
-    test::makeReadOnly(source + "/locked");
+    const test::LockedFolder locked(source + "/locked");
+    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
 
     EXPECT_FALSE(moveNoReplace(from, target + "/Beach.JPG"));
 
     EXPECT_EQ(readBytes(from), "picture");
     EXPECT_TRUE(leftovers(target).isEmpty());
-    QFile::setPermissions(source + "/locked",
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, MoveAcrossFileSystems, ::testing::Bool(),

@@ -3,6 +3,7 @@
 #include "core/shell/language.h"
 #include "core/startup/sessionsettings.h"
 #include "core/startup/usersettings.h"
+#include "support/lockedfolder.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 
@@ -11,7 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <optional>
 
 using namespace tessaro;
 using test::readBytes;
@@ -20,11 +21,6 @@ using test::writeBytes;
 namespace {
 
 const QDateTime kStart = QDateTime::fromString("2024-03-15T14:30:05", Qt::ISODate);
-
-// Permission bits do not stop the superuser, so failures that rest on them cannot be shown then.
-bool permissionsBind() {
-    return ::geteuid() != 0;
-}
 
 // A session over real files with everything a retitle run works on: the settings files in a
 // per-user data folder of the test, a log clock that stands still, and the run's hooks recorded.
@@ -321,22 +317,21 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleWithSeparator,
 // Moves into a storage folder that cannot take the picture.
 struct BlockedFolderCase {
     const char* name;
-    bool needsPermissions; // the block rests on permission bits
+    bool locked; // an unwritable folder; otherwise a file stands where the folder belongs
 };
 
 class BlockedStorageFolder : public ::testing::TestWithParam<BlockedFolderCase> {};
 
 TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
-    if (GetParam().needsPermissions && !permissionsBind())
-        GTEST_SKIP() << "running as the superuser, whom folder permissions do not stop; the "
-                        "folder-is-a-file case shows the same failure";
     RetitleBench bench({"IMG_1.JPG"});
     writeBytes(bench.at("IMG_1.JPG"), "picture");
     writeBytes(bench.at("IMG_1.wav"), "voice");
     const QString storage = bench.dir.filePath("storage/2024-03-15");
-    if (GetParam().needsPermissions) {
+    std::optional<test::LockedFolder> locked;
+    if (GetParam().locked) {
         ASSERT_TRUE(QDir().mkpath(storage));
-        test::makeReadOnly(storage);
+        locked.emplace(storage);
+        ASSERT_TRUE(locked->locked()) << locked->error().toStdString();
     } else {
         ASSERT_TRUE(QDir().mkpath(bench.dir.filePath("storage")));
         writeBytes(storage, "a file where the folder belongs");
@@ -356,7 +351,6 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
     EXPECT_TRUE(result.refilled);
     EXPECT_FALSE(result.noPictureLeft);
     EXPECT_EQ(bench.list().row(0).freeText, "Beach") << "the refill keeps the stored row";
-    QFile::setPermissions(storage, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockedStorageFolder,
