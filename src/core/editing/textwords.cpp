@@ -1,7 +1,7 @@
 #include "core/editing/textwords.h"
 
 #include "core/editing/textpositions.h"
-#include "core/io/ansi.h"
+#include "core/io/windows1252.h"
 #include "core/text/textcase.h"
 #include "core/text/textfold.h"
 
@@ -12,7 +12,7 @@ namespace {
 QChar changeCase(QChar ch, InitialCase mode) {
     const QChar eightBit = throughCodePage(ch);
     const QChar mapped = mode == InitialCase::Upper ? upperChar(eightBit) : lowerChar(eightBit);
-    return ansi::isRepresentable(mapped) ? mapped : eightBit;
+    return windows1252::contains(mapped.unicode()) ? mapped : eightBit;
 }
 
 } // namespace

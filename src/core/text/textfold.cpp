@@ -1,6 +1,6 @@
 #include "core/text/textfold.h"
 
-#include "core/io/ansi.h"
+#include "core/io/windows1252.h"
 #include "core/text/textcase.h"
 
 #include <string_view>
@@ -20,7 +20,7 @@ bool isPlainLetter(QChar ch) {
 }
 
 QChar throughCodePage(QChar ch) {
-    return ansi::toUnicode(static_cast<unsigned char>(ansi::fromUnicode(ch)));
+    return windows1252::contains(ch.unicode()) ? ch : QChar(u'?');
 }
 
 QChar FoldAccent(QChar ch) {

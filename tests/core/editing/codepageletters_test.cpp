@@ -1,6 +1,6 @@
 #include "core/editing/clipboardtext.h"
 #include "core/editing/textwords.h"
-#include "core/io/ansi.h"
+#include "core/io/windows1252.h"
 #include "core/text/filenames.h"
 #include "core/text/textfold.h"
 
@@ -55,7 +55,7 @@ QString eachLetter(const char16_t* letters, const std::function<QString(const QS
 TEST(CodePageLetters, TheTableHoldsEveryLetterOfWindows1252) {
     QString letters;
     for (int code = 0; code < 256; ++code) {
-        const QChar ch = ansi::toUnicode(static_cast<unsigned char>(code));
+        const QChar ch = windows1252::toUnicode(static_cast<unsigned char>(code));
         if (ch.isLetter())
             letters += ch;
     }
