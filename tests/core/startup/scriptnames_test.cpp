@@ -3,7 +3,6 @@
 #include "core/retitle/retitlelog.h"
 #include "core/retitle/retitlerun.h"
 #include "core/retitle/testpreview.h"
-#include "core/startup/overallsettingsrec.h"
 #include "core/startup/sessiontitlefile.h"
 #include "core/startup/startup.h"
 #include "support/fakeprompts.h"
@@ -50,11 +49,8 @@ const QList<SelectionString> kSelectionStrings = {{"ФОТО", true}, {"北", tr
 class ScriptNamesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QDir().mkpath(data));
+        test::makeDataFolder(data);
         ASSERT_TRUE(QDir().mkpath(pictures));
-        OverallSettingsRec overall;
-        overall.showMessage.fill(true);
-        test::writeBytes(data + "/TessOverallSet.dat", overall.encode());
         for (const Picture& picture : kPictures)
             test::writeBytes(pathOf(picture.name), picture.name.toUtf8());
     }
