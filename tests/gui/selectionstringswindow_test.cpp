@@ -86,6 +86,25 @@ TEST_F(SelectionStringsWindowTest, ShowsTheStringsWithTheirChecks) {
         EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
+TEST_F(SelectionStringsWindowTest, TheNewStringHoldsWhatItsSlotHolds) {
+    start({});
+    const std::pair<QString, QString> cases[] = {
+        {QString(40, u'x'), QString(30, u'x')},
+        {QString(20, u'ж'), QString(15, u'ж')}, // 30 bytes of UTF-8
+        {QString(28, u'x') + "🎉", QString(28, u'x')},
+    };
+    for (const auto& [pasted, kept] : cases) {
+        field()->clear();
+        field()->insert(pasted);
+        EXPECT_EQ(field()->text(), kept);
+    }
+    // Typed letter by letter, the sixteenth does not go in.
+    field()->clear();
+    for (int i = 0; i < 16; ++i)
+        field()->insert(QStringLiteral("ж"));
+    EXPECT_EQ(field()->text(), QString(15, u'ж'));
+}
+
 TEST_F(SelectionStringsWindowTest, AddAcceptsOtherCaseAndRefusesAnExactDuplicate) {
     start({"DSC"});
     EXPECT_FALSE(add()->isEnabled()) << "nothing typed";

@@ -219,6 +219,17 @@ TEST_F(Stage3Test, NameFieldsDropIllegalCharactersAtOnce) {
     EXPECT_EQ(prompts.errorSounds(), 2);
 }
 
+TEST_F(Stage3Test, PrefixAndSuffixStopAtTheBytesTheSettingsHold) {
+    Stage3Panel& p = panel();
+    p.CBPrefix->click();
+    p.CBSuffix->click();
+    for (QLineEdit* field : {p.EdPrefix, p.EDSuffix}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->insert(QString(16, u'ж'));
+        EXPECT_EQ(field->text(), QString(15, u'ж')); // 30 bytes of UTF-8
+    }
+}
+
 TEST_F(Stage3Test, CounterStartTakesDigitsAndIsKeptPerUserWhenItFits) {
     Stage3Panel& p = panel();
     p.CBUseCounter->click();

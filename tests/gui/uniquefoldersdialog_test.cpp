@@ -117,6 +117,9 @@ TEST_F(UniqueFoldersDialogTest, TheFirstChangeEnablesOkWhichWritesTheListInOrder
         {"add",
          [this] { addFolder("/Pics/New/"); },
          {{"/Pics/Trip", true}, {"/Pics/Home", false}, {"/Archive", true}, {"/Pics/New", true}}},
+        {"add a folder named in Cyrillic",
+         [this] { addFolder("/Pics/Дача"); },
+         {{"/Pics/Trip", true}, {"/Pics/Home", false}, {"/Archive", true}, {"/Pics/Дача", true}}},
         {"remove two",
          [this] {
              list()->item(0)->setSelected(true);
@@ -160,7 +163,8 @@ TEST_F(UniqueFoldersDialogTest, CancelAndEscapeLeaveTheFileAndTheStoreAsTheyWere
 
 TEST_F(UniqueFoldersDialogTest, RefusedFoldersAreShownAsErrorsAndLeaveTheListAlone) {
     const QString tooLong = QLatin1Char('/') + QString(FolderUniqueRec::kFolderCapacity, u'x');
-    const QString cyrillic = QStringLiteral("/Pics/\u0414\u0430\u0447\u0430");
+    // 129 characters, but 257 bytes of UTF-8.
+    const QString cyrillic = QLatin1Char('/') + QString(128, u'ф');
     const struct {
         const char* name;
         QString folder;
@@ -169,7 +173,7 @@ TEST_F(UniqueFoldersDialogTest, RefusedFoldersAreShownAsErrorsAndLeaveTheListAlo
         {"listed in another case", "/pics/TRIP", FolderAlreadyListedText()},
         {"listed with a trailing separator", "/Archive/", FolderAlreadyListedText()},
         {"longer than a record holds", tooLong, FolderNotStorableText(tooLong)},
-        {"outside the 8-bit character set", cyrillic, FolderNotStorableText(cyrillic)},
+        {"longer in UTF-8 than a record holds", cyrillic, FolderNotStorableText(cyrillic)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

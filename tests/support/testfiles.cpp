@@ -1,5 +1,8 @@
 #include "support/testfiles.h"
 
+#include "core/startup/overallsettingsrec.h"
+
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -21,6 +24,13 @@ void makeReadOnly(const QString& path) {
     QFile::setPermissions(path,
                           QFile::permissions(path) & ~(QFile::WriteOwner | QFile::WriteUser |
                                                        QFile::WriteGroup | QFile::WriteOther));
+}
+
+void makeDataFolder(const QString& folder) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    OverallSettingsRec overall;
+    overall.showMessage.fill(true);
+    writeBytes(folder + "/TessOverallSet.dat", overall.encode());
 }
 
 } // namespace tessaro::test

@@ -1,5 +1,7 @@
 #include "core/editing/clipboardtext.h"
 
+#include "core/io/windows1252.h"
+#include "core/text/codepoints.h"
 #include "core/text/texttrim.h"
 
 #include <array>
@@ -20,8 +22,13 @@ constexpr std::array<bool, 256> makeClipboardBlanks() {
 
 constexpr std::array<bool, 256> kClipboardBlanks = makeClipboardBlanks();
 
-bool becomesBlank(QChar ch) {
-    return ch.unicode() > 255 || kClipboardBlanks[ch.unicode()];
+bool becomesBlank(char32_t ch) {
+    if (ch <= 0xFF)
+        return kClipboardBlanks[ch];
+    // The characters Windows-1252 holds beyond Latin-1 stay blanked as they always were: the euro
+    // sign, curly quotes and dashes, and with them its letters such as "Š". Of every other
+    // script the letters, marks and digits are kept.
+    return windows1252::contains(ch) || !(QChar::isLetterOrNumber(ch) || QChar::isMark(ch));
 }
 
 bool isSpaceOrControl(QChar ch) {
@@ -31,12 +38,7 @@ bool isSpaceOrControl(QChar ch) {
 } // namespace
 
 QString CleanClipboardText(QStringView text) {
-    QString result = text.toString();
-    for (QChar& ch : result) {
-        if (becomesBlank(ch))
-            ch = u' ';
-    }
-    return result;
+    return mapCodePoints(text, [](char32_t ch) { return becomesBlank(ch) ? U' ' : ch; });
 }
 
 QString CollapseSpaces(QStringView text) {
@@ -55,9 +57,13 @@ QString CutAtWordEnd(QStringView text, int limit) {
         return TrimTrailingSpaces(text);
     if (limit <= 0)
         return {};
-    const QStringView head = text.first(limit);
+    QStringView head = text.first(limit);
     const qsizetype blank = head.lastIndexOf(u' ');
-    return TrimTrailingSpaces(blank >= 0 ? head.first(blank + 1) : head);
+    if (blank >= 0)
+        return TrimTrailingSpaces(head.first(blank + 1));
+    if (head.back().isHighSurrogate())
+        head.chop(1); // never half a surrogate pair
+    return head.toString();
 }
 
 } // namespace tessaro

@@ -1,5 +1,6 @@
 #include "core/editing/selectionstrings.h"
 
+#include "core/io/fieldtext.h"
 #include "core/shell/userprompts.h"
 #include "core/startup/usersettings.h"
 
@@ -80,7 +81,7 @@ void SelectionStrings::replaceAll(const QList<SelectionString>& entries) {
     rec.selectionChecked = QList<bool>(kMaximum, false);
     int slot = 0;
     for (const SelectionString& entry : entries) {
-        const QString text = entry.text.left(kCapacity);
+        const QString text = fieldtext::fitted(entry.text, kCapacity);
         if (text.isEmpty() || slot == kMaximum)
             continue;
         rec.selectionStrings[slot] = text;

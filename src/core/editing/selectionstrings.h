@@ -25,7 +25,7 @@ enum class AddStringResult { Added, Empty, Duplicate, Full };
 AddStringResult addSelectionString(QList<SelectionString>& list, const QString& text);
 
 // The user's selection strings, kept in the user settings record: 20 slots of at most 30
-// characters with a checked flag each (the list ends at the first empty slot) and the mode,
+// bytes of UTF-8 with a checked flag each (the list ends at the first empty slot) and the mode,
 // starts with or contains. Every change is written to "PSMSet.dat" at once; a failed write is
 // shown with the system's error text and the settings in memory stay as they are.
 class SelectionStrings {
@@ -44,7 +44,7 @@ public:
     void setStartsWith(bool on);
     // Takes the checked flags of the listed strings, in list order; saved only when one changed.
     void setChecked(const QList<bool>& flags);
-    // Replaces all slots by the entries in order (the first 20, each cut to 30 characters) and
+    // Replaces all slots by the entries in order (the first 20, each cut to 30 bytes) and
     // clears the slots after them.
     void replaceAll(const QList<SelectionString>& entries);
 

@@ -1,18 +1,18 @@
 #include "core/editing/textwords.h"
 
 #include "core/editing/textpositions.h"
-#include "core/io/ansi.h"
+#include "core/io/windows1252.h"
+#include "core/text/codepoints.h"
 #include "core/text/textcase.h"
-#include "core/text/textfold.h"
 
 namespace tessaro {
 namespace {
 
-// Case change within the 8-bit code page: a mapping without an 8-bit form leaves the character.
-QChar changeCase(QChar ch, InitialCase mode) {
-    const QChar eightBit = throughCodePage(ch);
-    const QChar mapped = mode == InitialCase::Upper ? upperChar(eightBit) : lowerChar(eightBit);
-    return ansi::isRepresentable(mapped) ? mapped : eightBit;
+// Case change by Unicode rules. A character of Windows-1252 changes only into another of its
+// characters, as it always has: the micro sign keeps its form (its capital is Greek).
+char32_t changeCase(char32_t ch, InitialCase mode) {
+    const char32_t mapped = mode == InitialCase::Upper ? upperChar(ch) : lowerChar(ch);
+    return windows1252::contains(ch) && !windows1252::contains(mapped) ? ch : mapped;
 }
 
 } // namespace
@@ -34,7 +34,8 @@ QString ChangeInitialCase(QStringView text, InitialCase mode, int caret) {
         return result;
     while (k > 1 && wordCharAt(text, k - 1))
         --k;
-    result[k - 1] = changeCase(result[k - 1], mode);
+    const CodePoint initial = codePointAt(result, k - 1);
+    result.replace(k - 1, initial.size, codePointText(changeCase(initial.value, mode)));
     return result;
 }
 

@@ -19,8 +19,9 @@ struct TextSelection {
 // The characters after the last blank (the whole text when it has none).
 QString LastWord(QStringView text);
 
-// The text with the first character of the word at the caret upper- or lower-cased through the
-// 8-bit code page; unchanged when the caret stands among blanks.
+// The text with the first character of the word at the caret upper- or lower-cased by Unicode
+// rules (a character of Windows-1252 only into another of its characters); unchanged when the
+// caret stands among blanks.
 QString ChangeInitialCase(QStringView text, InitialCase mode, int caret);
 
 // The caret before the next (Forward) or previous (Backward) word, wrapping at the ends.

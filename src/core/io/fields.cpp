@@ -1,6 +1,6 @@
 #include "core/io/fields.h"
 
-#include "core/io/ansi.h"
+#include "core/io/fieldtext.h"
 
 #include <QtEndian>
 #include <cstring>
@@ -17,7 +17,7 @@ QString RecordReader::string(int offset, int capacity) const {
     const int stored = static_cast<unsigned char>(m_bytes[offset]);
     const int available = int(m_bytes.size()) - offset - 1;
     const int length = std::min({stored, capacity, available});
-    return ansi::decode(m_bytes.sliced(offset + 1, length));
+    return fieldtext::decode(m_bytes.sliced(offset + 1, length));
 }
 
 qint32 RecordReader::int32(int offset) const {
@@ -43,7 +43,7 @@ char* RecordWriter::at(int offset, int size) {
 
 void RecordWriter::setString(int offset, int capacity, const QString& text) {
     Q_ASSERT(capacity >= 0 && capacity <= 255);
-    const QByteArray encoded = ansi::encode(QStringView(text).left(capacity));
+    const QByteArray encoded = fieldtext::encode(text, capacity);
     char* field = at(offset, capacity + 1);
     std::memset(field, 0, capacity + 1);
     field[0] = char(encoded.size());

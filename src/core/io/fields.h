@@ -4,8 +4,9 @@
 #include <QString>
 
 // Reading and writing the fields of one fixed-size record by byte offset: length-prefixed
-// 8-bit strings (string[n] takes n + 1 bytes), 32-bit little-endian integers, one-byte Booleans
-// and 8-byte dates. Nothing here trusts the bytes it reads.
+// 8-bit strings (string[n] takes n + 1 bytes; the text as fieldtext.h stores it), 32-bit
+// little-endian integers, one-byte Booleans and 8-byte dates. Nothing here trusts the bytes it
+// reads.
 namespace tessaro {
 
 class RecordReader {
@@ -30,7 +31,8 @@ public:
     explicit RecordWriter(int size)
         : m_bytes(size, '\0') {}
 
-    // Writes the text cut to capacity characters; the bytes after it stay zero.
+    // Writes the text cut to capacity bytes between two characters; the bytes after it stay
+    // zero.
     void setString(int offset, int capacity, const QString& text);
     void setInt32(int offset, qint32 value);
     void setBoolean(int offset, bool value);

@@ -18,7 +18,7 @@ public:
         QString Rec::*member;
         int capacity;
     };
-    // count strings of capacity characters, one after another.
+    // count strings of capacity bytes, one after another.
     struct Texts {
         QStringList Rec::*member;
         int count;

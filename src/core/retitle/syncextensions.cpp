@@ -1,5 +1,6 @@
 #include "core/retitle/syncextensions.h"
 
+#include "core/io/fieldtext.h"
 #include "core/io/recordfile.h"
 #include "core/io/recordlayout.h"
 #include "core/text/textcase.h"
@@ -104,7 +105,7 @@ void SyncExtensions::setActive(int index, bool active) {
 
 ExtensionRefusal SyncExtensions::Add(QStringView typed) {
     const QString extension = NormalizeExtension(typed);
-    if (extension.isEmpty() || extension.size() > SyncExtRec::kExtensionCapacity ||
+    if (extension.isEmpty() || !fieldtext::fits(extension, SyncExtRec::kExtensionCapacity) ||
         isReservedExtension(extension))
         return ExtensionRefusal::NotAllowed;
     const bool listed = std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const auto& entry) {

@@ -51,7 +51,7 @@ public:
     const QList<SyncExtRec>& entries() const { return m_entries; }
     void setActive(int index, bool active);
     // Appends the typed extension, checked, at the end of the list, or tells why it is refused:
-    // empty, longer than ten characters, a picture or voice file type, or already listed.
+    // empty, longer than ten bytes, a picture or voice file type, or already listed.
     ExtensionRefusal Add(QStringView typed);
     // Removes the entries at the given indexes.
     void Remove(QList<int> indexes);

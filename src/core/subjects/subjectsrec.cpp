@@ -1,6 +1,6 @@
 #include "core/subjects/subjectsrec.h"
 
-#include "core/io/ansi.h"
+#include "core/io/fieldtext.h"
 #include "core/io/recordlayout.h"
 #include "core/text/textcase.h"
 
@@ -24,8 +24,8 @@ const Layout& layout() {
 
 SubjectsRec SubjectsRec::active(const QString& text) {
     SubjectsRec rec;
-    rec.SJSubject = ansi::roundTrip(QStringView(text).left(kTextCapacity));
-    rec.SJSubjectLow = ansi::roundTrip(QStringView(lowerCase(rec.SJSubject)).left(kTextCapacity));
+    rec.SJSubject = fieldtext::fitted(text, kTextCapacity);
+    rec.SJSubjectLow = fieldtext::fitted(lowerCase(rec.SJSubject), kTextCapacity);
     return rec;
 }
 

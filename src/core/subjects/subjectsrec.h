@@ -16,8 +16,8 @@ struct SubjectsRec {
     QString SJSubjectLow; // SJSubject in lower case, the key of every comparison
     bool SJDel = false;
 
-    // An active record for the text as the file will hold it: in the 8-bit code page, cut to
-    // the field's capacity, with its lower-case form.
+    // An active record for the text as the file will hold it: cut to the field's capacity in
+    // bytes, with its lower-case form.
     static SubjectsRec active(const QString& text);
 
     QByteArray encode() const;

@@ -1,6 +1,6 @@
 #include "core/subjects/subjectstore.h"
 
-#include "core/io/ansi.h"
+#include "core/io/fieldtext.h"
 #include "core/io/recordfile.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ void SubjectStore::SortPointerSubj() {
     QList<QByteArray> keys;
     keys.reserve(m_table.size());
     for (const SubjectsRec& rec : std::as_const(m_table))
-        keys.append(ansi::encode(rec.SJSubjectLow));
+        keys.append(fieldtext::encode(rec.SJSubjectLow, SubjectsRec::kTextCapacity));
     m_order.resize(m_table.size());
     std::iota(m_order.begin(), m_order.end(), 0);
     std::stable_sort(m_order.begin(), m_order.end(),

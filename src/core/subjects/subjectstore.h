@@ -29,7 +29,7 @@ public:
     // Replaces the table by all records of the file.
     bool ReadSubjIntoTable();
     // Rebuilds the order: all subject numbers by their lower-case text compared byte by byte
-    // in the 8-bit code page, equal texts in file order.
+    // as the file stores it (UTF-8, so by code point), equal texts in file order.
     void SortPointerSubj();
     // The first position in the order holding an active subject with the text's lower-case
     // form, or -1. The subject number is order()[position].

@@ -1,8 +1,9 @@
 #include "core/text/filenames.h"
 
+#include "core/io/windows1252.h"
+#include "core/text/codepoints.h"
 #include "core/text/textcase.h"
 #include "core/text/textfold.h"
-#include "core/text/texttrim.h"
 
 #include <algorithm>
 
@@ -13,8 +14,11 @@ bool isPathSeparator(QChar ch) {
     return ch == u'/' || ch == u'\\' || ch == u':';
 }
 
-bool foldsToNonLetter(QChar ch) {
-    return !isPlainLetter(FoldAccent(lowerChar(ch)));
+// A character of Windows-1252 counts as a letter when it folds to a..z, as it always has; beyond
+// that page every letter of any script counts.
+bool foldsToLetter(char32_t ch) {
+    const char32_t folded = FoldAccent(lowerChar(ch));
+    return windows1252::contains(ch) ? isPlainLetter(folded) : QChar::isLetter(folded);
 }
 
 } // namespace
@@ -24,8 +28,12 @@ QString StripExtension(QStringView fileName, bool dropDot, bool stripTrailingNon
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot >= 0 && std::ranges::none_of(name.sliced(dot + 1), isPathSeparator))
         name.truncate(dropDot ? dot : dot + 1);
-    if (stripTrailingNonLetters)
-        name = chopWhile(name, foldsToNonLetter);
+    while (stripTrailingNonLetters && !name.isEmpty()) {
+        const CodePoint last = lastCodePoint(name);
+        if (foldsToLetter(last.value))
+            break;
+        name.chop(last.size);
+    }
     return name.toString();
 }
 

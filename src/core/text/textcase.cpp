@@ -1,12 +1,17 @@
 #include "core/text/textcase.h"
 
+#include "core/text/codepoints.h"
+
 #include <QLocale>
 
 namespace tessaro {
 namespace {
 
-QChar singleOr(const QString& mapped, QChar original) {
-    return mapped.size() == 1 ? mapped.front() : original;
+char32_t singleOr(const QString& mapped, char32_t original) {
+    if (mapped.isEmpty())
+        return original;
+    const CodePoint first = codePointAt(mapped, 0);
+    return first.size == mapped.size() ? first.value : original;
 }
 
 } // namespace
@@ -15,12 +20,12 @@ QString lowerCase(QStringView text) {
     return QLocale::system().toLower(text.toString());
 }
 
-QChar lowerChar(QChar ch) {
-    return singleOr(QLocale::system().toLower(QString(ch)), ch);
+char32_t lowerChar(char32_t ch) {
+    return singleOr(QLocale::system().toLower(codePointText(ch)), ch);
 }
 
-QChar upperChar(QChar ch) {
-    return singleOr(QLocale::system().toUpper(QString(ch)), ch);
+char32_t upperChar(char32_t ch) {
+    return singleOr(QLocale::system().toUpper(codePointText(ch)), ch);
 }
 
 } // namespace tessaro

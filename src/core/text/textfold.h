@@ -1,25 +1,24 @@
 #pragma once
 
-#include <QChar>
 #include <QString>
 #include <QStringView>
 
-// Accent folding for dictionary comparisons: lower-case accented letters fold to their plain
-// letter; upper-case letters are not folded (callers lower-case first).
+// Accent folding for dictionary comparisons. The accented lower-case letters of Windows-1252 fold
+// by a fixed table to their plain letter and its other characters never fold, as they always
+// have. Every other letter folds by Unicode rules: to the letter its canonical decomposition
+// starts with, when only non-spacing marks follow it ("ё" to "е", "ά" to "α", "ő" to "o").
+// Upper-case letters of Windows-1252 are not folded: callers lower-case first.
 namespace tessaro {
 
 enum class TextEdge { First, Last };
 
 // True for the plain letters a..z.
-bool isPlainLetter(QChar ch);
+bool isPlainLetter(char32_t ch);
 
-// The character after a trip through the 8-bit code page ("?" when it has no 8-bit form).
-QChar throughCodePage(QChar ch);
+// The fold of one character, or the character unchanged.
+char32_t FoldAccent(char32_t ch);
 
-// The plain letter of an accented lower-case letter, or the character unchanged.
-QChar FoldAccent(QChar ch);
-
-// Every character other than a..z sent through the 8-bit code page and folded; no lower-casing.
+// Every character folded; no lower-casing.
 QString FoldAccents(QStringView text);
 
 // The lower-cased text with its first or last character folded.

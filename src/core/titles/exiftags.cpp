@@ -1,6 +1,7 @@
 #include "core/titles/exiftags.h"
 
 #include "core/editing/illegalchars.h"
+#include "core/io/fieldtext.h"
 #include "core/shell/language.h"
 #include "core/titles/exifreader.h"
 #include "core/titles/exiftagnames.h"
@@ -44,7 +45,7 @@ ExifTagList GetExifTags(const QString& picturePath) {
         tag.ElTagnbr = found.number;
         tag.ElTag = name;
         tag.ElUserTag = MakeNameSafe(name);
-        tag.ElValue = found.value.left(ExifElRec::kTextCapacity);
+        tag.ElValue = fieldtext::fitted(found.value, ExifElRec::kTextCapacity);
         tags.append(tag);
     }
     return tags;

@@ -3,6 +3,7 @@
 #include "core/editing/selectionstrings.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
+#include "gui/shell/fieldbytes.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -54,7 +55,7 @@ SelectionStringsWindow::SelectionStringsWindow(SelectionStrings& strings, UserPr
     for (const SelectionString& entry : strings.entries())
         addItem(entry.text, entry.checked);
     EdNewString->setObjectName(QStringLiteral("EdNewString"));
-    EdNewString->setMaxLength(SelectionStrings::kCapacity);
+    limitToFieldBytes(*EdNewString, SelectionStrings::kCapacity);
     EdNewString->setToolTip(QStringLiteral("Type a new string and press Add"));
     EdNewString->setPlaceholderText(EdNewString->toolTip());
     BtnOK->setToolTip(QStringLiteral("Make changes permanent"));

@@ -1,6 +1,6 @@
 #include "gui/retitle/uniquefoldersdialog.h"
 
-#include "core/io/ansi.h"
+#include "core/io/fieldtext.h"
 #include "core/shell/userprompts.h"
 #include "gui/retitle/checklist.h"
 #include "gui/shell/shellcontrols.h"
@@ -19,15 +19,14 @@ namespace {
 
 // A path that would come back from the file as another folder is never written.
 bool isStorable(const QString& folder) {
-    return folder.size() <= FolderUniqueRec::kFolderCapacity && ansi::roundTrip(folder) == folder;
+    return fieldtext::fits(folder, FolderUniqueRec::kFolderCapacity);
 }
 
 } // namespace
 
 QString FolderNotStorableText(const QString& folder) {
     return QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
-           QStringLiteral(" can not be kept in the list: its path is longer than 255 characters "
-                          "or holds characters outside the 8-bit character set.");
+           QStringLiteral(" can not be kept in the list: its path is longer than 255 bytes.");
 }
 
 UniqueFoldersDialog::UniqueFoldersDialog(UniqueFolders& store, const FolderChooser& chooser,

@@ -50,8 +50,8 @@ private:
     QPushButton* BtnCancel;
 };
 
-// The error shown for a chosen folder the list file cannot hold as it is: a path longer than a
-// record's field or with characters outside the file's 8-bit character set.
+// The error shown for a chosen folder the list file cannot hold as it is: a path longer in UTF-8
+// than a record's field.
 QString FolderNotStorableText(const QString& folder);
 
 } // namespace tessaro

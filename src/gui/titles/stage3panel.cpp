@@ -1,6 +1,8 @@
 #include "gui/titles/stage3panel.h"
 
 #include "core/shell/language.h"
+#include "core/startup/sessionsettingsrec.h"
+#include "gui/shell/fieldbytes.h"
 #include "gui/shell/picturepanel.h"
 #include "gui/shell/shellcontrols.h"
 
@@ -19,7 +21,6 @@ namespace {
 
 constexpr int kElementCount = 6;
 constexpr int kElementCellWidth = 51;
-constexpr int kTextCapacity = 30;
 
 const QStringList kSeparators{QStringLiteral("Space"), QStringLiteral("Hyphen '-'"),
                               QStringLiteral("Underscore '_'"), QStringLiteral("No separator")};
@@ -32,7 +33,7 @@ QComboBox* choiceBox(const char* name, const QStringList& items, QWidget* parent
 
 QLineEdit* textBox(const char* name, const QString& hint, QWidget* parent) {
     auto* box = named(new QLineEdit(parent), name);
-    box->setMaxLength(kTextCapacity);
+    limitToFieldBytes(*box, SessionSettingsRec::kTextCapacity);
     box->setToolTip(hint);
     return box;
 }

@@ -20,8 +20,18 @@ TEST(CleanClipboardText, BlanksExactlyTheFlaggedCodes) {
     }
 }
 
-TEST(CleanClipboardText, BlanksEverythingAboveCode255) {
-    EXPECT_EQ(CleanClipboardText(u"<a>\u20ac\u0142b\U0001F600"), u"<a>  b  "_s);
+TEST(CleanClipboardText, KeepsOnlyTheLettersMarksAndDigitsOfOtherScripts) {
+    const std::pair<QString, QString> cases[] = {
+        {u"фото 2024"_s, u"фото 2024"_s},
+        {u"Ελλάδα: łąka"_s, u"Ελλάδα  łąka"_s},
+        {u"北京。"_s, u"北京 "_s},
+        {u"e\u0301 \u0663 \U00020000"_s, u"e\u0301 \u0663 \U00020000"_s},
+        {u"🎉party\u2192"_s, u" party "_s}, // a surrogate pair becomes one blank
+        // Windows-1252 beyond Latin-1 is blanked as ever: letters, euro sign, quotes, dashes.
+        {u"Šimon €5 “x”—y"_s, u" imon  5  x  y"_s},
+    };
+    for (const auto& [text, cleaned] : cases)
+        EXPECT_EQ(CleanClipboardText(text), cleaned) << text.toStdString();
 }
 
 TEST(CollapseSpaces, TrimsAndReducesRunsOfBlanks) {
@@ -48,6 +58,7 @@ TEST(CutAtWordEnd, CutsAfterTheLastBlankWithinTheLimit) {
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(CutAtWordEnd(text, 10), expected) << text.toStdString();
+    EXPECT_EQ(CutAtWordEnd(u"abcdefghi🎉xyz", 10), u"abcdefghi"_s) << "never half a pair";
     EXPECT_EQ(CutAtWordEnd(u"abc", 0), u""_s);
     EXPECT_EQ(CutAtWordEnd(u"abc", -1), u""_s);
 }

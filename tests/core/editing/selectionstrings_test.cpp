@@ -100,6 +100,10 @@ TEST_F(SelectionStringsTest, ReplacingRewritesAllTwentySlots) {
     EXPECT_EQ(shorter.selectionStrings, QStringList({"dsc"}) + QStringList(19));
     EXPECT_EQ(shorter.selectionChecked, QList<bool>(20, false));
     EXPECT_TRUE(prompts.questions().isEmpty());
+
+    // The slots hold 30 bytes: fifteen letters of two bytes each.
+    strings.replaceAll({{QString(20, u'ж'), true}});
+    EXPECT_EQ(stored().selectionStrings.at(0), QString(15, u'ж'));
 }
 
 TEST_F(SelectionStringsTest, AFailedSaveShowsTheSystemErrorAndKeepsTheChange) {

@@ -42,11 +42,25 @@ TEST(ChangeInitialCase, ChangesTheFirstCharacterOfTheWordAtTheCaret) {
             << c.text.toStdString() << " caret " << c.caret;
 }
 
-TEST(ChangeInitialCase, StaysWithinTheEightBitCodePage) {
-    // No 8-bit form: the character becomes "?".
-    EXPECT_EQ(ChangeInitialCase(u"\u0142ad", InitialCase::Upper, 0), u"?ad"_s);
-    // The upper case of the micro sign has no 8-bit form: the sign stays.
-    EXPECT_EQ(ChangeInitialCase(u"\u00b5m", InitialCase::Upper, 0), u"\u00b5m"_s);
+TEST(ChangeInitialCase, ChangesOtherScriptsByUnicodeRules) {
+    struct Case {
+        QString text;
+        InitialCase mode;
+        QString expected;
+    };
+    const Case cases[] = {
+        {u"фото дня"_s, InitialCase::Upper, u"Фото дня"_s},
+        {u"Ελλάδα"_s, InitialCase::Lower, u"ελλάδα"_s},
+        {u"άλφα"_s, InitialCase::Upper, u"Άλφα"_s},
+        {u"łąka"_s, InitialCase::Upper, u"Łąka"_s},
+        {u"\U00010428x"_s, InitialCase::Upper, u"\U00010400x"_s}, // a surrogate pair, whole
+        {u"🎉party"_s, InitialCase::Upper, u"🎉party"_s},
+        {u"ﬁne"_s, InitialCase::Upper, u"ﬁne"_s}, // its capital is two letters
+        // The capital of the micro sign is Greek, beyond Windows-1252: the sign stays.
+        {u"µm"_s, InitialCase::Upper, u"µm"_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChangeInitialCase(c.text, c.mode, 0), c.expected) << c.text.toStdString();
 }
 
 TEST(WordJumpPosition, JumpsToWordStartsAndWraps) {

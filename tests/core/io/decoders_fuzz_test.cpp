@@ -1,5 +1,5 @@
-#include "core/io/ansi.h"
 #include "core/io/fields.h"
+#include "core/io/fieldtext.h"
 #include "core/io/recordfile.h"
 #include "core/startup/overallsettingsrec.h"
 #include "core/startup/sessionsettingsrec.h"
@@ -60,7 +60,7 @@ TEST(Decoders, FieldReaderAndCodecSurviveHostileBytes) {
             r.date(offset);
             r.boolean(offset);
         }
-        EXPECT_EQ(ansi::decode(input).size(), input.size());
+        EXPECT_LE(fieldtext::decode(input).size(), input.size());
     }
 }
 

@@ -41,6 +41,22 @@ TEST(PictureScan, ListsOnlyWritablePictureFilesDirectlyInTheFolder) {
                            "g.png", "h.gif", "x.jpeg", "y.JPEG"}));
 }
 
+TEST(PictureScan, ListsNamesInAnyScript) {
+    QTemporaryDir dir;
+    // The longest name a folder holds: 255 bytes of UTF-8, 130 characters.
+    const QString longest = QString(125, u'ф') + QStringLiteral("x.jpg");
+    QStringList names = {"фото.jpg", "Ελλάδα.JPG", "北京.png", "🎉party.jpg", longest};
+    for (const QString& name : names)
+        touch(dir.filePath(name));
+    ASSERT_TRUE(QFile::exists(dir.filePath(longest)));
+
+    test::FakePrompts prompts;
+    QStringList listed = ListPictureFiles(dir.path(), prompts);
+    listed.sort();
+    names.sort();
+    EXPECT_EQ(listed, names);
+}
+
 TEST(PictureScan, MissingFolderListsNothing) {
     QTemporaryDir dir;
     test::FakePrompts prompts;

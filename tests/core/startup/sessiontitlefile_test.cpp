@@ -312,20 +312,43 @@ TEST_F(SessionTitleFileTest, FirstStoredRowOfANameWins) {
     EXPECT_EQ(list.missingCount(), 2);
 }
 
-TEST_F(SessionTitleFileTest, NameOutsideTheCodePageIsNotRecognisedNextTime) {
-    const QString name = QStringLiteral("Ωmega.jpg");
-    touch({name});
+TEST_F(SessionTitleFileTest, NamesInAnyScriptAreRecognisedNextTime) {
+    const QStringList names = {"Ωmega.jpg", "北京.jpg", "🎉party.jpg"};
+    touch(names);
     ASSERT_TRUE(titleFile.CreateFSGTitle());
     ASSERT_TRUE(titleFile.FillSGTitle(true));
-    EXPECT_EQ(list.row(0).currentName, name);
-    EXPECT_EQ(records()[0].STOld, QStringLiteral("?mega.jpg"));
-    list.row(0).freeText = QStringLiteral("Greek");
-    ASSERT_TRUE(titleFile.UpdateFSGTitleRec(0, RowWrite::Plain));
+    ASSERT_EQ(list.count(), 3);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(records()[row].STOld, list.row(row).currentName);
+        list.row(row).freeText = QStringLiteral("text of ") + list.row(row).currentName;
+        ASSERT_TRUE(titleFile.UpdateFSGTitleRec(row, RowWrite::Plain));
+    }
 
     list.setResumed(true);
     ASSERT_TRUE(titleFile.FillSGTitle(true));
-    EXPECT_EQ(list.row(0), fresh(name));
-    EXPECT_EQ(list.missingCount(), 1);
+    EXPECT_EQ(list.missingCount(), 0);
+    ASSERT_EQ(list.count(), 3);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(list.row(row).freeText, QStringLiteral("text of ") + list.row(row).currentName);
+}
+
+TEST_F(SessionTitleFileTest, ATitleFileOfAnEarlierBuildResumesItsWindows1252Names) {
+    touch({"café.jpg"});
+    // The name field at offset 4 as an earlier build wrote it: "é" is the single byte E9.
+    QByteArray earlier = stored("cafe.jpg", "terrace").encode();
+    earlier.replace(4, 9,
+                    "\x08"
+                    "caf\xe9.jpg");
+    test::writeBytes(titleFile.path(), earlier);
+    list.setResumed(true);
+
+    ASSERT_TRUE(titleFile.FillSGTitle(true));
+    EXPECT_EQ(list.missingCount(), 0);
+    EXPECT_EQ(list.row(0).currentName, QStringLiteral("café.jpg"));
+    EXPECT_EQ(list.row(0).freeText, QStringLiteral("terrace"));
+    // Written again in UTF-8.
+    EXPECT_EQ(test::readBytes(titleFile.path()).mid(4, 10), QByteArray("\x09"
+                                                                       "caf\xc3\xa9.jpg"));
 }
 
 TEST_F(SessionTitleFileTest, TrailingPartialRecordIsIgnored) {

@@ -53,8 +53,9 @@ TEST(SGTitleRec, FieldsLieAtTheirOffsetsAndReservedBytesAreZero) {
 TEST(SGTitleRec, HandMadeRecordReadsBack) {
     QByteArray bytes(900, '\0');
     bytes.replace(0, 2, pstr(">"));
-    bytes.replace(4, 6, pstr("a.jpg"));
-    bytes.replace(260, 4, pstr("sea"));
+    const QByteArray name = pstr("\xd1\x84\xd0\xbe\xd1\x82\xd0\xbe.jpg");
+    bytes.replace(4, name.size(), name);
+    bytes.replace(260, 5, pstr("caf\xe9")); // not UTF-8: written by an earlier build
     bytes.replace(516, 2, pstr("3"));
     qToLittleEndian<qint32>(-1, bytes.data() + 520);
     bytes[525] = 1;
@@ -62,8 +63,8 @@ TEST(SGTitleRec, HandMadeRecordReadsBack) {
     bytes.replace(640, 5, "junk!"); // reserved bytes carry no meaning
     SGTitleRec expected;
     expected.STSelect = QStringLiteral(">");
-    expected.STOld = QStringLiteral("a.jpg");
-    expected.STNew = QStringLiteral("sea");
+    expected.STOld = QStringLiteral("фото.jpg");
+    expected.STNew = QStringLiteral("café");
     expected.STError = QStringLiteral("3");
     expected.STEditAll = true;
     expected.STPrefix = QStringLiteral("pr");
@@ -89,10 +90,14 @@ TEST(SGTitleRec, TextsAreCutToTheirFields) {
     rec.STOld = QString(300, QLatin1Char('o'));
     rec.STPrefix = QString(60, QLatin1Char('p'));
     rec.STVersion = QStringLiteral("10.20.30.40");
+    rec.STNew = QString(200, u'ж');                  // two bytes each
+    rec.STSuffix = QStringLiteral("🎉").repeated(13); // four bytes each
     const SGTitleRec back = SGTitleRec::decode(rec.encode());
     EXPECT_EQ(back.STOld.size(), 255);
     EXPECT_EQ(back.STPrefix, QString(50, QLatin1Char('p')));
     EXPECT_EQ(back.STVersion, QStringLiteral("10.20.30.4"));
+    EXPECT_EQ(back.STNew, QString(127, u'ж'));
+    EXPECT_EQ(back.STSuffix, QStringLiteral("🎉").repeated(12));
 }
 
 TEST(OldSGTitleRec, LayoutAndConversion) {

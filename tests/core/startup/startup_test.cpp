@@ -20,11 +20,8 @@ const QLocale kEnglish(QLocale::English, QLocale::UnitedKingdom);
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QDir().mkpath(data));
+        test::makeDataFolder(data);
         ASSERT_TRUE(QDir().mkpath(pictures));
-        OverallSettingsRec overall;
-        overall.showMessage.fill(true);
-        test::writeBytes(data + "/TessOverallSet.dat", overall.encode());
         test::writeBytes(pictures + "/a.jpg", "x");
         test::writeBytes(pictures + "/B.png", "x");
     }

@@ -1,4 +1,3 @@
-#include "core/io/ansi.h"
 #include "core/subjects/subjectstore.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
@@ -70,11 +69,18 @@ TEST(SubjectsRec, FieldsLieAtTheirOffsetsAndReadBack) {
     EXPECT_FALSE(read.SJDel);
 }
 
-TEST(SubjectsRec, TextIsStoredInTheCodePageCutTo255) {
-    const SubjectsRec long_ = SubjectsRec::active(QString(300, QLatin1Char('X')));
-    EXPECT_EQ(long_.SJSubject.size(), 255);
-    EXPECT_EQ(SubjectsRec::decode(long_.encode()), long_);
-    EXPECT_EQ(SubjectsRec::active(QStringLiteral("Ωmega")).SJSubject, QStringLiteral("?mega"));
+TEST(SubjectsRec, TextIsStoredInUtf8CutTo255Bytes) {
+    const std::pair<QString, QString> cases[] = {
+        {QString(300, QLatin1Char('X')), QString(255, QLatin1Char('X'))},
+        {QString(200, u'Ж'), QString(127, u'Ж')}, // two bytes each
+        {QStringLiteral("Ωmega"), QStringLiteral("Ωmega")},
+    };
+    for (const auto& [text, stored] : cases) {
+        const SubjectsRec rec = SubjectsRec::active(text);
+        EXPECT_EQ(rec.SJSubject, stored);
+        EXPECT_EQ(rec.SJSubjectLow, stored.toLower());
+        EXPECT_EQ(SubjectsRec::decode(rec.encode()), rec);
+    }
 }
 
 TEST_F(SubjectStoreTest, MissingFileIsCreatedEmpty) {
@@ -97,9 +103,10 @@ TEST_F(SubjectStoreTest, UnreadableFileFailsToOpen) {
 }
 
 TEST_F(SubjectStoreTest, OrderComparesStoredBytesAndKeepsFileOrderForEqualTexts) {
-    // In the code page "€" is 0x80: after "z", before "é" (0xE9), unlike in Unicode.
-    openWith({rec("é"), rec("zoo"), rec("€uro"), rec("Cars", true), rec("car"), rec("cars")});
-    EXPECT_EQ(orderedTexts(), QStringList({"car", "Cars", "cars", "zoo", "€uro", "é"}));
+    // In UTF-8 "é" is C3 A9, "ω" CF 89 and "€" E2 82 AC: after "z", in code point order.
+    openWith({rec("€uro"), rec("é"), rec("zoo"), rec("Ωmega"), rec("Cars", true), rec("car"),
+              rec("cars")});
+    EXPECT_EQ(orderedTexts(), QStringList({"car", "Cars", "cars", "zoo", "é", "Ωmega", "€uro"}));
 }
 
 TEST_F(SubjectStoreTest, IndexOfSubjFindsTheFirstActiveSubjectIgnoringCase) {

@@ -13,19 +13,23 @@ TEST(FoldAccent, FoldsTheAccentedLowerCaseLetters) {
         {u"úùüû"_s, u'u'},  {u"ñ"_s, u'n'},    {u"ç"_s, u'c'}};
     for (const auto& [accented, plain] : folds) {
         for (QChar ch : accented)
-            EXPECT_EQ(FoldAccent(ch), plain) << int(ch.unicode());
+            EXPECT_EQ(FoldAccent(ch.unicode()), plain.unicode()) << int(ch.unicode());
     }
     for (QChar ch : u"ÉÅÑaz0 ?ßýœ"_s)
-        EXPECT_EQ(FoldAccent(ch), ch) << int(ch.unicode());
+        EXPECT_EQ(FoldAccent(ch.unicode()), ch.unicode()) << int(ch.unicode());
 }
 
-TEST(FoldAccents, FoldsEveryCharacterThroughTheCodePage) {
+TEST(FoldAccents, FoldsOtherScriptsByTheirCanonicalDecomposition) {
     const std::pair<QString, QString> cases[] = {
         {u"Élan café"_s, u"Élan cafe"_s},
         {u"naïve Øre ø"_s, u"naive Øre o"_s},
         {u"ABC xyz 09"_s, u"ABC xyz 09"_s},
-        {u"a\u2013b"_s, u"a\u2013b"_s}, // the en dash has an 8-bit form
-        {u"ł\U0001F600"_s, u"???"_s},   // no 8-bit form
+        {u"a\u2013b"_s, u"a\u2013b"_s},
+        {u"ёлка Ёлка"_s, u"елка Елка"_s},
+        {u"Ελλάδα ά ϊ"_s, u"Ελλαδα α ι"_s},
+        {u"őłę ǿ"_s, u"ołe o"_s},             // "ǿ" decomposes into "ø", which the table folds
+        {u"한국 北京"_s, u"한국 北京"_s},     // a syllable is no letter with marks
+        {u"🎉\U0001D400"_s, u"🎉\U0001D400"_s}, // no canonical decomposition
         {u""_s, u""_s},
     };
     for (const auto& [text, folded] : cases)
@@ -37,7 +41,8 @@ TEST(FoldEdgeChar, LowerCasesAndFoldsOneEdge) {
         {u"Éa"_s, TextEdge::First, u"ea"_s},      {u"Éa"_s, TextEdge::Last, u"éa"_s},
         {u"CaféÉ"_s, TextEdge::Last, u"cafée"_s}, {u"1é"_s, TextEdge::First, u"1é"_s},
         {u"ÀB"_s, TextEdge::First, u"ab"_s},      {u"É"_s, TextEdge::Last, u"e"_s},
-        {u""_s, TextEdge::First, u""_s},
+        {u"Ёж"_s, TextEdge::First, u"еж"_s},      {u"ΆΆ"_s, TextEdge::Last, u"άα"_s},
+        {u"a🎉"_s, TextEdge::Last, u"a🎉"_s},       {u""_s, TextEdge::First, u""_s},
     };
     for (const auto& [text, edge, expected] : cases)
         EXPECT_EQ(FoldEdgeChar(text, edge), expected);

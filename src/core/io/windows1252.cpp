@@ -1,8 +1,9 @@
-#include "core/io/ansi.h"
+#include "core/io/windows1252.h"
 
+#include <algorithm>
 #include <array>
 
-namespace tessaro::ansi {
+namespace tessaro::windows1252 {
 namespace {
 
 // Unicode of the codes 0x80..0x9F; the rest of the page equals Latin-1.
@@ -11,32 +12,12 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-int codeOf(QChar ch) {
-    const char16_t u = ch.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
-    for (int i = 0; i < int(kHighControls.size()); ++i) {
-        if (kHighControls[i] == u)
-            return 0x80 + i;
-    }
-    return -1;
-}
-
 } // namespace
 
 QChar toUnicode(unsigned char code) {
     if (code >= 0x80 && code <= 0x9F)
         return QChar(kHighControls[code - 0x80]);
     return QChar(char16_t(code));
-}
-
-char fromUnicode(QChar ch) {
-    const int code = codeOf(ch);
-    return code < 0 ? kSubstitute : char(code);
-}
-
-bool isRepresentable(QChar ch) {
-    return codeOf(ch) >= 0;
 }
 
 QString decode(QByteArrayView bytes) {
@@ -47,16 +28,10 @@ QString decode(QByteArrayView bytes) {
     return text;
 }
 
-QByteArray encode(QStringView text) {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (QChar ch : text)
-        *out++ = fromUnicode(ch);
-    return bytes;
+bool contains(char32_t ch) {
+    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
+        return true;
+    return std::ranges::find(kHighControls, ch) != kHighControls.end();
 }
 
-QString roundTrip(QStringView text) {
-    return decode(encode(text));
-}
-
-} // namespace tessaro::ansi
+} // namespace tessaro::windows1252

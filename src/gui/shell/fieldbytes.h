@@ -1,0 +1,12 @@
+#pragma once
+
+class QLineEdit;
+
+namespace tessaro {
+
+// Limits a one-line field to what a record field of `capacity` bytes holds: typing and pasting
+// stop at that many bytes of UTF-8, cut between two characters, as a maximum length cuts
+// characters.
+void limitToFieldBytes(QLineEdit& field, int capacity);
+
+} // namespace tessaro
