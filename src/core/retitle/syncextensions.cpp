@@ -1,7 +1,6 @@
 #include "core/retitle/syncextensions.h"
 
 #include "core/io/fieldtext.h"
-#include "core/io/recordfile.h"
 #include "core/io/recordlayout.h"
 #include "core/text/textcase.h"
 #include "core/text/texttrim.h"
@@ -76,31 +75,8 @@ QString NormalizeExtension(QStringView typed) {
     return lowerCase(StripLeadingDots(TrimTrailingSpaces(typed)));
 }
 
-SyncExtensions::SyncExtensions(QString path)
-    : m_path(std::move(path)) {}
-
-bool SyncExtensions::read() {
-    RecordFile file(m_path, SyncExtRec::kSize);
-    const auto records = file.readAll();
-    if (!records) {
-        m_error = file.errorString();
-        return false;
-    }
-    m_entries = decodeAll<SyncExtRec>(*records);
-    return true;
-}
-
-bool SyncExtensions::write() {
-    RecordFile file(m_path, SyncExtRec::kSize);
-    if (!file.rewrite(encodeAll(m_entries))) {
-        m_error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 void SyncExtensions::setActive(int index, bool active) {
-    m_entries[index].SEActive = active;
+    editableEntries()[index].SEActive = active;
 }
 
 ExtensionRefusal SyncExtensions::Add(QStringView typed) {
@@ -108,26 +84,19 @@ ExtensionRefusal SyncExtensions::Add(QStringView typed) {
     if (extension.isEmpty() || !fieldtext::fits(extension, SyncExtRec::kExtensionCapacity) ||
         isReservedExtension(extension))
         return ExtensionRefusal::NotAllowed;
-    const bool listed = std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const auto& entry) {
+    const bool listed = std::any_of(entries().cbegin(), entries().cend(), [&](const auto& entry) {
         return lowerCase(entry.SEExtension) == extension;
     });
     if (listed)
         return ExtensionRefusal::AlreadyDefined;
-    m_entries.append({extension, true});
+    editableEntries().append({extension, true});
     return ExtensionRefusal::None;
-}
-
-void SyncExtensions::Remove(QList<int> indexes) {
-    std::sort(indexes.begin(), indexes.end(), std::greater<>());
-    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-    for (int index : std::as_const(indexes))
-        m_entries.removeAt(index);
 }
 
 bool SyncExtensions::AddToSyncExt(QStringList& extensions) {
     if (!read())
         return false;
-    for (const SyncExtRec& entry : std::as_const(m_entries)) {
+    for (const SyncExtRec& entry : entries()) {
         if (entry.SEActive && isUsableExtension(entry.SEExtension))
             extensions.append(lowerCase(entry.SEExtension));
     }

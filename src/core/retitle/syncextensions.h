@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/illegalchars.h"
+#include "core/io/recordliststore.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -39,34 +40,18 @@ IllegalCharGuardResult GuardExtensionField(QStringView text, int caret);
 // The extensions to be synchronized, as "SyncExt.dat" holds them in list order. The extension
 // list dialog edits them in memory and writes them back whole when the user confirms; a failed
 // file operation leaves the system's error text in errorString().
-class SyncExtensions {
+class SyncExtensions : public RecordListStore<SyncExtRec> {
 public:
-    explicit SyncExtensions(QString path);
+    using RecordListStore::RecordListStore;
 
-    // Replaces the entries by those of the file.
-    bool read();
-    // Rewrites the file with every entry in list order and its check state.
-    bool write();
-
-    const QList<SyncExtRec>& entries() const { return m_entries; }
     void setActive(int index, bool active);
     // Appends the typed extension, checked, at the end of the list, or tells why it is refused:
     // empty, longer than ten bytes, a picture or voice file type, or already listed.
     ExtensionRefusal Add(QStringView typed);
-    // Removes the entries at the given indexes.
-    void Remove(QList<int> indexes);
 
     // Reads the file and appends its active extensions to the extension list of a run (entries
     // that name no usable extension are left out).
     bool AddToSyncExt(QStringList& extensions);
-
-    const QString& path() const { return m_path; }
-    const QString& errorString() const { return m_error; }
-
-private:
-    QString m_path;
-    QList<SyncExtRec> m_entries;
-    QString m_error;
 };
 
 // The typed text as the extension it stands for: trailing blanks, then leading dots and blanks

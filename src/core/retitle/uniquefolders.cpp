@@ -1,6 +1,5 @@
 #include "core/retitle/uniquefolders.h"
 
-#include "core/io/recordfile.h"
 #include "core/io/recordlayout.h"
 #include "core/platform/systemfacts.h"
 #include "core/shell/language.h"
@@ -63,48 +62,18 @@ QString FolderAlreadyListedText() {
     return QStringLiteral("Folder to check for pictures to be unique already defined in list!");
 }
 
-UniqueFolders::UniqueFolders(QString path)
-    : m_path(std::move(path)) {}
-
-bool UniqueFolders::read() {
-    RecordFile file(m_path, FolderUniqueRec::kSize);
-    const auto raw = file.readAll();
-    if (!raw) {
-        m_error = file.errorString();
-        return false;
-    }
-    m_entries = decodeAll<FolderUniqueRec>(*raw);
-    return true;
-}
-
-bool UniqueFolders::write() {
-    RecordFile file(m_path, FolderUniqueRec::kSize);
-    if (!file.rewrite(encodeAll(m_entries))) {
-        m_error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 void UniqueFolders::setChecked(int index, bool checked) {
-    m_entries[index].FUChecked = checked;
+    editableEntries()[index].FUChecked = checked;
 }
 
 bool UniqueFolders::Add(const QString& folder) {
     const QString lower = lowerCase(folder);
-    if (std::any_of(m_entries.cbegin(), m_entries.cend(), [&lower](const FolderUniqueRec& entry) {
+    if (std::any_of(entries().cbegin(), entries().cend(), [&lower](const FolderUniqueRec& entry) {
             return lowerCase(entry.FUFolder) == lower;
         }))
         return false;
-    m_entries.append({folder, true});
+    editableEntries().append({folder, true});
     return true;
-}
-
-void UniqueFolders::Remove(QList<int> indexes) {
-    std::sort(indexes.begin(), indexes.end(), std::greater<>());
-    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-    for (int index : indexes)
-        m_entries.removeAt(index);
 }
 
 bool CheckOnUniqueFolders(const QString& path, UserPrompts& prompts, const SystemFacts& system,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/recordliststore.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -36,29 +38,13 @@ QString FolderAlreadyListedText();
 // The folders to check for unique names, as "FolderUnique.dat" holds them in list order. The
 // folder list dialog edits them in memory and writes them back whole when the user confirms; a
 // failed file operation leaves the system's error text in errorString().
-class UniqueFolders {
+class UniqueFolders : public RecordListStore<FolderUniqueRec> {
 public:
-    explicit UniqueFolders(QString path);
+    using RecordListStore::RecordListStore;
 
-    // Replaces the entries by those of the file.
-    bool read();
-    // Rewrites the file with every entry in list order and its check state.
-    bool write();
-
-    const QList<FolderUniqueRec>& entries() const { return m_entries; }
     void setChecked(int index, bool checked);
     // Appends the folder, checked; false when the list holds it already (in any letter case).
     bool Add(const QString& folder);
-    // Removes the entries at the given indexes.
-    void Remove(QList<int> indexes);
-
-    const QString& path() const { return m_path; }
-    const QString& errorString() const { return m_error; }
-
-private:
-    QString m_path;
-    QList<FolderUniqueRec> m_entries;
-    QString m_error;
 };
 
 // Fills checkFolders with the checked folders of the file that exist. About every other checked

@@ -1,7 +1,6 @@
 #include "core/subjects/subjectstore.h"
 
 #include "core/io/fieldtext.h"
-#include "core/io/recordfile.h"
 
 #include <algorithm>
 #include <numeric>
@@ -9,40 +8,25 @@
 namespace tessaro {
 
 SubjectStore::SubjectStore(QString path)
-    : m_path(std::move(path)) {}
+    : m_records(std::move(path)) {}
 
 bool SubjectStore::InitFSubjects() {
-    RecordFile file(m_path, SubjectsRec::kSize);
-    if (!file.exists()) {
-        if (!file.create()) {
-            m_error = file.errorString();
-            return false;
-        }
-        m_table.clear();
-    } else if (!ReadSubjIntoTable()) {
+    if (!m_records.readOrCreate())
         return false;
-    }
     SortPointerSubj();
     return true;
 }
 
 bool SubjectStore::ReadSubjIntoTable() {
-    RecordFile file(m_path, SubjectsRec::kSize);
-    const auto records = file.readAll();
-    if (!records) {
-        m_error = file.errorString();
-        return false;
-    }
-    m_table = decodeAll<SubjectsRec>(*records);
-    return true;
+    return m_records.read();
 }
 
 void SubjectStore::SortPointerSubj() {
     QList<QByteArray> keys;
-    keys.reserve(m_table.size());
-    for (const SubjectsRec& rec : std::as_const(m_table))
+    keys.reserve(count());
+    for (const SubjectsRec& rec : table())
         keys.append(fieldtext::encode(rec.SJSubjectLow, SubjectsRec::kTextCapacity));
-    m_order.resize(m_table.size());
+    m_order.resize(count());
     std::iota(m_order.begin(), m_order.end(), 0);
     std::stable_sort(m_order.begin(), m_order.end(),
                      [&keys](qint32 a, qint32 b) { return keys[a] < keys[b]; });
@@ -51,7 +35,7 @@ void SubjectStore::SortPointerSubj() {
 int SubjectStore::IndexOfSubj(const QString& text) const {
     const QString low = SubjectsRec::active(text).SJSubjectLow;
     for (int position = 0; position < m_order.size(); ++position) {
-        const SubjectsRec& rec = m_table[m_order[position]];
+        const SubjectsRec& rec = subject(m_order[position]);
         if (!rec.SJDel && rec.SJSubjectLow == low)
             return position;
     }
@@ -65,18 +49,17 @@ qint32 SubjectStore::activeNumberOf(const QString& text) const {
 
 qint32 SubjectStore::AddOrActivateSubject(const QString& text, qint32 recordNumber) {
     const SubjectsRec rec = SubjectsRec::active(text);
-    RecordFile file(m_path, SubjectsRec::kSize);
-    const qint32 number = recordNumber < 0 ? qint32(file.count()) : recordNumber;
-    if (!file.writeAt(number, rec.encode())) {
-        m_error = file.errorString();
-        return kNoSubject;
+    if (recordNumber < 0) {
+        // The record goes after the last one of the file, which may have grown elsewhere.
+        if (!m_records.append(rec))
+            return kNoSubject;
+        SortPointerSubj();
+        return count() - 1;
     }
-    // A file changed behind the store's back is read again, so numbers keep naming records.
-    if (recordNumber >= 0 || number != count())
-        return InitFSubjects() ? number : kNoSubject;
-    m_table.append(rec);
-    SortPointerSubj();
-    return number;
+    // Writing in place reloads the whole store, with whatever else changed in the file.
+    if (!m_records.writeAt(recordNumber, rec))
+        return kNoSubject;
+    return InitFSubjects() ? recordNumber : kNoSubject;
 }
 
 StoredSubject SubjectStore::ResolveStoredSubject(qint32 stored) {
@@ -84,12 +67,12 @@ StoredSubject SubjectStore::ResolveStoredSubject(qint32 stored) {
         return {stored, {}, false};
     if (stored >= count())
         return {kNoSubject, {}, true};
-    const SubjectsRec rec = m_table[stored];
+    const SubjectsRec rec = subject(stored);
     if (!rec.SJDel)
         return {stored, rec.SJSubject, false};
     const qint32 active = activeNumberOf(rec.SJSubject);
     if (active >= 0)
-        return {active, m_table[active].SJSubject, false};
+        return {active, subject(active).SJSubject, false};
     // Reactivation failing keeps the row on its own record; the next resume tries again.
     AddOrActivateSubject(rec.SJSubject, stored);
     return {stored, rec.SJSubject, false};

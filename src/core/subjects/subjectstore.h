@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/recordliststore.h"
 #include "core/subjects/subjectsrec.h"
 
 #include <QList>
@@ -43,21 +44,19 @@ public:
     // else reactivated in place.
     StoredSubject ResolveStoredSubject(qint32 stored);
 
-    int count() const { return int(m_table.size()); }
-    const SubjectsRec& subject(qint32 number) const { return m_table.at(number); }
-    const QList<SubjectsRec>& table() const { return m_table; }
+    int count() const { return m_records.count(); }
+    const SubjectsRec& subject(qint32 number) const { return table().at(number); }
+    const QList<SubjectsRec>& table() const { return m_records.entries(); }
     const QList<qint32>& order() const { return m_order; }
-    const QString& path() const { return m_path; }
-    const QString& errorString() const { return m_error; }
+    const QString& path() const { return m_records.path(); }
+    const QString& errorString() const { return m_records.errorString(); }
 
 private:
     // The number of the active subject with the same lower-case text, or -1.
     qint32 activeNumberOf(const QString& text) const;
 
-    QString m_path;
-    QList<SubjectsRec> m_table;
+    RecordListStore<SubjectsRec> m_records;
     QList<qint32> m_order;
-    QString m_error;
 };
 
 } // namespace tessaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/recordliststore.h"
 #include "core/shell/userprompts.h"
 
 #include <QList>
@@ -32,8 +33,9 @@ QPushButton* listButton(const char* name, const QString& caption, const QString&
                         QWidget* parent);
 
 // Reads or writes a stored list; a failure is shown as an error with the system's text.
-template <class Store>
-bool runReported(Store& store, bool (Store::*operation)(), UserPrompts& prompts) {
+template <class Rec>
+bool runReported(RecordListStore<Rec>& store, bool (RecordListStore<Rec>::*operation)(),
+                 UserPrompts& prompts) {
     if ((store.*operation)())
         return true;
     prompts.ask(PromptKind::Error, store.errorString(), PromptButton::Ok);

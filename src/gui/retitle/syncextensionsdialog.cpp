@@ -114,7 +114,7 @@ void SyncExtensionsDialog::BtnAddClick() {
 }
 
 void SyncExtensionsDialog::BtnRemoveClick() {
-    m_list.Remove(takeSelectedRows(*CLBExtensions));
+    m_list.removeAt(takeSelectedRows(*CLBExtensions));
 }
 
 void SyncExtensionsDialog::itemChanged(QListWidgetItem* item) {

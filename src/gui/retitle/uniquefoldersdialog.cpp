@@ -118,7 +118,7 @@ void UniqueFoldersDialog::BtnRemoveClick() {
     const QList<int> rows = takeSelectedRows(*CLBFolders);
     if (rows.isEmpty())
         return;
-    m_list.Remove(rows);
+    m_list.removeAt(rows);
     changed();
 }
 

@@ -97,7 +97,7 @@ TEST(SyncExtensionsTest, OkWritesEveryEntryInListOrderWithItsCheckState) {
     SyncExtensions list(path);
     ASSERT_TRUE(list.read());
 
-    list.Remove({3, 0, 3});
+    list.removeAt({3, 0, 3});
     list.setActive(1, true);
     ASSERT_EQ(list.Add(u"pp3"), ExtensionRefusal::None);
     ASSERT_TRUE(list.write());
@@ -112,7 +112,7 @@ TEST(SyncExtensionsTest, WithoutOkTheFileKeepsItsEntries) {
     writeBytes(path, recordBytes("xmp", true));
     SyncExtensions list(path);
     ASSERT_TRUE(list.read());
-    list.Remove({0});
+    list.removeAt({0});
     ASSERT_EQ(list.Add(u"thm"), ExtensionRefusal::None);
 
     EXPECT_EQ(readBytes(path), recordBytes("xmp", true));

@@ -59,7 +59,7 @@ TEST(UniqueFolders, ListEditsAreWrittenWholeInOrder) {
     EXPECT_TRUE(store.Add("/archive"));
     EXPECT_FALSE(store.Add("/PICS/trip"));
     store.setChecked(1, false);
-    store.Remove({2, 0, 2});
+    store.removeAt({2, 0, 2});
     ASSERT_TRUE(store.write());
 
     EXPECT_EQ(readBytes(path), recordsOf({{"/pics/home", false}}));
