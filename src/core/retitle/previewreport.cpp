@@ -215,6 +215,13 @@ void ReportBuilder::deletions() {
     m_out.write(ReportStyle::DeletionNote, text(784, "* These picture(s) will be deleted after "
                                                      "you press the 'Retitle Now' button"));
     m_out.empty();
+    if (m_in.result.keptCompanions.isEmpty())
+        return;
+    m_out.write(ReportStyle::Alert, text(904, "These files stay, as they belong also to a "
+                                              "picture that stays:"));
+    for (const QString& kept : m_in.result.keptCompanions)
+        m_out.write(kept);
+    m_out.empty();
 }
 
 // The matching titles in sorted order; with storage management on, each destination folder

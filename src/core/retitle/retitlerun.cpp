@@ -2,6 +2,7 @@
 
 #include "core/platform/safemove.h"
 #include "core/platform/trash.h"
+#include "core/retitle/deletioncompanions.h"
 #include "core/retitle/foldernameindex.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
@@ -140,6 +141,7 @@ RetitleResult RetitleRun::Retitle(const RtitleList& titles, const QStringList& e
 
 void RetitleRun::DeleteMarkedPictures(RetitleCounts& counts) {
     SessionRows& rows = m_session.rows;
+    m_stayingStems = StayingStems(rows.list());
     for (int row = 0; row < rows.count(); ++row) {
         const PictureRow& picture = rows.row(row);
         if (picture.selection == SelectionMark::None || !picture.markedForDeletion)
@@ -213,7 +215,8 @@ int RetitleRun::DeleteIsSuccess(const QString& path) {
     int count = 1;
     for (const QString& extension : std::as_const(m_extensions)) {
         const QString sync = m_names->find(syncName(name, extension));
-        if (sync.isEmpty())
+        if (sync.isEmpty() || FateOfCompanion(QFileInfo(sync).fileName(), name, m_stayingStems) !=
+                                  CompanionFate::Deleted)
             continue;
         if (ToTheBin(sync)) {
             ++count;

@@ -5,6 +5,7 @@
 #include "core/retitle/rtitle.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -116,8 +117,9 @@ private:
     FileMover m_mover;
     QStringList m_extensions;
     std::unique_ptr<FolderNameIndex> m_names; // the session folder, during a run
-    bool m_thumbnails = false; // the session folder held its thumbnail folder when the run began
-    bool m_stranded = false;   // the last failed picture could not be moved back
+    bool m_thumbnails = false;    // the session folder held its thumbnail folder when the run began
+    bool m_stranded = false;      // the last failed picture could not be moved back
+    QSet<QString> m_stayingStems; // of the pictures not deleted by this run
 };
 
 } // namespace tessaro

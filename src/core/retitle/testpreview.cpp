@@ -1,5 +1,6 @@
 #include "core/retitle/testpreview.h"
 
+#include "core/retitle/deletioncompanions.h"
 #include "core/retitle/namechecks.h"
 #include "core/retitle/uniquefolders.h"
 #include "core/shell/language.h"
@@ -89,6 +90,7 @@ private:
     bool equalTitles(const Rtitle& a, const Rtitle& b) const;
     void forceUniqueness();
     QString takenKey(const Rtitle& title, const QString& titleLow) const;
+    void keptCompanions();
     void syncConflicts();
     void syncTargetConflicts();
     void markSyncConflict(Rtitle& title, const QString& syncFile, const QString& reason,
@@ -111,6 +113,7 @@ private:
 TestPreviewResult TestPreviewRun::run() {
     m_result.runningCounter = m_in.counterStart;
     collectTitles();
+    keptCompanions();
     if (m_result.titles.isEmpty())
         return m_result;
     buildCheckFolders();
@@ -307,6 +310,21 @@ QString TestPreviewRun::conflictingPicture(const Rtitle& title, const QString& c
             return other;
     }
     return {};
+}
+
+void TestPreviewRun::keptCompanions() {
+    const QSet<QString> staying = StayingStems(m_in.pictures);
+    for (const PictureRow& row : m_in.pictures.rows()) {
+        if (row.selection == SelectionMark::None || !row.markedForDeletion)
+            continue;
+        for (const QString& extension : m_in.setup.syncExtensions) {
+            const QString file =
+                m_names.FindSyncFile(m_in.sessionFolder, row.currentName, {extension});
+            if (!file.isEmpty() &&
+                FateOfCompanion(file, row.currentName, staying) == CompanionFate::Kept)
+                m_result.keptCompanions.append(file);
+        }
+    }
 }
 
 void TestPreviewRun::syncConflicts() {

@@ -119,9 +119,12 @@ struct TestPreviewResult {
     RtitleOrder order;           // sorted
     QStringList extendedFolders; // the check folders with their subfolders
     QStringList newFolders;      // storage folders the retitle will create
-    int errorCount = 0;          // titles with an error
-    int warningCount = 0;        // titles with a warning
-    qint64 runningCounter = 1;   // the counter value after the last title
+    // Synchronized files named like a picture marked for deletion that stay, as they belong
+    // also to a picture that stays.
+    QStringList keptCompanions;
+    int errorCount = 0;        // titles with an error
+    int warningCount = 0;      // titles with a warning
+    qint64 runningCounter = 1; // the counter value after the last title
 
     bool canRetitle() const { return !cancelled && errorCount == 0; }
 };

@@ -213,6 +213,22 @@ TEST_F(PreviewReportTest, OnlyDeletionsShowNoTitleListing) {
               }));
 }
 
+TEST_F(PreviewReportTest, FilesThatStayForAnotherPictureFollowTheDeletions) {
+    toDelete("IMG_7.JPG");
+    result.keptCompanions = {"IMG_7.WAV", "IMG_7.MOV"};
+
+    const QStringList lines = reportFrom("D|* These");
+    EXPECT_EQ(lines.mid(0, 6),
+              (QStringList{
+                  "D|* These picture(s) will be deleted after you press the 'Retitle Now' button",
+                  "D|",
+                  "A|These files stay, as they belong also to a picture that stays:",
+                  "A|IMG_7.WAV",
+                  "A|IMG_7.MOV",
+                  "A|",
+              }));
+}
+
 TEST_F(PreviewReportTest, StorageFoldersHeadTheirTitles) {
     storageOn = true;
     result.newFolders = {"/s/b", "/s/A"};

@@ -434,6 +434,23 @@ TEST_F(RetitleDeletionTest, APictureMarkedForDeletionGoesToTheTrashWithItsFiles)
     EXPECT_EQ(bench.list().row(0).freeText, "Dunes");
 }
 
+TEST_F(RetitleDeletionTest, FilesOfAPictureThatStaysAreKept) {
+    // "A.wav" is no file of "a.jpg"; "IMG_7.WAV" belongs as much to "IMG_7.TIF", which stays.
+    RetitleBench other({"a.jpg", "A.jpg", "IMG_7.JPG", "IMG_7.TIF"});
+    for (const char* name : {"A.wav", "IMG_7.WAV", "a.MOV"})
+        writeBytes(other.at(name), name);
+    other.markForDeletion("a.jpg");
+    other.markForDeletion("IMG_7.JPG");
+
+    other.run();
+
+    EXPECT_EQ(other.logLines(), QStringList({"Succesfully deleted: " + other.at("a.jpg"),
+                                             "  Succesfully sync deleted: " + other.at("a.MOV"),
+                                             "Succesfully deleted: " + other.at("IMG_7.JPG")}));
+    EXPECT_EQ(readBytes(other.at("A.wav")), "A.wav");
+    EXPECT_EQ(readBytes(other.at("IMG_7.WAV")), "IMG_7.WAV");
+}
+
 TEST_F(RetitleDeletionTest, APictureThatCannotGoToTheTrashStaysMarked) {
     ASSERT_TRUE(QDir().mkpath(trashParent));
     writeBytes(trashParent + "/Trash", "a file where the trash folder belongs");

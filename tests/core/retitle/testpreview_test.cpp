@@ -367,6 +367,15 @@ TEST_F(TestPreviewRunTest, SynchronizedFilesThatMayBelongToAnotherPicture) {
     }
 }
 
+TEST_F(TestPreviewRunTest, FilesOfAPictureThatStaysAreNamedWhenItsNamesakeIsDeleted) {
+    open({"a.jpg", "A.jpg", "IMG_7.JPG", "IMG_7.TIF"}, {"A.wav", "IMG_7.WAV", "a.MOV"});
+    markForDeletion("a.jpg");
+    markForDeletion("IMG_7.JPG");
+    setup.syncExtensions = {"wav", "mov"};
+
+    EXPECT_EQ(run().keptCompanions, QStringList({"IMG_7.WAV"}));
+}
+
 TEST_F(TestPreviewRunTest, TwoPicturesCannotBringTheirVoiceFilesToOneName) {
     open({"a.jpg", "b.png"}, {"a.wav", "b.wav"});
     retitle("a.jpg", "Beach");
