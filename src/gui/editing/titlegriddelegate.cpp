@@ -11,7 +11,6 @@
 namespace tessaro {
 namespace {
 
-constexpr int kTextMargin = 3;
 const QColor kGridLine{0xC0, 0xC0, 0xC0};
 
 int currentRowOf(const QStyleOptionViewItem& option) {
@@ -24,6 +23,10 @@ int currentRowOf(const QStyleOptionViewItem& option) {
 TitleGridDelegate::TitleGridDelegate(const TitleGridLook& look, QObject* parent)
     : QStyledItemDelegate(parent)
     , m_look(look) {}
+
+int TitleGridDelegate::cellWidthFor(const QFontMetrics& metrics, const QString& text) {
+    return metrics.horizontalAdvance(text) + 2 * kTextMargin;
+}
 
 QColor TitleGridDelegate::background(const TitleGridLook& look, bool currentRow, int row,
                                      int column) {
