@@ -199,7 +199,7 @@ TEST(MainWindow, MenuHintsGoToTheStatusBarInRedForFiveSeconds) {
     window.mainMenu->SelectAll->showStatusText(window.menuBar());
     EXPECT_EQ(window.statusPanels->panelText(0),
               QStringLiteral("Select pictures to retitle in the list beneath"));
-    EXPECT_EQ(window.statusPanels->panel0Colour(), QColor(Qt::red));
+    EXPECT_EQ(window.statusPanels->panel0Colour(), Theme::at(0).statusInk(StatusColour::Red));
     EXPECT_EQ(window.statusPanels->messageTimer().interval(), 5000);
     EXPECT_TRUE(window.statusPanels->messageTimer().isActive());
 

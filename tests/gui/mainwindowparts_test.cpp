@@ -134,7 +134,7 @@ TEST(StatusBar, ClearsAMessageWhenItsTimeIsUpUnlessSecondsWereZero) {
     bar.UpdateStatusBar(QStringLiteral("first"), 0, 5, StatusColour::Red);
     EXPECT_TRUE(bar.messageTimer().isActive());
     EXPECT_EQ(bar.messageTimer().interval(), 5000);
-    EXPECT_EQ(bar.panel0Colour(), QColor(Qt::red));
+    EXPECT_EQ(bar.panel0Colour(), Theme::at(0).statusInk(StatusColour::Red));
 
     // A newer message takes the panel and restarts the timer with its own time.
     bar.UpdateStatusBar(QStringLiteral("second"), 0, 2, StatusColour::Black);
@@ -155,6 +155,16 @@ TEST(StatusBar, ClearsAMessageWhenItsTimeIsUpUnlessSecondsWereZero) {
     EXPECT_TRUE(bar.messageTimer().isActive());
     EXPECT_EQ(bar.panelText(1), QStringLiteral(" 3/25, selected"));
     EXPECT_EQ(bar.panelText(0), QStringLiteral("timed"));
+}
+
+// A message shown before the theme changes takes the new theme's shade of its colour.
+TEST(StatusBar, MessagesTakeTheShadeOfTheCurrentTheme) {
+    StatusBar bar;
+    bar.UpdateStatusBar(QStringLiteral("refused"), 0, 5, StatusColour::Red);
+    const Theme& atlantis = Theme::at(5);
+    bar.setTheme(atlantis);
+    EXPECT_EQ(bar.panel0Colour(), atlantis.statusInk(StatusColour::Red));
+    EXPECT_NE(atlantis.statusInk(StatusColour::Red), Theme::at(0).statusInk(StatusColour::Red));
 }
 
 TEST(PanelFlasher, AlternatesRedUntilStoppedThenRestores) {

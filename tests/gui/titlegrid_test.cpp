@@ -1,6 +1,7 @@
 #include "gui/editing/markericons.h"
 #include "gui/editing/titlegrid.h"
 #include "gui/editing/titlegriddelegate.h"
+#include "gui/editing/titlegridheader.h"
 #include "gui/editing/titlegridmodel.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
@@ -143,6 +144,7 @@ TEST_F(TitleGridTest, TheEditOneButtonFollowsTheCurrentRow) {
 }
 
 TEST_F(TitleGridTest, TheSubjectColumnTradesPlacesWithTheFreeText) {
+    grid.resize(TitleGrid::kNormalWidth, grid.height());
     const QHeaderView* header = grid.horizontalHeader();
     EXPECT_EQ(header->visualIndex(TitleGridModel::FreeText), 3);
     EXPECT_TRUE(grid.isColumnHidden(TitleGridModel::Subject));
@@ -159,9 +161,8 @@ TEST_F(TitleGridTest, TheSubjectColumnTradesPlacesWithTheFreeText) {
     EXPECT_EQ(header->visualIndex(TitleGridModel::FreeText), 3);
     EXPECT_TRUE(grid.isColumnHidden(TitleGridModel::Subject));
 
-    const int widths[] = {30, 22, 116};
-    for (int column = 0; column < 3; ++column)
-        EXPECT_EQ(grid.columnWidth(column), widths[column]);
+    EXPECT_EQ(grid.columnWidth(TitleGridModel::Number), 30);
+    EXPECT_EQ(grid.columnWidth(TitleGridModel::CurrentTitle), 116);
     for (int column :
          {TitleGridModel::ErrorCode, TitleGridModel::SubjectNumber, TitleGridModel::DeletionMark})
         EXPECT_TRUE(grid.isColumnHidden(column)) << column;
@@ -183,6 +184,81 @@ TEST_F(TitleGridTest, TheMouseOverTheGridFocusesItUnlessEditing) {
     EXPECT_TRUE(grid.hasFocus());
 }
 
+// The largest picture number shows whole, after every refill of the list, and the bold "Sel"
+// title keeps a margin before "Current title".
+TEST_F(TitleGridTest, TheNumberAndSelColumnsShowTheirTextsWhole) {
+    const QFontMetrics cells(grid.font());
+    const auto numberShown = [&] {
+        const QString largest = QString::number(grid.gridModel()->rowCount());
+        const int room =
+            grid.columnWidth(TitleGridModel::Number) - 2 * TitleGridDelegate::kTextMargin;
+        return cells.elidedText(largest, Qt::ElideRight, room) == largest;
+    };
+    EXPECT_TRUE(numberShown());
+
+    for (int number = 7; number <= 10000; ++number)
+        test::writeBytes(QDir(session.folder).filePath(QStringLiteral("q%1.jpg").arg(number)), {});
+    ASSERT_TRUE(session.rows.fill(false));
+    ASSERT_EQ(grid.gridModel()->rowCount(), 10000);
+    EXPECT_TRUE(numberShown()) << grid.columnWidth(TitleGridModel::Number);
+
+    QFont bold = grid.horizontalHeader()->font();
+    bold.setBold(true);
+    const int sel = QFontMetrics(bold).horizontalAdvance(QStringLiteral("Sel"));
+    EXPECT_GE(grid.columnWidth(TitleGridModel::Selection),
+              sel + 2 * TitleGridHeader::kTextMargin + 1);
+}
+
+// Beyond its normal width the grid gives the room to the current title and the free text.
+TEST_F(TitleGridTest, TheTextColumnsWidenWithTheGrid) {
+    const auto widths = [this] {
+        std::array<int, TitleGridModel::ColumnCount> all{};
+        for (int column = 0; column < TitleGridModel::ColumnCount; ++column)
+            all[column] = grid.columnWidth(column);
+        return all;
+    };
+    grid.resize(TitleGrid::kNormalWidth, grid.height());
+    const auto normal = widths();
+    EXPECT_EQ(normal[TitleGridModel::CurrentTitle], 116);
+    EXPECT_EQ(normal[TitleGridModel::FreeText], 350);
+
+    grid.resize(TitleGrid::kNormalWidth + 466, grid.height());
+    const auto wide = widths();
+    EXPECT_EQ(wide[TitleGridModel::CurrentTitle], 116 + 116);
+    EXPECT_EQ(wide[TitleGridModel::FreeText], 350 + 350);
+    for (int column : {TitleGridModel::Number, TitleGridModel::Selection, TitleGridModel::Prefix,
+                       TitleGridModel::Suffix})
+        EXPECT_EQ(wide[column], normal[column]) << column;
+}
+
+TEST(TitleGridColumns, DesignWidthsGrowForWhatTheyShowAndShareTheExtraRoom) {
+    using M = TitleGridModel;
+    const M::Widths none{};
+    M::Widths wider{};
+    wider[M::Number] = 41;    // "10000" in a larger font
+    wider[M::Selection] = 24; // bold "Sel" with margins
+    wider[M::FreeText] = 200; // less than its design width
+    wider[M::Subject] = 60;   // hidden unless subjects are shown
+    const struct {
+        M::Widths needed;
+        int extra;
+        bool subjects;
+        M::Widths widths;
+    } cases[] = {
+        {none, 0, false, {30, 22, 116, 0, 350, 100, 100, 0, 0, 0}},
+        {none, 0, true, {30, 22, 116, 80, 270, 100, 100, 0, 0, 0}},
+        {wider, 0, false, {41, 24, 116, 0, 350, 100, 100, 0, 0, 0}},
+        {wider, 0, true, {41, 24, 116, 80, 270, 100, 100, 0, 0, 0}},
+        {none, 466, false, {30, 22, 232, 0, 700, 100, 100, 0, 0, 0}},
+        {none, 386, true, {30, 22, 232, 80, 540, 100, 100, 0, 0, 0}},
+        {none, 7, false, {30, 22, 117, 0, 356, 100, 100, 0, 0, 0}},
+        {none, -50, false, {30, 22, 116, 0, 350, 100, 100, 0, 0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(M::columnWidths(c.needed, c.extra, c.subjects), c.widths)
+            << c.extra << " " << c.subjects;
+}
+
 TEST_F(TitleGridTest, DrawsTheThemeColoursTheRowsAndTheCurrentRowFrame) {
     for (int index : {0, 5}) {
         const Theme& theme = Theme::at(index);
@@ -195,13 +271,13 @@ TEST_F(TitleGridTest, DrawsTheThemeColoursTheRowsAndTheCurrentRowFrame) {
         };
         const auto topOfRow = [&](int row) {
             const QRect cell =
-                grid.visualRect(grid.gridModel()->index(row, TitleGridModel::Prefix));
+                grid.visualRect(grid.gridModel()->index(row, TitleGridModel::CurrentTitle));
             return image.pixelColor(cell.center().x(), cell.top());
         };
         EXPECT_EQ(pixel(0, TitleGridModel::Number, -20), theme.fixedCells) << index;
-        EXPECT_EQ(pixel(0, TitleGridModel::Prefix), ThemeColours::oddRow) << index;
-        EXPECT_EQ(pixel(1, TitleGridModel::Prefix), ThemeColours::evenRow) << index;
-        EXPECT_EQ(pixel(2, TitleGridModel::Prefix), theme.currentRow) << index;
+        EXPECT_EQ(pixel(0, TitleGridModel::CurrentTitle), ThemeColours::oddRow) << index;
+        EXPECT_EQ(pixel(1, TitleGridModel::CurrentTitle), ThemeColours::evenRow) << index;
+        EXPECT_EQ(pixel(2, TitleGridModel::CurrentTitle), theme.currentRow) << index;
         EXPECT_EQ(pixel(2, TitleGridModel::Number, -20), theme.fixedCells) << index;
         EXPECT_EQ(topOfRow(2), theme.frame) << index;
         EXPECT_NE(topOfRow(3), theme.frame) << index;

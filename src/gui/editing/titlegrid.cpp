@@ -34,6 +34,7 @@ TitleGrid::TitleGrid(QWidget* parent)
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_header->setFixedHeight(kRowHeight);
+    setMinimumWidth(kNormalWidth);
     updateEditOne();
 }
 
@@ -49,6 +50,7 @@ void TitleGrid::attach(PictureSelection& selection) {
 }
 
 void TitleGrid::reloaded() {
+    applyWidths();
     // Like any grid, the list always has a current row: the first picture to begin with.
     setCurrentPictureRow(m_model->rowCount() > 0 ? 0 : -1);
     updateEditOne();
@@ -57,15 +59,29 @@ void TitleGrid::reloaded() {
 void TitleGrid::applyColumns() {
     if (!m_model)
         return;
-    for (int column = 0; column < TitleGridModel::ColumnCount; ++column) {
-        const int width = TitleGridModel::designWidth(column, m_subjectShown);
-        setColumnHidden(column, width == 0);
-        if (width > 0)
-            setColumnWidth(column, width);
-    }
+    applyWidths();
     // On screen the subject column stands before the free text only while it is shown.
     const int first = m_subjectShown ? TitleGridModel::Subject : TitleGridModel::FreeText;
     m_header->moveSection(m_header->visualIndex(first), TitleGridModel::Subject);
+}
+
+void TitleGrid::applyWidths() {
+    if (!m_model)
+        return;
+    TitleGridModel::Widths needed{};
+    for (int column = 0; column < TitleGridModel::ColumnCount; ++column)
+        needed[column] = m_header->titleWidth(column);
+    const QString largestNumber = QString::number(m_model->rowCount());
+    needed[TitleGridModel::Number] =
+        std::max(needed[TitleGridModel::Number],
+                 TitleGridDelegate::cellWidthFor(fontMetrics(), largestNumber));
+    const TitleGridModel::Widths widths =
+        TitleGridModel::columnWidths(needed, width() - minimumWidth(), m_subjectShown);
+    for (int column = 0; column < TitleGridModel::ColumnCount; ++column) {
+        setColumnHidden(column, widths[column] == 0);
+        if (widths[column] > 0)
+            setColumnWidth(column, widths[column]);
+    }
 }
 
 void TitleGrid::setSubjectColumnShown(bool shown) {
@@ -219,6 +235,13 @@ void TitleGrid::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         updateEditOne();
+    else if (event->type() == QEvent::FontChange)
+        applyWidths();
+}
+
+void TitleGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    applyWidths();
 }
 
 void TitleGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -19,6 +19,9 @@ class TitleGrid : public QTableView {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 17;
+    // The grid is never narrower than at the window's normal size; the text columns share
+    // whatever it has beyond.
+    static constexpr int kNormalWidth = 398;
 
     explicit TitleGrid(QWidget* parent = nullptr);
 
@@ -69,11 +72,15 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void applyColumns();
+    // The number column fits the largest picture number, every title shows whole and the text
+    // columns widen with the grid.
+    void applyWidths();
     // The rows were rebuilt.
     void reloaded();
     // While editing, a picture that is not selected cannot become current.

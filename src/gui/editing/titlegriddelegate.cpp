@@ -3,6 +3,7 @@
 #include "gui/editing/markericons.h"
 #include "gui/editing/titlegridlook.h"
 #include "gui/editing/titlegridmodel.h"
+#include "gui/shell/contrast.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -10,7 +11,6 @@
 namespace tessaro {
 namespace {
 
-constexpr int kTextMargin = 3;
 const QColor kGridLine{0xC0, 0xC0, 0xC0};
 
 int currentRowOf(const QStyleOptionViewItem& option) {
@@ -24,6 +24,10 @@ TitleGridDelegate::TitleGridDelegate(const TitleGridLook& look, QObject* parent)
     : QStyledItemDelegate(parent)
     , m_look(look) {}
 
+int TitleGridDelegate::cellWidthFor(const QFontMetrics& metrics, const QString& text) {
+    return metrics.horizontalAdvance(text) + 2 * kTextMargin;
+}
+
 QColor TitleGridDelegate::background(const TitleGridLook& look, bool currentRow, int row,
                                      int column) {
     if (column == TitleGridModel::Number)
@@ -36,7 +40,7 @@ QColor TitleGridDelegate::background(const TitleGridLook& look, bool currentRow,
 
 QColor TitleGridDelegate::textColour(const TitleGridLook& look, bool currentRow, int column) {
     // The numbers stay readable on the dark fixed-cell colours of some themes.
-    if (column == TitleGridModel::Number && look.theme.fixedCells.lightness() < 128)
+    if (column == TitleGridModel::Number && plainInkOn(look.theme.fixedCells) == Qt::white)
         return look.stage1Enabled ? Qt::white : Qt::lightGray;
     if ((currentRow && column != TitleGridModel::Number) || look.stage1Enabled)
         return Qt::black;

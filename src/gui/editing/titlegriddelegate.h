@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+class QFontMetrics;
+
 namespace tessaro {
 
 struct TitleGridLook;
@@ -12,11 +14,16 @@ struct TitleGridLook;
 class TitleGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
+    // Texts keep this distance from the cell's sides.
+    static constexpr int kTextMargin = 3;
+
     TitleGridDelegate(const TitleGridLook& look, QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
+    // The width of a cell that shows the text whole between its margins.
+    static int cellWidthFor(const QFontMetrics& metrics, const QString& text);
     // The text colour of a cell that is not in the header.
     static QColor textColour(const TitleGridLook& look, bool currentRow, int column);
     // The background of a cell that is not in the header.

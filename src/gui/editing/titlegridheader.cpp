@@ -7,7 +7,6 @@
 namespace tessaro {
 namespace {
 
-constexpr int kTextMargin = 2;
 const QColor kGridLine{0x90, 0x90, 0x90};
 
 } // namespace
@@ -23,15 +22,26 @@ TitleGridHeader::TitleGridHeader(const TitleGridLook& look, QWidget* parent)
     setSectionResizeMode(QHeaderView::Interactive);
 }
 
+QFont TitleGridHeader::titleFont() const {
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
+}
+
+int TitleGridHeader::titleWidth(int logicalIndex) const {
+    const QString title =
+        model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+    // The margin, the title, as much margin again and the grid line.
+    return 2 * kTextMargin + QFontMetrics(titleFont()).horizontalAdvance(title) + 1;
+}
+
 void TitleGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     painter->save();
     painter->fillRect(rect, m_look.theme.fixedCells);
     painter->setPen(kGridLine);
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-    QFont bold = font();
-    bold.setBold(true);
-    painter->setFont(bold);
+    painter->setFont(titleFont());
     painter->setPen(m_look.theme.headerText);
     const QString title = model()->headerData(logicalIndex, Qt::Horizontal).toString();
     // Titles are cut at the column's edge, so a narrow column still shows what fits.

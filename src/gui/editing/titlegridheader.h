@@ -11,12 +11,20 @@ struct TitleGridLook;
 class TitleGridHeader : public QHeaderView {
     Q_OBJECT
 public:
+    // A title starts this far into its column, and a column leaves as much after its title.
+    static constexpr int kTextMargin = 2;
+
     TitleGridHeader(const TitleGridLook& look, QWidget* parent);
+
+    // The width of a column that shows its bold title with a margin on both sides.
+    int titleWidth(int logicalIndex) const;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:
+    QFont titleFont() const;
+
     const TitleGridLook& m_look;
 };
 

@@ -3,6 +3,8 @@
 #include "core/shell/language.h"
 #include "core/startup/sessionrows.h"
 
+#include <algorithm>
+
 namespace tessaro {
 
 TitleGridModel::TitleGridModel(const SessionRows& rows, QObject* parent)
@@ -91,6 +93,21 @@ void TitleGridModel::reload() {
 void TitleGridModel::rowsChanged(int first, int last) {
     if (first <= last && last < rowCount())
         emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+}
+
+TitleGridModel::Widths TitleGridModel::columnWidths(const Widths& needed, int extraRoom,
+                                                    bool subjectsShown) {
+    Widths widths{};
+    for (int column = 0; column < ColumnCount; ++column) {
+        const int design = designWidth(column, subjectsShown);
+        widths[column] = design > 0 ? std::max(design, needed[column]) : 0;
+    }
+    const int title = designWidth(CurrentTitle, subjectsShown);
+    const int titleShare =
+        std::max(0, extraRoom) * title / (title + designWidth(FreeText, subjectsShown));
+    widths[CurrentTitle] += titleShare;
+    widths[FreeText] += std::max(0, extraRoom) - titleShare;
+    return widths;
 }
 
 int TitleGridModel::designWidth(int column, bool subjectsShown) {

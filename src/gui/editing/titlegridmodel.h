@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 
+#include <array>
+
 namespace tessaro {
 
 class PictureList;
@@ -40,8 +42,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    using Widths = std::array<int, ColumnCount>;
+
     // The design width of a column; hidden columns are 0 wide.
     static int designWidth(int column, bool subjectsShown);
+    // The widths of the columns: the design width, or what a shown column needs to show its
+    // title or its texts whole when that is more. The current title and the free text share the
+    // room the grid has beyond its normal width in proportion to their design widths.
+    static Widths columnWidths(const Widths& needed, int extraRoom, bool subjectsShown);
 
 private:
     void reload();

@@ -5,18 +5,6 @@
 namespace tessaro {
 namespace {
 
-QColor colourOf(StatusColour colour) {
-    switch (colour) {
-    case StatusColour::Red:
-        return Qt::red;
-    case StatusColour::Blue:
-        return Qt::blue;
-    case StatusColour::Black:
-        break;
-    }
-    return Qt::black;
-}
-
 constexpr int kTextIndent = 4;
 
 } // namespace
@@ -38,7 +26,7 @@ void StatusBar::UpdateStatusBar(const QString& text, int panel, int seconds, Sta
     update();
     if (index == 1)
         return;
-    m_colour = colourOf(colour);
+    m_colour = colour;
     if (seconds > 0)
         MessageTimer.start(seconds * 1000);
     else
@@ -75,7 +63,7 @@ void StatusBar::drawPanel1(QPainter& painter) const {
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, head);
     if (comma < 0)
         return;
-    painter.setPen(Qt::black);
+    painter.setPen(m_theme.statusInk(StatusColour::Black));
     painter.drawText(box.adjusted(painter.fontMetrics().horizontalAdvance(head), 0, 0, 0),
                      Qt::AlignLeft | Qt::AlignVCenter, text.mid(comma));
 }
@@ -90,7 +78,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
     QFont small = font();
     small.setPointSize(8);
     painter.setFont(small);
-    painter.setPen(m_colour);
+    painter.setPen(panel0Colour());
     painter.drawText(panelRect(0).adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      m_texts[0]);
     painter.setFont(font());

@@ -1,13 +1,22 @@
 #pragma once
 
+#include "core/shell/userprompts.h"
+
 #include <QColor>
 #include <QLinearGradient>
 #include <QString>
 
 namespace tessaro {
 
+// The texts of the status bar: messages in red, blue or plain colour (counters after their
+// caption too), each dark or light enough to be read on the theme's bottom-up picture.
+struct StatusInks {
+    QColor red, blue, plain;
+};
+
 // One of the seven colour schemes of the main window. The three pictures of a theme are
 // gradients drawn in code: main (headers), bottom-up (status bar) and top-down (menu bar).
+// Every text a theme colours reaches a contrast of 4.5:1 against the colours behind it.
 struct Theme {
     QString caption;
     QColor fixedCells;
@@ -18,6 +27,7 @@ struct Theme {
     QColor mainFrom, mainTo;     // main picture
     QColor bottomFrom, bottomTo; // bottom-up picture, from the bottom edge
     QColor topFrom, topTo;       // top-down picture, from the top edge
+    StatusInks statusInks;
 
     static constexpr int kCount = 7;
     // Theme index 0 to 6; any other index gives theme 0.
@@ -27,6 +37,8 @@ struct Theme {
     QLinearGradient mainPicture(int height) const;
     QLinearGradient bottomUpPicture(int height) const;
     QLinearGradient topDownPicture(int height) const;
+
+    QColor statusInk(StatusColour colour) const;
 };
 
 // Colours shared by all themes.

@@ -1,7 +1,11 @@
 #include "gui/titles/elementorderstrip.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <numeric>
 
 namespace tessaro {
 
@@ -11,6 +15,7 @@ ElementOrderStrip::ElementOrderStrip(QTableWidget& grid)
     m_grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid.setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid.setDragEnabled(false);
+    m_grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid.viewport()->installEventFilter(this);
 }
 
@@ -27,6 +32,40 @@ void ElementOrderStrip::showSlots() {
         cell->setTextAlignment(Qt::AlignCenter);
         m_grid.setItem(0, column, cell);
     }
+    fitColumns();
+}
+
+QList<int> ElementOrderStrip::columnWidths(const QList<int>& captionWidths, int room) {
+    const qint64 needed = std::accumulate(captionWidths.cbegin(), captionWidths.cend(), qint64(0));
+    const qsizetype count = captionWidths.size();
+    QList<int> widths;
+    qint64 reached = 0;
+    int given = 0;
+    for (qsizetype column = 0; column < count && needed > 0; ++column) {
+        // Each column ends where its share of the whole ends, so rounding never leaves the last
+        // column short or long.
+        reached += captionWidths.at(column);
+        const qint64 end = needed <= room ? reached + (room - needed) * (column + 1) / count
+                                          : room * reached / needed;
+        widths.append(int(end) - given);
+        given = int(end);
+    }
+    return widths;
+}
+
+// A caption needs its text, the item margins on both sides and the grid line.
+void ElementOrderStrip::fitColumns() {
+    const int margin =
+        m_grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_grid) + 1;
+    QList<int> captions;
+    for (int column = 0; column < m_grid.columnCount(); ++column) {
+        const QTableWidgetItem* cell = m_grid.item(0, column);
+        const QString caption = cell ? cell->text() : QString();
+        captions.append(m_grid.fontMetrics().horizontalAdvance(caption) + 2 * margin + 1);
+    }
+    const QList<int> widths = columnWidths(captions, m_grid.viewport()->width());
+    for (qsizetype column = 0; column < widths.size(); ++column)
+        m_grid.setColumnWidth(int(column), widths.at(column));
 }
 
 // Presses, moves and releases on the grid's cells make the drag; a release anywhere but on
@@ -35,6 +74,9 @@ bool ElementOrderStrip::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_grid.viewport())
         return false;
     switch (event->type()) {
+    case QEvent::Resize:
+        fitColumns();
+        return false;
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)

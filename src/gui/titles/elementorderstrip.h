@@ -2,6 +2,7 @@
 
 #include "core/titles/elementorder.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 
@@ -9,8 +10,9 @@ class QTableWidget;
 
 namespace tessaro {
 
-// Drives the one-row element order grid: shows the six elements in slot order and lets the user
-// drag one onto another cell of the same grid, which moves it to that slot.
+// Drives the one-row element order grid: shows the six elements in slot order, each cell wide
+// enough for its caption, and lets the user drag one onto another cell of the same grid, which
+// moves it to that slot.
 class ElementOrderStrip : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +26,10 @@ public:
     bool setOrder(QStringView order);
     QString order() const { return ElementOrderString(m_table); }
 
+    // Column widths over the room that show every caption whole: each column as wide as its
+    // caption, the rest shared out evenly; short of room, each gives up its share of the lack.
+    static QList<int> columnWidths(const QList<int>& captionWidths, int room);
+
 signals:
     // An element was dropped on another slot.
     void orderChanged();
@@ -33,6 +39,7 @@ protected:
 
 private:
     void showSlots();
+    void fitColumns();
     void drop(QPoint position);
     void endDrag();
 

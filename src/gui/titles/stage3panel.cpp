@@ -46,13 +46,37 @@ PicturePanel* elementPanel(const char* name, const QString& caption, QWidget* pa
     return named(new PicturePanel(PicturePanel::Kind::ElementPanel, caption, parent), name);
 }
 
-QGridLayout* gridIn(PicturePanel* panel) {
-    auto* grid = new QGridLayout;
+QGridLayout* newGrid(QWidget* owner = nullptr) {
+    auto* grid = new QGridLayout(owner);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
+    return grid;
+}
+
+QGridLayout* gridIn(PicturePanel* panel) {
+    QGridLayout* grid = newGrid();
     panel->body()->addLayout(grid);
     return grid;
+}
+
+// The rows share any height beyond their own evenly, so a taller panel spreads them: a spacer
+// beside each row lets it grow, and its controls stay centred in it.
+void spreadRows(QGridLayout* grid) {
+    const int beside = grid->columnCount();
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row,
+                      beside);
+        grid->setRowStretch(row, 1);
+    }
+}
+
+QVBoxLayout* tightRows(std::initializer_list<QWidget*> rows) {
+    auto* group = new QVBoxLayout;
+    group->setSpacing(3);
+    for (QWidget* row : rows)
+        group->addWidget(row);
+    return group;
 }
 
 } // namespace
@@ -75,10 +99,9 @@ Stage3Panel::Stage3Panel(QWidget* parent)
     column->setContentsMargins(2, 0, 4, 2);
     column->setSpacing(4);
     column->addWidget(header);
-    for (PicturePanel* panel : {PanelPrefixSuffix, PanelNumber, PanelDateTime})
+    for (PicturePanel* panel : {PanelPrefixSuffix, PanelNumber, PanelDateTime, PanelFinal})
         column->addWidget(panel);
-    column->addStretch(1);
-    column->addWidget(PanelFinal);
+    shareHeight();
     // Stage 3 is unlocked by the operations of its elements.
     for (PicturePanel* panel : {PanelPrefixSuffix, PanelNumber, PanelDateTime, PanelFinal})
         panel->bodyWidget()->setEnabled(false);
@@ -98,6 +121,7 @@ void Stage3Panel::buildPrefixSuffix() {
     grid->addWidget(CBSuffix, 1, 0);
     grid->addWidget(EDSuffix, 1, 1);
     grid->setColumnStretch(1, 1);
+    spreadRows(grid);
 }
 
 void Stage3Panel::buildNumber() {
@@ -130,6 +154,7 @@ void Stage3Panel::buildNumber() {
     grid->addWidget(LblDigits, 3, 0, 1, 4);
     grid->addWidget(CBDigits, 3, 4);
     grid->setColumnStretch(1, 1);
+    spreadRows(grid);
 }
 
 void Stage3Panel::buildDateTime() {
@@ -148,10 +173,12 @@ void Stage3Panel::buildDateTime() {
                        {QStringLiteral("Use picture date taken (EXIF)"),
                         QStringLiteral("Use file date"), QStringLiteral("Pick date from calendar")},
                        body);
-    auto* top = new QHBoxLayout;
-    top->addWidget(CBUseDate);
-    top->addWidget(CBDate, 1);
-    PanelDateTime->body()->addLayout(top);
+    QGridLayout* top = gridIn(PanelDateTime);
+    top->addWidget(CBUseDate, 0, 0);
+    top->addWidget(CBDate, 0, 1);
+    top->setColumnStretch(1, 1);
+    spreadRows(top);
+    PanelDateTime->body()->setStretchFactor(top, 1);
 
     m_dateTimeDetails = new QWidget(body);
     CBFormatDate = choiceBox(
@@ -178,10 +205,7 @@ void Stage3Panel::buildDateTime() {
     TimePicker = named(new QTimeEdit(QTime::currentTime(), m_dateTimeDetails), "TimePicker");
     CBSepDateTime = choiceBox("CBSepDateTime", kSeparators, m_dateTimeDetails);
 
-    auto* grid = new QGridLayout(m_dateTimeDetails);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
+    QGridLayout* grid = newGrid(m_dateTimeDetails);
     LblDateFormat = new QLabel(QStringLiteral("Date format"), m_dateTimeDetails);
     grid->addWidget(LblDateFormat, 0, 0);
     grid->addWidget(CBFormatDate, 0, 1);
@@ -203,7 +227,9 @@ void Stage3Panel::buildDateTime() {
     separator->addWidget(LblSepDateTime);
     separator->addWidget(CBSepDateTime, 1);
     grid->addLayout(separator, 5, 0, 1, 3);
-    PanelDateTime->body()->addWidget(m_dateTimeDetails);
+    spreadRows(grid);
+    // The top row and the folding details spread alike.
+    PanelDateTime->body()->addWidget(m_dateTimeDetails, grid->rowCount());
 }
 
 void Stage3Panel::buildFinal() {
@@ -217,8 +243,8 @@ void Stage3Panel::buildFinal() {
     SGElementOrder = named(new QTableWidget(1, kElementCount, body), "SGElementOrder");
     SGElementOrder->horizontalHeader()->hide();
     SGElementOrder->verticalHeader()->hide();
+    // The order strip gives each cell the width of its caption.
     SGElementOrder->horizontalHeader()->setMinimumSectionSize(kElementCellWidth / 2);
-    SGElementOrder->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     SGElementOrder->verticalHeader()->setDefaultSectionSize(22);
     SGElementOrder->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SGElementOrder->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -237,17 +263,18 @@ void Stage3Panel::buildFinal() {
         named(new CommandButton(QStringLiteral("Test && &Preview"), body), "BtnTestPreview");
     BtnTestPreview->setMinimumHeight(30);
 
-    QVBoxLayout* rows = PanelFinal->body();
-    rows->addWidget(LblElementOrder);
-    rows->addWidget(SGElementOrder);
+    // A caption stays with its strip and the subject choice with storage management.
+    QGridLayout* rows = gridIn(PanelFinal);
+    rows->addLayout(tightRows({LblElementOrder, SGElementOrder}), 0, 0, Qt::AlignVCenter);
     auto* separator = new QHBoxLayout;
     separator->addWidget(new QLabel(QStringLiteral("Elements separator:"), body));
     separator->addWidget(CBSepEl, 1);
-    rows->addLayout(separator);
-    for (QWidget* box : std::initializer_list<QWidget*>{CBUsePSM, CBOnlySubject, CBForceUnique,
-                                                        CBVoiceFilesInSync})
-        rows->addWidget(box);
-    rows->addWidget(BtnTestPreview);
+    rows->addLayout(separator, 1, 0, Qt::AlignVCenter);
+    rows->addLayout(tightRows({CBUsePSM, CBOnlySubject}), 2, 0, Qt::AlignVCenter);
+    rows->addWidget(CBForceUnique, 3, 0);
+    rows->addWidget(CBVoiceFilesInSync, 4, 0);
+    rows->addWidget(BtnTestPreview, 5, 0);
+    spreadRows(rows);
 }
 
 void Stage3Panel::setTheme(const Theme& theme) {
@@ -269,8 +296,20 @@ bool Stage3Panel::dateTimeExpanded() const {
     return m_dateTimeDetails->isVisibleTo(PanelDateTime);
 }
 
+// A taller column spreads the panels' rows: each panel takes a share of the height in proportion
+// to what it shows.
+void Stage3Panel::shareHeight() {
+    auto* column = static_cast<QBoxLayout*>(layout());
+    for (PicturePanel* panel : {PanelPrefixSuffix, PanelNumber, PanelDateTime, PanelFinal})
+        column->setStretchFactor(panel, panel->sizeHint().height());
+}
+
 void Stage3Panel::setDateTimeExpanded(bool expanded) {
     m_dateTimeDetails->setVisible(expanded);
+    // The panel's size hint follows the folding at once, and so does its share of the height.
+    PanelDateTime->bodyWidget()->updateGeometry();
+    PanelDateTime->updateGeometry();
+    shareHeight();
     SBDateTimeFold->setArrowType(expanded ? Qt::UpArrow : Qt::DownArrow);
     SBDateTimeFold->setToolTip(expanded ? QStringLiteral("Collapse") : QStringLiteral("Expand"));
 }
