@@ -45,6 +45,8 @@ QTextCharFormat charFormat(ReportStyle style) {
 ReportView::ReportView(QWidget* parent)
     : QTextEdit(parent) {
     setReadOnly(true);
+    // A report is read, never edited: no undo history for its thousands of lines.
+    setUndoRedoEnabled(false);
     setLineWrapMode(QTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
