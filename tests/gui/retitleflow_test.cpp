@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -156,6 +157,32 @@ TEST_F(RetitleFlowTest, NothingElseCanStartWhileTheRunGoesOn) {
     EXPECT_FALSE(window.busy());
     EXPECT_TRUE(window.menuBar()->isEnabled());
     EXPECT_TRUE(window.stage3->isEnabled());
+}
+
+TEST_F(RetitleFlowTest, ARefillThatFailsLeavesTheGridAndTheRowsAlike) {
+    prepare({"Beach", "Dunes", "Sea"});
+    // A picture deleted makes the run fill the list anew from the folder.
+    rows().update(2, [](PictureRow& row) { row.markedForDeletion = true; });
+    const QString titleFile = rows().titleFile().path();
+    prompts.setYieldHook([&] {
+        if (QFileInfo(titleFile).isFile() && window.busy()) {
+            QFile::remove(titleFile);
+            QDir().mkdir(titleFile);
+        }
+    });
+    testAndPreview([](TestPreviewWindow& shown) { shown.BtnRetitle->click(); });
+
+    ASSERT_TRUE(QFileInfo(titleFile).isDir());
+    auto* grid = window.findChild<QTableView*>(QStringLiteral("SGTitle"));
+    ASSERT_EQ(grid->model()->rowCount(), rows().count());
+    EXPECT_EQ(rows().count(), 3) << "the rows stay as the grid shows them";
+    EXPECT_TRUE(prompts.questions().last().text.startsWith("Error updating " + titleFile));
+    // Clicking every row's selection mark reads only rows that are there.
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, TitleGridModel::Selection));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    EXPECT_EQ(grid->model()->rowCount(), rows().count());
 }
 
 TEST_F(RetitleFlowTest, ANameTakenAfterTheTestIsNeverReplaced) {

@@ -4,6 +4,7 @@
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 #include "core/startup/picturelist.h"
+#include "core/startup/sessionrows.h"
 #include "gui/editing/titlegriddelegate.h"
 #include "gui/editing/titlegridheader.h"
 #include "gui/editing/titlegridmodel.h"
@@ -144,7 +145,8 @@ CheckedRowSearch TitleGrid::FindNextCheckedRow(int current, Direction direction,
 }
 
 bool TitleGrid::refusedWhileEditing(int row) {
-    if (!m_look.editing || row < 0 || m_selection->list().row(row).isSelected())
+    if (!m_look.editing || !m_selection || !m_selection->rows().contains(row) ||
+        m_selection->list().row(row).isSelected())
         return false;
     UserPrompts& prompts = m_selection->prompts();
     prompts.status(text(881, "You can not edit free text for a picture that is not selected"), 0, 5,
@@ -253,7 +255,7 @@ void TitleGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
 
 void TitleGrid::updateEditOne() {
     const int row = currentPictureRow();
-    const bool picture = m_selection && row >= 0;
+    const bool picture = m_selection && m_selection->rows().contains(row);
     const QString caption = tessaro::editOneCaption(picture ? row + 1 : 0);
     const bool enabled =
         picture && m_selection->list().row(row).isSelected() && isEnabled() && !m_look.editing;
