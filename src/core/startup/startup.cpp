@@ -223,8 +223,10 @@ bool Startup::openTitleFile() {
     const bool resumed = QFileInfo::exists(m_work.titleFile);
     if (resumed && isReadOnly(m_work.titleFile))
         return FillErrorMessage(m_work.titleFile, false, true);
-    if (isSpecialFile(m_work.titleFile))
-        return failInitialization(m_work.titleFile, kWorkFilePosition);
+    for (const QString& path : {m_work.titleFile, m_work.olderTitleFile}) {
+        if (isSpecialFile(path))
+            return failInitialization(path, kWorkFilePosition);
+    }
     if (!resumed && !rows.titleFile().CreateFSGTitle())
         return FillErrorMessage(m_work.titleFile, true, false);
     rows.setResumed(resumed);

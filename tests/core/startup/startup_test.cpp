@@ -263,8 +263,8 @@ TEST_F(StartupTest, SpecialFilesWhereRecordFilesBelongStopTheStart) {
     }
 
     SetUp();
-    for (const char* name : {"TessSGTitle2.dat", "TessActiveDic.dat", "TessAContextDic.dat",
-                             "TessSessionSet.dat", "PicNewFolder.dat"}) {
+    for (const char* name : {"TessSGTitle2.dat", "TessSGTitle.dat", "TessActiveDic.dat",
+                             "TessAContextDic.dat", "TessSessionSet.dat", "PicNewFolder.dat"}) {
         const QString path = pictures + "/" + name;
         test::makeFifo(path);
         Startup s(prompts, system);
