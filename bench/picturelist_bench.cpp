@@ -44,6 +44,12 @@ public:
         m_list.setResumed(true);
     }
 
+    // A damaged title file: a sparse one of the given size.
+    void damageTitleFile(qint64 bytes) {
+        QFile(m_titleFile.path()).resize(bytes);
+        m_list.setResumed(true);
+    }
+
     bool fill() { return m_titleFile.FillSGTitle(true); }
     const PictureList& list() const { return m_list; }
 
@@ -82,9 +88,21 @@ void FillResumedSession(benchmark::State& state) {
     report(state, session);
 }
 
+// A title file of 2 GB beside 10,000 pictures is refused without being read.
+void RefuseDamagedTitleFile(benchmark::State& state) {
+    Session session;
+    session.damageTitleFile(qint64(2) << 30);
+    for (auto _ : state) {
+        if (session.fill())
+            state.SkipWithError("the damaged title file was taken");
+    }
+    report(state, session);
+}
+
 } // namespace
 
 BENCHMARK(FillNewSession)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FillResumedSession)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RefuseDamagedTitleFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "core/io/recordfile.h"
 
+#include "core/io/regularfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,7 +13,12 @@
 namespace tessaro {
 namespace {
 
+constexpr qint64 kRecordsPerChunk = 256;
+
+// A FIFO, device or folder at the path is left alone, never replaced by a file.
 bool saveWhole(const QString& path, const QByteArray& content, QString& error) {
+    if (refuseSpecialFile(path, error))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.commit()) {
@@ -47,6 +54,8 @@ bool RecordFile::fail(const QString& error) {
 bool RecordFile::create() {
     if (exists())
         return true;
+    if (refuseSpecialFile(m_path, m_error))
+        return false;
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return fail(file.errorString());
@@ -54,30 +63,43 @@ bool RecordFile::create() {
 }
 
 std::optional<QList<QByteArray>> RecordFile::readAll() {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(file.errorString());
-        return std::nullopt;
-    }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        fail(file.errorString());
-        return std::nullopt;
-    }
     QList<QByteArray> records;
-    const qsizetype whole = content.size() / m_recordSize;
-    records.reserve(whole);
-    for (qsizetype i = 0; i < whole; ++i)
-        records.append(content.sliced(i * m_recordSize, m_recordSize));
+    if (!readEach([&records](QByteArrayView record) { records.append(record.toByteArray()); }))
+        return std::nullopt;
     return records;
 }
 
-std::optional<QByteArray> RecordFile::readAt(int index) {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(file.errorString());
-        return std::nullopt;
+bool RecordFile::openRegular(QFile& file, QIODevice::OpenMode mode) {
+    return openRegularFile(file, m_path, mode, m_error);
+}
+
+bool RecordFile::readEach(const std::function<void(QByteArrayView)>& visit, qint64 maxRecords) {
+    QFile file;
+    if (!openRegular(file, QIODevice::ReadOnly))
+        return false;
+    const qint64 whole = file.size() / m_recordSize;
+    if (whole > maxRecords)
+        return fail(QStringLiteral("The file holds %1 records, more than the %2 it can hold here")
+                        .arg(whole)
+                        .arg(maxRecords));
+    for (qint64 done = 0; done < whole;) {
+        const qint64 records = std::min(kRecordsPerChunk, whole - done);
+        const QByteArray chunk = file.read(records * m_recordSize);
+        if (chunk.size() != records * m_recordSize)
+            return fail(file.error() != QFileDevice::NoError
+                            ? file.errorString()
+                            : QStringLiteral("The file became shorter while it was read"));
+        for (qint64 i = 0; i < records; ++i)
+            visit(QByteArrayView(chunk).sliced(i * m_recordSize, m_recordSize));
+        done += records;
     }
+    return true;
+}
+
+std::optional<QByteArray> RecordFile::readAt(int index) {
+    QFile file;
+    if (!openRegular(file, QIODevice::ReadOnly))
+        return std::nullopt;
     if (index < 0 || qint64(index + 1) * m_recordSize > file.size()) {
         fail(QStringLiteral("Record %1 is beyond the end of the file").arg(index));
         return std::nullopt;
@@ -104,10 +126,10 @@ bool RecordFile::writeAt(int index, const QByteArray& record) {
         m_keptRecords = std::max(m_keptRecords, qint64(index) + 1);
         return true;
     }
-    QFile file(m_path);
+    QFile file;
     // A file removed meanwhile is not made again.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        return fail(file.errorString());
+    if (!openRegular(file, QIODevice::ReadWrite))
+        return false;
     return writeInto(file, file.size() / m_recordSize, index, record) &&
            (file.flush() || fail(file.errorString()));
 }
@@ -121,10 +143,10 @@ bool RecordFile::writeInto(QFile& file, qint64 records, int index, const QByteAr
 }
 
 bool RecordFile::keepOpen() {
-    auto file = std::make_unique<QFile>(m_path);
+    auto file = std::make_unique<QFile>();
     // Unbuffered: every record reaches the file as it is written.
-    if (!file->open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        return fail(file->errorString());
+    if (!openRegular(*file, QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
     m_keptRecords = file->size() / m_recordSize;
     m_kept = std::move(file);
     return true;
@@ -165,11 +187,9 @@ bool OneRecordFile::exists() const {
 }
 
 std::optional<QByteArray> OneRecordFile::read() {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.errorString();
+    QFile file;
+    if (!openRegularFile(file, m_path, QIODevice::ReadOnly, m_error))
         return std::nullopt;
-    }
     const QByteArray record = file.read(m_recordSize);
     if (record.size() != m_recordSize) {
         m_error = file.error() != QFileDevice::NoError

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -14,7 +18,7 @@ namespace tessaro {
 // A file of fixed-size records without header. The record count is the file size divided by the
 // record size; a trailing partial record is ignored. Each call opens and closes the file, unless
 // the file is kept open for a series of writes; failures leave the system's error text in
-// errorString().
+// errorString(). Only a regular file is opened: anything else at the path fails at once.
 class RecordFile {
 public:
     RecordFile(QString path, int recordSize);
@@ -28,6 +32,10 @@ public:
     // Creates an empty file when none exists.
     bool create();
     std::optional<QList<QByteArray>> readAll();
+    // Hands every whole record to visit in file order, reading a chunk of records at a time, so
+    // a large file is never held whole. A file of more than maxRecords records is refused unread.
+    bool readEach(const std::function<void(QByteArrayView)>& visit,
+                  qint64 maxRecords = std::numeric_limits<qint64>::max());
     std::optional<QByteArray> readAt(int index);
     // Writes over record index, or appends when index equals the count.
     bool writeAt(int index, const QByteArray& record);
@@ -44,6 +52,7 @@ public:
 
 private:
     bool fail(const QString& error);
+    bool openRegular(QFile& file, QIODevice::OpenMode mode);
     bool writeInto(QFile& file, qint64 records, int index, const QByteArray& record);
     // The kept file is still the one the path names.
     bool keptFileInPlace() const;

@@ -79,6 +79,9 @@ public:
     // Some stored row named a subject number beyond the end of the subject file.
     bool lostSubjects() const { return m_lostSubjects; }
     void setLostSubjects(bool lost) { m_lostSubjects = lost; }
+    // Pictures of the folder left out of the list because their names are not valid UTF-8.
+    int undecodableCount() const { return m_undecodableCount; }
+    void setUndecodableCount(int count) { m_undecodableCount = count; }
 
 private:
     QList<PictureRow> m_rows;
@@ -88,6 +91,7 @@ private:
     EditMode m_editMode = EditMode::None;
     bool m_errorRows = false;
     bool m_lostSubjects = false;
+    int m_undecodableCount = 0;
 };
 
 } // namespace tessaro

@@ -4,12 +4,15 @@
 #include "core/startup/picturetypes.h"
 
 #include <QCollator>
-#include <QDirIterator>
 #include <QFile>
+#include <QStringDecoder>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -19,29 +22,65 @@ namespace {
 constexpr int kEntriesPerYield = 501;
 
 // A regular file (not a link) the owner may write: the program may rename it. One look at the
-// file's status: a folder of ten thousand pictures is scanned at every start.
-bool isRenamableFile(const QString& path) {
+// entry's status: a folder of ten thousand pictures is scanned at every start.
+bool isRenamableFile(int folder, const char* name) {
     struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+    return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
            (status.st_mode & S_IWUSR) != 0;
 }
 
+bool isDotOrDotDot(const char* name) {
+    return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
+}
+
+// The folder is read with the system's own calls: they hand over each name's bytes as they are,
+// where a text listing would skip or alter a name that is not valid UTF-8.
+class FolderEntries {
+public:
+    explicit FolderEntries(const QString& folder)
+        : m_dir(::opendir(QFile::encodeName(folder).constData())) {}
+    ~FolderEntries() {
+        if (m_dir)
+            ::closedir(m_dir);
+    }
+    FolderEntries(const FolderEntries&) = delete;
+    FolderEntries& operator=(const FolderEntries&) = delete;
+
+    int handle() const { return ::dirfd(m_dir); }
+    // The next entry's name, nullptr at the end.
+    const char* next() {
+        const dirent* entry = m_dir ? ::readdir(m_dir) : nullptr;
+        return entry ? entry->d_name : nullptr;
+    }
+
+private:
+    DIR* m_dir;
+};
+
 } // namespace
 
-QStringList ListPictureFiles(const QString& folder, UserPrompts& prompts) {
-    QStringList names;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    int entries = 0;
-    while (it.hasNext()) {
-        it.next();
-        if (isPictureName(it.fileName()) && isRenamableFile(it.filePath()))
-            names.append(it.fileName());
-        if (++entries == kEntriesPerYield) {
+PictureScan ListPictureFiles(const QString& folder, UserPrompts& prompts) {
+    PictureScan scan;
+    FolderEntries entries(folder);
+    int sinceYield = 0;
+    while (const char* bytes = entries.next()) {
+        if (isDotOrDotDot(bytes))
+            continue;
+        ++scan.entries;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString name = utf8.decode(QByteArrayView(bytes));
+        if (isPictureName(name) && isRenamableFile(entries.handle(), bytes)) {
+            if (utf8.hasError())
+                ++scan.undecodable;
+            else
+                scan.names.append(name);
+        }
+        if (++sinceYield == kEntriesPerYield) {
             prompts.yieldToUi();
-            entries = 0;
+            sinceYield = 0;
         }
     }
-    return names;
+    return scan;
 }
 
 void SortPictureNames(QStringList& names, const QLocale& locale) {

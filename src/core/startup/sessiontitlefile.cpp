@@ -18,6 +18,12 @@
 namespace tessaro {
 namespace {
 
+// A title file holds a record per picture the session knew. Pictures removed from the folder
+// since leave theirs behind, so the file may hold more records than the folder has entries, but
+// not by more than this: a larger file is damaged, and reading it would take minutes and memory
+// for nothing.
+constexpr qint64 kSpareStoredRows = 10000;
+
 QString versionText() {
     return QString::fromLatin1(kVersionText).left(SGTitleRec::kVersionCapacity);
 }
@@ -78,16 +84,18 @@ bool SessionTitleFile::ConvertOldSGTitle() {
 }
 
 bool SessionTitleFile::FillSGTitle(bool checkMissing) {
+    PictureScan scan = ListPictureFiles(m_folder, m_prompts);
     // The stored rows are read before the list is emptied: a file that cannot be read leaves
     // the list as it was.
-    if (m_list.resumed() && !readStoredTitles())
+    if (m_list.resumed() && !readStoredTitles(scan.entries + kSpareStoredRows))
         return false;
     m_list.clearRows();
     m_list.setErrorRows(false);
     m_list.setLostSubjects(false);
     m_list.setEdit(-1, EditMode::None);
+    m_list.setUndecodableCount(scan.undecodable);
 
-    QStringList names = ListPictureFiles(m_folder, m_prompts);
+    QStringList& names = scan.names;
     SortPictureNames(names);
     if (!m_stored.isEmpty())
         m_scannedNames = QSet<QString>(names.cbegin(), names.cend());
@@ -105,24 +113,26 @@ bool SessionTitleFile::FillSGTitle(bool checkMissing) {
     return true;
 }
 
-bool SessionTitleFile::readStoredTitles() {
+// Read a record at a time: a damaged file of gigabytes is refused before it is read, and the
+// table holds only the decoded rows.
+bool SessionTitleFile::readStoredTitles(qint64 maxRecords) {
     RecordFile file(m_path, SGTitleRec::kSize);
-    const auto records = file.readAll();
-    if (!records) {
+    const bool read = file.readEach(
+        [this](QByteArrayView bytes) {
+            TmpPicTitleRec stored{{}, false, SGTitleRec::decode(bytes)};
+            stored.TPicTitle = lowerCase(stored.record.STOld);
+            const int index = int(m_stored.size());
+            if (!m_storedByName.contains(stored.record.STOld))
+                m_storedByName.insert(stored.record.STOld, index);
+            m_storedByTitle[stored.TPicTitle].append(index);
+            m_stored.append(std::move(stored));
+        },
+        maxRecords);
+    if (!read) {
         m_error = file.errorString();
-        return false;
+        dropStoredTitles();
     }
-    m_stored.reserve(records->size());
-    for (const QByteArray& bytes : *records) {
-        TmpPicTitleRec stored{{}, false, SGTitleRec::decode(bytes)};
-        stored.TPicTitle = lowerCase(stored.record.STOld);
-        const int index = int(m_stored.size());
-        if (!m_storedByName.contains(stored.record.STOld))
-            m_storedByName.insert(stored.record.STOld, index);
-        m_storedByTitle[stored.TPicTitle].append(index);
-        m_stored.append(std::move(stored));
-    }
-    return true;
+    return read;
 }
 
 void SessionTitleFile::dropStoredTitles() {

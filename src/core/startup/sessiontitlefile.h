@@ -46,7 +46,8 @@ public:
     // Rebuilds the list from the pictures in the folder, taking over the stored row of each
     // picture that a resumed session knew, and rewrites the title file from the list. With
     // checkMissing the list's missing count becomes the number of stored rows without a
-    // picture, else 0. Fails when the title file cannot be read or rewritten.
+    // picture, else 0. Fails when the title file cannot be read, holds far more records than the
+    // folder has entries (a damaged file), or cannot be rewritten.
     bool FillSGTitle(bool checkMissing);
     // Writes one row into its record after a change. A failure is shown to the user; a title
     // file that was removed meanwhile is written again whole from the list, and the user told.
@@ -68,7 +69,8 @@ private:
         SGTitleRec record;
     };
 
-    bool readStoredTitles();
+    // Reads the stored rows; a file of more than maxRecords records is damaged and refused.
+    bool readStoredTitles(qint64 maxRecords);
     void dropStoredTitles();
     // Appends the row of one picture, from its stored row when there is one.
     void FillSGTitleRow(const QString& name);

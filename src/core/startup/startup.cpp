@@ -1,9 +1,11 @@
 #include "core/startup/startup.h"
 
 #include "core/io/recordfile.h"
+#include "core/io/regularfile.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 #include "core/startup/runform6message.h"
+#include "core/startup/titlefilemessages.h"
 #include "core/startup/workfileremoval.h"
 #include "core/version.h"
 
@@ -14,6 +16,8 @@ namespace tessaro {
 namespace {
 
 const QString kTitle = QStringLiteral("Tessaro");
+// The Dutch position of the initialization error of the picture folder's work files.
+constexpr int kWorkFilePosition = 653;
 
 // "Tessaro: " and a text whose Dutch form at position follows the colon.
 QString titled(int position, const char* english) {
@@ -58,10 +62,13 @@ bool Startup::ensureFolder(const QString& path) {
     return FillErrorMessage(path, true, false);
 }
 
-// A missing file is created empty; an existing read-only one stops the start.
-bool Startup::ensureRecordFile(const QString& path, int recordSize) {
+// A missing file is created empty; an existing read-only one stops the start, and so does
+// anything but a regular file (a FIFO there would hold the program for good).
+bool Startup::ensureRecordFile(const QString& path, int recordSize, int dutchPosition) {
     if (isReadOnly(path))
         return FillErrorMessage(path, false, true);
+    if (isSpecialFile(path))
+        return failInitialization(path, dutchPosition);
     RecordFile file(path, recordSize);
     return file.create() || FillErrorMessage(path, true, false);
 }
@@ -199,16 +206,16 @@ bool Startup::checkSessionVolume(const QString& folder) {
 bool Startup::openWorkFiles() {
     m_session =
         std::make_unique<Session>(m_work, *m_sessionSettings, m_user->subjects(), m_prompts);
-    if (!ensureRecordFile(m_work.activeDic, RecordSize::activeDic) ||
-        !ensureRecordFile(m_work.activeContextDic, RecordSize::activeContextDic))
+    if (!ensureRecordFile(m_work.activeDic, RecordSize::activeDic, kWorkFilePosition) ||
+        !ensureRecordFile(m_work.activeContextDic, RecordSize::activeContextDic, kWorkFilePosition))
         return false;
     if (!openTitleFile())
         return false;
     if (isReadOnly(m_work.sessionSettings))
         return FillErrorMessage(m_work.sessionSettings, false, true);
     if (!m_sessionSettings->InitFSession_Local(m_work.sessionSettings, sessionFacts()))
-        return failInitialization(m_work.sessionSettings, 653);
-    return ensureRecordFile(m_work.picNewFolder, RecordSize::picNewFolder);
+        return failInitialization(m_work.sessionSettings, kWorkFilePosition);
+    return ensureRecordFile(m_work.picNewFolder, RecordSize::picNewFolder, kWorkFilePosition);
 }
 
 bool Startup::openTitleFile() {
@@ -216,6 +223,10 @@ bool Startup::openTitleFile() {
     const bool resumed = QFileInfo::exists(m_work.titleFile);
     if (resumed && isReadOnly(m_work.titleFile))
         return FillErrorMessage(m_work.titleFile, false, true);
+    for (const QString& path : {m_work.titleFile, m_work.olderTitleFile}) {
+        if (isSpecialFile(path))
+            return failInitialization(path, kWorkFilePosition);
+    }
     if (!resumed && !rows.titleFile().CreateFSGTitle())
         return FillErrorMessage(m_work.titleFile, true, false);
     rows.setResumed(resumed);
@@ -242,6 +253,9 @@ bool Startup::OpenSession() {
                                                         QStringLiteral(" , disk might be full")
                                                   : text(338, "") + path);
     }
+    if (rows.list().undecodableCount() > 0)
+        m_prompts.ask(PromptKind::Information,
+                      UndecodableNamesMessage(rows.list().undecodableCount()), PromptButton::Ok);
     if (rows.count() == 0) {
         RemoveWorkFiles(m_work, false, m_prompts);
         return fail(text(336, "No pictures found in folder of types that Tessaro supports, "

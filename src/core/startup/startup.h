@@ -54,7 +54,7 @@ private:
     bool FillErrorMessage(const QString& path, bool couldNotCreate, bool isReadOnly);
     bool failInitialization(const QString& path, int dutchPosition = 334);
     bool ensureFolder(const QString& path);
-    bool ensureRecordFile(const QString& path, int recordSize);
+    bool ensureRecordFile(const QString& path, int recordSize, int dutchPosition = 334);
     bool checkScreen(const ScreenFacts& screen);
     bool checkProgramVolume();
     bool openSettings(const QLocale& locale, const ScreenFacts& screen);

@@ -37,6 +37,15 @@ QString TitleFileRestoredMessage(const QString& path) {
                      "the list of pictures.");
 }
 
+QString UndecodableNamesMessage(int count) {
+    return QString::number(count) +
+           text(910, " pictures of this folder are left out of the list: their names are not "
+                     "valid UTF-8 text, so Tessaro can not store or rename them safely.") +
+           kLineBreak +
+           text(911, "Give them names in UTF-8 (for example with a file manager) to work with "
+                     "them here.");
+}
+
 QString ConversionFailedMessage() {
     return QStringLiteral("Conversion of workfiles failed!\r\nPlease remove the workfiles manually "
                           "and restart Tessaro\r\nThis should not have occurred, sorry for the "

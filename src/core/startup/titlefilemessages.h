@@ -13,6 +13,9 @@ QString LostSubjectsMessage();
 QString UpdateErrorMessage(const QString& path);
 // The title file was removed while the session was open and has been written again.
 QString TitleFileRestoredMessage(const QString& path);
+// Shown once when a session opens while count pictures of its folder have names that are not
+// valid UTF-8.
+QString UndecodableNamesMessage(int count);
 // Shown when the older title file could not be converted.
 QString ConversionFailedMessage();
 

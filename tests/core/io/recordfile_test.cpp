@@ -2,8 +2,11 @@
 #include "support/testfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace tessaro;
 
@@ -79,4 +82,86 @@ TEST_F(RecordFileTest, OneRecordFileRefusesAShortFile) {
     EXPECT_FALSE(file.errorString().isEmpty());
     test::writeBytes(path, "abcdefgh");
     EXPECT_EQ(file.read().value(), QByteArray("abcdef")) << "bytes after the record are ignored";
+}
+
+// Every way into a record file refuses a FIFO at once (opening one to read would wait for a
+// writer for good) and leaves it in place: nothing is read from it, written into it or put over
+// it.
+TEST_F(RecordFileTest, RefusesAFifoWithoutWaitingOrReplacingIt) {
+    test::makeFifo(path);
+    const struct {
+        const char* name;
+        std::function<bool(RecordFile&)> use;
+    } uses[] = {
+        {"read all",
+         [](RecordFile& f) {
+             return f.readAll().has_value();
+         }},
+        {"read each",
+         [](RecordFile& f) {
+             return f.readEach([](QByteArrayView) {});
+         }},
+        {"read at",
+         [](RecordFile& f) {
+             return f.readAt(0).has_value();
+         }},
+        {"write at",
+         [](RecordFile& f) {
+             return f.writeAt(0, "aaaa");
+         }},
+        {"append",
+         [](RecordFile& f) {
+             return f.append("aaaa");
+         }},
+        {"keep open",
+         [](RecordFile& f) {
+             return f.keepOpen();
+         }},
+        {"create",
+         [](RecordFile& f) {
+             return f.create();
+         }},
+        {"rewrite",
+         [](RecordFile& f) {
+             return f.rewrite({"aaaa"});
+         }},
+    };
+    for (const auto& use : uses) {
+        RecordFile file(path, 4);
+        EXPECT_FALSE(use.use(file)) << use.name;
+        EXPECT_FALSE(file.errorString().isEmpty()) << use.name;
+        EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile()) << use.name;
+    }
+    OneRecordFile one(path, 4);
+    EXPECT_FALSE(one.read().has_value());
+    EXPECT_FALSE(one.write("aaaa"));
+    EXPECT_FALSE(one.errorString().isEmpty());
+    EXPECT_FALSE(QFileInfo(path).isFile());
+}
+
+TEST_F(RecordFileTest, ReadEachHandsOverEveryRecordInOrderAcrossChunks) {
+    QByteArray content;
+    for (int i = 0; i < 1000; ++i)
+        content += QByteArray::number(i).rightJustified(4, '0');
+    test::writeBytes(path, content + "99");
+    QByteArray seen;
+    ASSERT_TRUE(RecordFile(path, 4).readEach([&](QByteArrayView record) { seen += record; }));
+    EXPECT_EQ(seen, content);
+}
+
+// A damaged file far larger than its use can explain is refused by its size, unread: a sparse
+// file of gigabytes costs neither time nor memory.
+TEST_F(RecordFileTest, ReadEachRefusesMoreRecordsThanAllowedUnread) {
+    test::writeBytes(path, {});
+    QFile sparse(path);
+    ASSERT_TRUE(sparse.resize(qint64(4) << 30));
+    RecordFile file(path, 4);
+    int visited = 0;
+    EXPECT_FALSE(file.readEach([&](QByteArrayView) { ++visited; }, 1000));
+    EXPECT_EQ(visited, 0);
+    EXPECT_FALSE(file.errorString().isEmpty());
+
+    ASSERT_TRUE(sparse.resize(4000));
+    EXPECT_TRUE(file.readEach([&](QByteArrayView) { ++visited; }, 1000));
+    EXPECT_EQ(visited, 1000);
 }

@@ -17,7 +17,7 @@ void touch(const QString& path) {
 }
 
 QStringList sortedScan(const QString& folder, test::FakePrompts& prompts) {
-    QStringList names = ListPictureFiles(folder, prompts);
+    QStringList names = ListPictureFiles(folder, prompts).names;
     SortPictureNames(names);
     return names;
 }
@@ -51,16 +51,32 @@ TEST(PictureScan, ListsNamesInAnyScript) {
     ASSERT_TRUE(QFile::exists(dir.filePath(longest)));
 
     test::FakePrompts prompts;
-    QStringList listed = ListPictureFiles(dir.path(), prompts);
+    QStringList listed = ListPictureFiles(dir.path(), prompts).names;
     listed.sort();
     names.sort();
     EXPECT_EQ(listed, names);
 }
 
+// A name that is not valid UTF-8 cannot become a row: it is counted, not listed and not
+// mangled into another name. Every entry of the folder counts, picture or not.
+TEST(PictureScan, CountsPicturesWhoseNamesAreNotUtf8InsteadOfListingThem) {
+    QTemporaryDir dir;
+    for (const QByteArray& name :
+         {QByteArray("ok.jpg"), QByteArray("caf\xE9.jpg"), QByteArray("\xFF.png"),
+          QByteArray("notes\xFF.txt"), QByteArray("\xC3\xA9t\xC3\xA9.jpg")})
+        test::writeRawName(dir.path(), name);
+    test::FakePrompts prompts;
+    PictureScan scan = ListPictureFiles(dir.path(), prompts);
+    scan.names.sort();
+    EXPECT_EQ(scan.names, QStringList({"ok.jpg", "été.jpg"}));
+    EXPECT_EQ(scan.undecodable, 2);
+    EXPECT_EQ(scan.entries, 5);
+}
+
 TEST(PictureScan, MissingFolderListsNothing) {
     QTemporaryDir dir;
     test::FakePrompts prompts;
-    EXPECT_TRUE(ListPictureFiles(dir.filePath("gone"), prompts).isEmpty());
+    EXPECT_TRUE(ListPictureFiles(dir.filePath("gone"), prompts).names.isEmpty());
 }
 
 TEST(PictureScan, LetsTheWindowSystemThroughOnceEvery501Entries) {

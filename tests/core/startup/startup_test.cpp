@@ -244,3 +244,85 @@ TEST_F(StartupTest, ARemovableDriveAsksForCaution) {
     EXPECT_TRUE(startup.InitSession(pictures)) << "a switched-off caution is not shown again";
     EXPECT_EQ(prompts.messageWindows().size(), 2);
 }
+
+// A FIFO, or any other file that is not a regular one, where the start expects a record file
+// stops the start with the file's initialization error at once, instead of holding the program
+// behind the splash for good.
+TEST_F(StartupTest, SpecialFilesWhereRecordFilesBelongStopTheStart) {
+    for (const char* name :
+         {"TessOverallSet.dat", "PSMSet.dat", "LoadedDic.dat", "ContextDic.dat", "MainFolder.dat",
+          "Subjects.dat", "PicPrefix.dat", "ExifEl.dat", "TessSessionSet.dat"}) {
+        SetUp();
+        const QString path = data + "/" + name;
+        test::makeFifo(path);
+        Startup s(prompts, system);
+        EXPECT_FALSE(s.InitApplication(data, {1280, 1024, false}, kEnglish)) << name;
+        EXPECT_EQ(s.startupError(),
+                  "Tessaro: " + path + " initialization error, can not run program");
+        QDir(dir.filePath("data")).removeRecursively();
+    }
+
+    SetUp();
+    for (const char* name : {"TessSGTitle2.dat", "TessSGTitle.dat", "TessActiveDic.dat",
+                             "TessAContextDic.dat", "TessSessionSet.dat", "PicNewFolder.dat"}) {
+        const QString path = pictures + "/" + name;
+        test::makeFifo(path);
+        Startup s(prompts, system);
+        ASSERT_TRUE(s.InitApplication(data, {1280, 1024, false}, kEnglish));
+        EXPECT_FALSE(s.InitSession(pictures)) << name;
+        EXPECT_EQ(s.startupError(),
+                  "Tessaro: " + path + " initialization error, can not run program");
+        EXPECT_FALSE(QFileInfo(path).isFile()) << name << " was replaced";
+        QFile::remove(path);
+    }
+}
+
+// A damaged title file far larger than the folder can explain (here a sparse file of 50 MB for
+// two pictures) is refused by its size, as a title file that cannot be read, without reading it.
+TEST_F(StartupTest, ATitleFileFarLargerThanTheFolderIsRefusedUnread) {
+    ASSERT_TRUE(initApplication());
+    ASSERT_TRUE(startup.InitSession(pictures));
+    ASSERT_TRUE(startup.OpenSession());
+    const QString titleFile = pictures + "/TessSGTitle2.dat";
+    QFile damaged(titleFile);
+    ASSERT_TRUE(damaged.resize(qint64(50) << 20));
+
+    Startup again(prompts, system);
+    ASSERT_TRUE(again.InitApplication(data, {1280, 1024, false}, kEnglish));
+    ASSERT_TRUE(again.InitSession(pictures));
+    EXPECT_FALSE(again.OpenSession());
+    EXPECT_EQ(again.startupError(), "Error writing to : " + titleFile + " , disk might be full");
+    EXPECT_EQ(QFileInfo(titleFile).size(), qint64(50) << 20)
+        << "the damaged file is left as it was";
+}
+
+// Pictures whose names are not valid UTF-8 are left out of the list, untouched, and the user is
+// told so once each time the session opens, not again when the list is filled anew.
+TEST_F(StartupTest, PicturesWithNamesThatAreNotUtf8AreLeftOutWithOneNotice) {
+    const QList<QByteArray> undecodable = {"caf\xE9.jpg", "\xFF\xFE.png"};
+    for (const QByteArray& name : undecodable)
+        test::writeRawName(pictures, name);
+    const QString notice = "2 pictures of this folder are left out of the list: their names are "
+                           "not valid UTF-8 text, so Tessaro can not store or rename them "
+                           "safely.\r\nGive them names in UTF-8 (for example with a file manager) "
+                           "to work with them here.";
+    for (int opening = 1; opening <= 2; ++opening) {
+        prompts.clearRecord();
+        Startup s(prompts, system);
+        ASSERT_TRUE(s.InitApplication(data, {1280, 1024, false}, kEnglish));
+        ASSERT_TRUE(s.InitSession(pictures));
+        ASSERT_TRUE(s.OpenSession()) << s.startupError().toStdString();
+        const SessionRows& rows = s.session().rows();
+        ASSERT_EQ(rows.count(), 2) << "opening " << opening;
+        EXPECT_EQ(rows.row(0).currentName, "a.jpg");
+        EXPECT_EQ(rows.row(1).currentName, "B.png");
+        ASSERT_EQ(prompts.questions().size(), 1) << "opening " << opening;
+        EXPECT_EQ(prompts.questions().front().kind, PromptKind::Information);
+        EXPECT_EQ(prompts.questions().front().text, notice);
+
+        ASSERT_TRUE(s.session().rows().fill(false));
+        EXPECT_EQ(prompts.questions().size(), 1) << "a new filling says nothing again";
+    }
+    for (const QByteArray& name : undecodable)
+        EXPECT_TRUE(test::rawNames(pictures).contains(name));
+}
