@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <typeinfo>
 
 using namespace tessaro;
 
@@ -92,6 +93,7 @@ QList<QByteArray> hostileRecords(const QByteArray& valid) {
 // Decodes, re-encodes and decodes again: nothing may crash, the record keeps its size and a
 // second round gives the same bytes. The sample, written and read, comes back unchanged.
 template <typename Rec> void survivesHostileBytes(const Rec& sample) {
+    SCOPED_TRACE(typeid(Rec).name());
     const QByteArray valid = sample.encode();
     ASSERT_EQ(valid.size(), Rec::kSize);
     ASSERT_EQ(Rec::decode(valid).encode(), valid);
