@@ -1,15 +1,33 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs all tests without a display; then builds
-# the core alone, without Qt Gui, Widgets, Multimedia or Network, and runs its tests again, so a
-# core file that includes a header of those fails here.
+# the core alone, without Qt Gui, Widgets, Multimedia or Network, under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs its tests again. A core file that includes a header of
+# those modules fails that build; a memory error or undefined behaviour fails its tests. A
+# skipped test fails the run as well.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-core_build=${CORE_BUILD_DIR:-$root/build-core}
+asan_build=${ASAN_BUILD_DIR:-$root/build-asan}
+sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+run_tests() {
+    local log
+    log=$(mktemp)
+    ctest --test-dir "$1" --output-on-failure --timeout 300 -j "$(nproc)" | tee "$log"
+    if grep -q '(Skipped)' "$log"; then
+        rm -f "$log"
+        echo "Some tests were skipped: every test has to run here." >&2
+        return 1
+    fi
+    rm -f "$log"
+}
 
 BUILD_DIR="$build" "$root/scripts/build.sh" -DTESSARO_BUILD_TESTS=ON
-ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)"
+run_tests "$build"
 
-BUILD_DIR="$core_build" "$root/scripts/build.sh" -DTESSARO_BUILD_TESTS=ON -DTESSARO_CORE_ONLY=ON
-ctest --test-dir "$core_build" --output-on-failure --timeout 300 -j "$(nproc)"
+BUILD_DIR="$asan_build" "$root/scripts/build.sh" -DTESSARO_BUILD_TESTS=ON -DTESSARO_CORE_ONLY=ON \
+    -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$sanitizers"
+run_tests "$asan_build"

@@ -1,5 +1,6 @@
 #include "core/io/fields.h"
 #include "core/io/recordliststore.h"
+#include "support/lockedfolder.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
@@ -7,8 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 using namespace tessaro;
 using test::readBytes;
@@ -176,21 +175,25 @@ TEST_F(RecordListStoreTest, AFileThatCannotBeUsedGivesTheErrorTextAndKeepsTheLis
     EXPECT_FALSE(QFile::exists(path)) << "appending never makes a missing file";
 }
 
+// The file is read-only and sits in a locked folder, so neither writing into it nor replacing
+// it works, also for the superuser.
 TEST_F(RecordListStoreTest, AReadOnlyFileIsReadButNeverWritten) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as the superuser, whom file permissions do not stop; a folder in "
-                        "the file's place shows the same failures";
-    writeBytes(path, fileOf({"aa"}));
-    test::makeReadOnly(path);
+    const QString folder = dir.filePath("locked");
+    const QString lockedPath = folder + "/tags.dat";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    writeBytes(lockedPath, fileOf({"aa"}));
+    test::makeReadOnly(lockedPath);
+    const test::LockedFolder locked(folder);
+    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
     for (const Operation write : {writeWhole, appendOne, writeFirst}) {
-        TagList list(path);
+        TagList list(lockedPath);
         ASSERT_TRUE(list.read());
         list.add("bb");
 
         EXPECT_FALSE(write(list));
 
         EXPECT_FALSE(list.errorString().isEmpty());
-        EXPECT_EQ(readBytes(path), fileOf({"aa"}));
+        EXPECT_EQ(readBytes(lockedPath), fileOf({"aa"}));
     }
 }
 
