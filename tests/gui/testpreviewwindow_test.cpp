@@ -6,9 +6,12 @@
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
 #include <gtest/gtest.h>
 
 using namespace tessaro;
@@ -66,24 +69,46 @@ TEST(ReportViewTest, LinesKeepTheirStyleTabStopsAndIndent) {
     const QList<Look> looks = {{Qt::black, true, false},  {Qt::red, true, false},
                                {Qt::blue, true, false},   {QColor(0, 128, 0), true, false},
                                {Qt::black, false, false}, {Qt::red, false, true}};
-    QTextBlock block = view.document()->begin();
-    for (const Look& look : looks) {
-        ASSERT_TRUE(block.isValid());
-        const QTextCharFormat format = block.begin().fragment().charFormat();
-        EXPECT_EQ(format.foreground().color(), look.colour) << block.text().toStdString();
-        EXPECT_EQ(format.fontWeight() == QFont::Bold, look.bold) << block.text().toStdString();
-        EXPECT_EQ(format.fontItalic(), look.italic) << block.text().toStdString();
-        block = block.next();
+    const QAbstractItemModel& model = *view.model();
+    ASSERT_EQ(model.rowCount(), looks.size());
+    for (int row = 0; row < looks.size(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        const QFont font = index.data(Qt::FontRole).value<QFont>();
+        EXPECT_EQ(index.data(Qt::ForegroundRole).value<QColor>(), looks[row].colour) << row;
+        EXPECT_EQ(font.bold(), looks[row].bold) << row;
+        EXPECT_EQ(font.italic(), looks[row].italic) << row;
+        EXPECT_EQ(font.pointSize(), 8) << row;
     }
-    EXPECT_FALSE(block.isValid());
 
-    const QTextBlock title = view.document()->findBlockByNumber(4);
+    const QModelIndex title = model.index(4, 0);
     const qreal pixelsPerPoint = view.logicalDpiX() / 72.0;
-    ASSERT_EQ(title.blockFormat().tabPositions().size(), 2);
-    EXPECT_DOUBLE_EQ(title.blockFormat().tabPositions().at(1).position, 350 * pixelsPerPoint);
-    EXPECT_DOUBLE_EQ(title.blockFormat().textIndent(), 10 * pixelsPerPoint);
-    EXPECT_TRUE(view.isReadOnly());
-    EXPECT_EQ(view.textCursor().position(), 0);
+    const auto stops = title.data(ReportView::TabStopsRole).value<QList<qreal>>();
+    ASSERT_EQ(stops.size(), 2);
+    EXPECT_DOUBLE_EQ(stops.at(1), 350 * pixelsPerPoint);
+    EXPECT_DOUBLE_EQ(title.data(ReportView::IndentRole).toReal(), 10 * pixelsPerPoint);
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    EXPECT_EQ(view.toPlainText().split('\n').at(4), "a.jpg\t Current title: b.jpg");
+}
+
+TEST(ReportViewTest, ScrollsToItsWidestLineAndCopiesTheChosenLines) {
+    ReportView view;
+    view.resize(300, 200);
+    const QString wide = QString(200, QChar(0xAF));
+    view.showReport({line("Results", ReportStyle::Heading),
+                     line(wide, ReportStyle::Section),
+                     {"a.jpg\t Current title: b.jpg", ReportStyle::TitleLine, {10, 350}, 10}});
+    view.show();
+    const int separator = QFontMetrics(view.model()->index(1, 0).data(Qt::FontRole).value<QFont>())
+                              .horizontalAdvance(wide);
+    EXPECT_GE(view.horizontalScrollBar()->maximum() + view.viewport()->width(), separator);
+
+    view.selectionModel()->select(
+        QItemSelection(view.model()->index(0, 0), view.model()->index(2, 0)),
+        QItemSelectionModel::Select);
+    QApplication::clipboard()->clear();
+    QTest::keySequence(&view, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "Results\n" + wide + "\na.jpg\t Current title: b.jpg");
 }
 
 // The window over a session of pictures that all get one free text.

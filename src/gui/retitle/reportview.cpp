@@ -1,86 +1,117 @@
 #include "gui/retitle/reportview.h"
 
-#include <QTextBlockFormat>
-#include <QTextCharFormat>
-#include <QTextCursor>
+#include "gui/retitle/reportmodel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+
+#include <algorithm>
 
 namespace tessaro {
 namespace {
 
 constexpr int kFontPoints = 8;
+constexpr int kMargin = 2;
 
-QTextCharFormat charFormat(ReportStyle style) {
-    QTextCharFormat format;
-    QColor colour = Qt::black;
-    bool bold = true;
-    switch (style) {
-    case ReportStyle::Heading:
-    case ReportStyle::ListedItem:
-        break;
-    case ReportStyle::Alert:
-        colour = Qt::red;
-        break;
-    case ReportStyle::Section:
-        colour = Qt::blue;
-        break;
-    case ReportStyle::GoodNews:
-        colour = QColor(0, 128, 0);
-        break;
-    case ReportStyle::TitleLine:
-        bold = false;
-        break;
-    case ReportStyle::DeletionNote:
-        colour = Qt::red;
-        bold = false;
-        format.setFontItalic(true);
-        break;
-    }
-    format.setForeground(colour);
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    return format;
+QFont reportFont() {
+    QFont font(QStringLiteral("Sans Serif"), kFontPoints);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
 }
+
+// Paints a report line in its colour and font, with its tab stops and indent, on one row.
+class ReportLineDelegate : public QStyledItemDelegate {
+public:
+    ReportLineDelegate(const ReportModel& model, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_model(model) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->save();
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        if (selected)
+            painter->fillRect(option.rect, option.palette.highlight());
+        painter->setFont(index.data(Qt::FontRole).value<QFont>());
+        painter->setPen(selected ? option.palette.highlightedText().color()
+                                 : index.data(Qt::ForegroundRole).value<QColor>());
+        QString line = index.data().toString();
+        QList<QTextOption::Tab> tabs;
+        for (qreal stop : index.data(ReportView::TabStopsRole).value<QList<qreal>>())
+            tabs << QTextOption::Tab(stop, QTextOption::LeftTab);
+        // The indent moves only the first text: it goes to a stop of its own, while the line's
+        // tab stops keep counting from the line's start.
+        if (const qreal indent = index.data(ReportView::IndentRole).toReal(); indent > 0) {
+            tabs.prepend(QTextOption::Tab(indent, QTextOption::LeftTab));
+            line.prepend(QLatin1Char('\t'));
+        }
+        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+        layout.setWrapMode(QTextOption::NoWrap);
+        layout.setTabs(tabs);
+        painter->drawText(QRectF(option.rect).adjusted(kMargin, 0, 0, 0), line, layout);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        return {m_model.width() + 2 * kMargin, option.fontMetrics.height() + 1};
+    }
+
+private:
+    const ReportModel& m_model;
+};
 
 } // namespace
 
 ReportView::ReportView(QWidget* parent)
-    : QTextEdit(parent) {
-    setReadOnly(true);
-    // A report is read, never edited: no undo history for its thousands of lines.
-    setUndoRedoEnabled(false);
-    setLineWrapMode(QTextEdit::NoWrap);
+    : QListView(parent) {
+    setFont(reportFont());
+    m_model = new ReportModel(font(), logicalDpiX() / 72.0, this);
+    setModel(m_model);
+    setItemDelegate(new ReportLineDelegate(*m_model, this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont font(QStringLiteral("Sans Serif"), kFontPoints);
-    font.setStyleHint(QFont::SansSerif);
-    document()->setDefaultFont(font);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, colours.color(QPalette::Button));
     setPalette(colours);
 }
 
 void ReportView::showReport(const QList<ReportLine>& lines) {
-    clear();
-    // Tab stops and indents are given in points; the document lays out in pixels.
-    const qreal pixelsPerPoint = logicalDpiX() / 72.0;
-    QTextCursor cursor(document());
-    cursor.beginEditBlock();
-    bool first = true;
-    for (const ReportLine& line : lines) {
-        QTextBlockFormat block;
-        QList<QTextOption::Tab> tabs;
-        for (int stop : line.tabStops)
-            tabs.append(QTextOption::Tab(stop * pixelsPerPoint, QTextOption::LeftTab));
-        block.setTabPositions(tabs);
-        block.setTextIndent(line.firstLineIndent * pixelsPerPoint);
-        if (first)
-            cursor.setBlockFormat(block);
-        else
-            cursor.insertBlock(block);
-        first = false;
-        cursor.insertText(line.text, charFormat(line.style));
+    m_model->setLines(lines);
+    if (m_model->rowCount() > 0)
+        setCurrentIndex(m_model->index(0));
+    scrollToTop();
+}
+
+QString ReportView::toPlainText() const {
+    QStringList texts;
+    for (const ReportLine& line : m_model->lines())
+        texts << line.text;
+    return texts.join(QLatin1Char('\n'));
+}
+
+void ReportView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        return;
     }
-    cursor.endEditBlock();
-    moveCursor(QTextCursor::Start);
+    QListView::keyPressEvent(event);
+}
+
+void ReportView::copySelection() const {
+    QModelIndexList chosen = selectionModel()->selectedRows();
+    std::sort(chosen.begin(), chosen.end());
+    QStringList texts;
+    for (const QModelIndex& index : chosen)
+        texts << index.data().toString();
+    QApplication::clipboard()->setText(texts.join(QLatin1Char('\n')));
 }
 
 } // namespace tessaro
