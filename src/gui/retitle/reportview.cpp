@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -86,7 +87,7 @@ ReportView::ReportView(QWidget* parent)
 void ReportView::showReport(const QList<ReportLine>& lines) {
     m_model->setLines(lines);
     if (m_model->rowCount() > 0)
-        setCurrentIndex(m_model->index(0));
+        selectionModel()->setCurrentIndex(m_model->index(0), QItemSelectionModel::NoUpdate);
     scrollToTop();
 }
 
