@@ -20,7 +20,7 @@
 namespace tessaro {
 namespace {
 
-constexpr QSize kGuideSize{330, 430};
+constexpr QSize kGuideSize{300, 400};
 
 QPushButton* stepButton(const QString& caption, const char* name, QWidget* parent) {
     auto* button = named(new QPushButton(caption, parent), name);
