@@ -7,6 +7,7 @@
 #include "gui/shell/guidewindow.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
+#include "gui/shell/statusbar.h"
 #include "support/fakeprompts.h"
 #include "support/testfiles.h"
 
@@ -249,8 +250,11 @@ TEST_F(GuideTest, GuideButtonTogglesTheGuideAndItsHint) {
             EXPECT_EQ(g.topic(), current == 7 ? 7 : 1) << current;
             EXPECT_EQ(g.LblTitle->text().left(2), QLatin1String(l.dutch ? "NL" : "EN"));
             expectHint(l.hide);
+            // Hiding the guide clears the status bar's second panel.
+            main.UpdateStatusBar(QStringLiteral("Items, 12"), 1, 0, StatusColour::Black);
             main.mainMenu->Guide->trigger();
             EXPECT_FALSE(g.isVisible());
+            EXPECT_TRUE(main.statusPanels->panelText(1).isEmpty());
             expectHint(l.show);
         }
     }

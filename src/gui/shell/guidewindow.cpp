@@ -45,6 +45,8 @@ GuideWindow::GuideWindow(QString folder, QString languageCode, QWidget* mainWind
     , m_languageCode(std::move(languageCode))
     , m_mainWindow(mainWindow) {
     setObjectName(QStringLiteral("GuideWindow"));
+    // Typing goes on in the main window while the guide follows along.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(guidetexts::caption());
     setFixedSize(kGuideSize);
     QFont bold = LblTitle->font();
