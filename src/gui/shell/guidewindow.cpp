@@ -49,6 +49,11 @@ GuideWindow::GuideWindow(QString folder, QString languageCode, QWidget* mainWind
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(guidetexts::caption());
     setFixedSize(kGuideSize);
+    buildLayout();
+    connectButtons();
+}
+
+void GuideWindow::buildLayout() {
     QFont bold = LblTitle->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
@@ -67,7 +72,9 @@ GuideWindow::GuideWindow(QString folder, QString languageCode, QWidget* mainWind
     layout->addWidget(LblTitle);
     layout->addWidget(REGuide, 1);
     layout->addLayout(buttons);
+}
 
+void GuideWindow::connectButtons() {
     connect(BtnPrevious, &QPushButton::clicked, this, [this] { ShowTopic(m_topic - 1); });
     connect(BtnNext, &QPushButton::clicked, this, [this] { ShowTopic(m_topic + 1); });
     connect(BtnSkip, &QPushButton::clicked, this,

@@ -56,6 +56,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void buildLayout();
+    void connectButtons();
     void buildTopicMenu();
     void showPage(int n);
     void place(const QString& code);
