@@ -8,6 +8,7 @@
 #include "core/startup/startup.h"
 #include "core/startup/titlefilemessages.h"
 #include "gui/shell/dialogprompts.h"
+#include "gui/shell/guidecontroller.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/singleinstance.h"
 #include "gui/startup/folderchooser.h"
@@ -41,7 +42,7 @@ QString captionFor(const QString& folder) {
 }
 
 // The first tick of the start timer: the window becomes the user's.
-void finishStart(MainWindow& window, Startup& startup, UserPrompts& prompts,
+void finishStart(MainWindow& window, Startup& startup, UserPrompts& prompts, GuideController& guide,
                  const QString& folder) {
     UserSettings& user = startup.userData().settings();
     if (user.record().lastSessionFolder != folder) {
@@ -51,6 +52,7 @@ void finishStart(MainWindow& window, Startup& startup, UserPrompts& prompts,
     }
     window.setWindowTitle(captionFor(folder));
     ShowResumeMessage(startup.session().rows().list(), prompts);
+    guide.showSessionTopic();
     QApplication::restoreOverrideCursor();
     window.setEnabled(true);
 }
@@ -150,6 +152,8 @@ int runTessaro(const QString& folderArgument) {
                      [&prompts](const Theme& theme) { prompts.setTheme(theme); });
     UserData& user = startup.userData();
     connectSession(window, user, startup.session(), prompts, system);
+    auto* guide = new GuideController(window, startup.session().settings(), prompts,
+                                      programDataFolder(QStringLiteral("Guide")));
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
                      &MainWindow::bringToFront);
     window.showOnScreen();
@@ -157,7 +161,7 @@ int runTessaro(const QString& folderArgument) {
     if (!user.settings().record().storageSetUp())
         RunForm6Message(ProgramMessage::StorageSetup, user.settings(), prompts);
     QObject::connect(&window.StartTimer, &QTimer::timeout, &window,
-                     [&] { finishStart(window, startup, prompts, folder); });
+                     [&] { finishStart(window, startup, prompts, *guide, folder); });
     window.StartTimer.start();
     return QApplication::exec();
 }
