@@ -140,9 +140,9 @@ QWidget* Stage2Column::buildDictionaryArea() {
 
 void Stage2Column::buildDictionaryButtons() {
     PanelMakeDictionary = named(new QWidget(this), "PanelMakeDictionary");
-    SBMakeDictionary = iconButton<CommandToolButton>("SBMakeDictionary", QStyle::SP_DirOpenIcon,
-                                                     text(70, "Make static dictionary from folder"),
-                                                     PanelMakeDictionary);
+    SBMakeDictionary = iconButton<CommandToolButton>(
+        "SBMakeDictionary", QStyle::SP_DirOpenIcon, text(712, "Make static dictionary from folder"),
+        PanelMakeDictionary);
     SBClipboard =
         iconButton<CommandToolButton>("SBClipboard", QStyle::SP_FileIcon, {}, PanelMakeDictionary);
     auto* row = new QHBoxLayout(PanelMakeDictionary);

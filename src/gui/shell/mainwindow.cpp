@@ -93,7 +93,6 @@ MainWindow::MainWindow(QWidget* parent)
 
     connectMenu();
     connect(stage2->ImStopEdit, &QToolButton::clicked, this, &MainWindow::stopEditRequested);
-    stage2->SBMakeDictionary->setToolTip(text(712, "Make static dictionary from folder"));
     // Command controls wait for their stage and their operation.
     for (QWidget* widget : findChildren<QWidget*>())
         if (dynamic_cast<Operable*>(widget))
