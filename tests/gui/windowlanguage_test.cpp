@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
@@ -58,12 +59,13 @@ const QSet<QString> kSameInBothLanguages = {
     QStringLiteral("OK"),       QStringLiteral("&OK"),    QStringLiteral("Help"),
     QStringLiteral("&Help"),    QStringLiteral(">&Help"), QStringLiteral("Ex&tra"),
     QStringLiteral("Tessaro"),  QStringLiteral("Sel"),    QStringLiteral("Tag"),
-    QStringLiteral("Atlantis"),
+    QStringLiteral("Atlantis"), QStringLiteral("&Abort"), QStringLiteral("Type"),
 };
 const QRegularExpression kFormatNotation(QStringLiteral("^(yyyy|yy|mm|dd|hh|ss|am|[-. ])+$"));
 
 bool sameInBothLanguages(const QString& text) {
     return kSameInBothLanguages.contains(text) || kFormatNotation.match(text).hasMatch() ||
+           QDir::isAbsolutePath(text) ||
            !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
 }
 
