@@ -155,7 +155,7 @@ TEST_F(WindowWithSettings, AnotherThemeIsSavedOnceAndTheCurrentOneCannotBeChosen
     EXPECT_EQ(window.themeIndex(), kChrome);
     EXPECT_EQ(stored().colourTheme, kChrome);
     ASSERT_EQ(themes.count(), 1);
-    EXPECT_EQ(themes.at(0).at(0).value<Theme>().caption, QStringLiteral("Chrome"));
+    EXPECT_EQ(themes.at(0).at(0).value<Theme>().caption.text(), QStringLiteral("Chrome"));
 
     open(window.mainMenu->Themes);
     for (int index = 0; index < Theme::kCount; ++index) {

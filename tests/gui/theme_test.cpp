@@ -92,7 +92,7 @@ TEST(Theme, EveryTextReadsOnWhatItStandsOn) {
             ASSERT_FALSE(text.behind.isEmpty()) << text.where;
             for (const QColor& background : text.behind) {
                 EXPECT_GE(contrastRatio(text.text, background), kReadableContrast)
-                    << theme.caption.toStdString() << ": " << text.where << ", "
+                    << theme.caption.english << ": " << text.where << ", "
                     << text.text.name().toStdString() << " on " << background.name().toStdString();
             }
         }
@@ -104,9 +104,9 @@ TEST(Theme, StatusColoursKeepTheirHue) {
         const Theme& theme = Theme::at(index);
         const QColor red = theme.statusInk(StatusColour::Red);
         const QColor blue = theme.statusInk(StatusColour::Blue);
-        EXPECT_EQ(red.hue(), 0) << theme.caption.toStdString();
-        EXPECT_EQ(blue.hue(), 240) << theme.caption.toStdString();
-        EXPECT_GT(red.hslSaturation(), 200) << theme.caption.toStdString();
-        EXPECT_GT(blue.hslSaturation(), 200) << theme.caption.toStdString();
+        EXPECT_EQ(red.hue(), 0) << theme.caption.english;
+        EXPECT_EQ(blue.hue(), 240) << theme.caption.english;
+        EXPECT_GT(red.hslSaturation(), 200) << theme.caption.english;
+        EXPECT_GT(blue.hslSaturation(), 200) << theme.caption.english;
     }
 }

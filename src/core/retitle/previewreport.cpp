@@ -299,7 +299,7 @@ QString ReportSeparator() {
 }
 
 QString CreatingReportText() {
-    return QStringLiteral("Creating Preview report....");
+    return text(390, "Creating Preview report....");
 }
 
 QList<ReportLine> BuildPreviewReport(const PreviewReportInput& input) {

@@ -1,5 +1,7 @@
 #include "core/retitle/syncextensions.h"
 
+#include "core/shell/language.h"
+
 #include "core/io/fieldtext.h"
 #include "core/io/recordlayout.h"
 #include "core/text/textcase.h"
@@ -53,12 +55,11 @@ SyncExtRec SyncExtRec::decode(QByteArrayView bytes) {
 QString ExtensionRefusalText(ExtensionRefusal refusal) {
     switch (refusal) {
     case ExtensionRefusal::NotAllowed:
-        return QStringLiteral("Extensions supported by Tessaro are not allowed including the "
-                              "voice file extensions .wav and .mov.\r\nNo empty extension is "
-                              "permitted. The extension can not exceed the length of 10 "
-                              "characters.");
+        return text(984, "Extensions supported by Tessaro are not allowed including the voice file "
+                         "extensions .wav and .mov.\r\nNo empty extension is permitted. The "
+                         "extension can not exceed the length of 10 characters.");
     case ExtensionRefusal::AlreadyDefined:
-        return QStringLiteral("Extension already defined in list!");
+        return text(985, "Extension already defined in list!");
     case ExtensionRefusal::None:
         break;
     }

@@ -390,27 +390,27 @@ void TestPreviewRun::syncTargetConflicts() {
 } // namespace
 
 QString TestPreviewHeading() {
-    return QStringLiteral("Preparing new picture titles");
+    return text(382, "Preparing new picture titles");
 }
 
 QString TestPreviewPhaseLabel(TestPreviewPhase phase) {
     switch (phase) {
     case TestPreviewPhase::CheckFolders:
-        return QStringLiteral("Buidling additional folder list to qualify pictures to be unique:");
+        return text(383, "Buidling additional folder list to qualify pictures to be unique:");
     case TestPreviewPhase::StorageFolders:
-        return QStringLiteral("Building folder list for Picture Storage Management:");
+        return text(384, "Building folder list for Picture Storage Management:");
     case TestPreviewPhase::FolderNames:
-        return QStringLiteral("Determine folder names:");
+        return text(385, "Determine folder names:");
     case TestPreviewPhase::Titles:
-        return QStringLiteral("Making pictures titles:");
+        return text(386, "Making pictures titles:");
     case TestPreviewPhase::Sorting:
-        return QStringLiteral("Sorting picture titles:");
+        return text(387, "Sorting picture titles:");
     case TestPreviewPhase::SortingPhase2:
         return text(394, "Sorting picture titles phase 2 - (Only in case of Absolute Unique)");
     case TestPreviewPhase::Checking:
-        return QStringLiteral("Checking for duplicate file names:");
+        return text(388, "Checking for duplicate file names:");
     case TestPreviewPhase::MakingUnique:
-        return QStringLiteral("Making new picture titles unique:");
+        return text(389, "Making new picture titles unique:");
     }
     return {};
 }

@@ -59,7 +59,7 @@ FolderUniqueRec FolderUniqueRec::decode(QByteArrayView bytes) {
 }
 
 QString FolderAlreadyListedText() {
-    return QStringLiteral("Folder to check for pictures to be unique already defined in list!");
+    return text(986, "Folder to check for pictures to be unique already defined in list!");
 }
 
 void UniqueFolders::setChecked(int index, bool checked) {

@@ -1,5 +1,7 @@
 #include "core/titles/elementchoices.h"
 
+#include "core/shell/language.h"
+
 namespace tessaro {
 namespace {
 
@@ -98,9 +100,8 @@ const QStringList& TimeSourceCaptions() {
     return captions;
 }
 
-const QStringList& DayNamePlacementCaptions() {
-    static const QStringList captions = listOf({"Right of date", "Left of date"});
-    return captions;
+QStringList DayNamePlacementCaptions() {
+    return {text(5, "Right of date"), text(6, "Left of date")};
 }
 
 int ChoiceIndex(int stored, int count, int fallback) {

@@ -32,7 +32,7 @@ const QStringList& InspectDirectionCaptions();
 const QStringList& DateSourceCaptions();
 const QStringList& TimeSourceCaptions();
 // "Right of date", "Left of date".
-const QStringList& DayNamePlacementCaptions();
+QStringList DayNamePlacementCaptions();
 
 // An index read from a settings file, kept within the list's bounds: one outside them becomes
 // the fallback.

@@ -7,6 +7,7 @@
 #include "core/startup/sessionrows.h"
 #include "gui/editing/clickablelabel.h"
 #include "gui/editing/selectionstringswindow.h"
+#include "gui/shell/mainmenu.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -23,28 +24,29 @@ namespace tessaro {
 namespace {
 
 struct ButtonText {
-    const char* caption;
-    const char* hint;
+    QString caption;
+    QString hint;
 };
 
 ButtonText selectButtonText(BulkSelection kind, bool subjectBoxShown) {
     switch (kind) {
     case BulkSelection::All:
-        return {"Sele&ct all",
-                "Select pictures to retitle: Select All pictures in the list beneath"};
+        return {text(14, "Sele&ct all"),
+                text(15, "Select pictures to retitle: Select All pictures in the list beneath")};
     case BulkSelection::Invert:
-        return {"Invert sele&ction", "Select pictures to retitle: Turn the selection around"};
+        return {text(16, "Invert sele&ction"),
+                text(17, "Select pictures to retitle: Turn the selection around")};
     case BulkSelection::WithFreeText:
         if (subjectBoxShown)
-            return {"Sele&ct all having free text..",
-                    "Select pictures to retitle: Select all pictures having free text and/or "
-                    "subject"};
-        return {"Sele&ct all having free text",
-                "Select pictures to retitle: Select all pictures having free text"};
+            return {text(18, "Sele&ct all having free text.."),
+                    text(19, "Select pictures to retitle: Select all pictures having free text "
+                             "and/or subject")};
+        return {text(20, "Sele&ct all having free text"),
+                text(21, "Select pictures to retitle: Select all pictures having free text")};
     case BulkSelection::None:
         break;
     }
-    return {"Sele&ct none", "Deselect all pictures in the list beneath"};
+    return {text(22, "Sele&ct none"), text(23, "Deselect all pictures in the list beneath")};
 }
 
 QString withFreeTextItem(bool subjectBoxShown) {
@@ -74,7 +76,7 @@ SelectionPanel::SelectionPanel(QWidget* parent)
     buildSelectBox();
     buildStringsBox();
 
-    auto* individually = new QLabel(QStringLiteral("Select pictures individually"), this);
+    auto* individually = new QLabel(text(24, "Select pictures individually"), this);
     individually->setObjectName(QStringLiteral("LblIndividually"));
     LblTellers->setObjectName(QStringLiteral("LblTellers"));
 
@@ -109,8 +111,7 @@ SelectionPanel::SelectionPanel(QWidget* parent)
 
 void SelectionPanel::buildSelectBox() {
     RGSelect->setObjectName(QStringLiteral("RGSelect"));
-    RGSelect->setToolTip(QStringLiteral("Choose the kind of selection and press the button "
-                                        "underneath"));
+    RGSelect->setToolTip(text(25, "Choose the kind of selection and press the button underneath"));
     const struct {
         BulkSelection kind;
         const char* name;
@@ -142,13 +143,13 @@ void SelectionPanel::buildStringsBox() {
 
     SBStrings->setObjectName(QStringLiteral("SBStrings"));
     SBStrings->setText(QStringLiteral("..."));
-    SBStrings->setToolTip(QStringLiteral("Maintain selection strings"));
+    SBStrings->setToolTip(text(26, "Maintain selection strings"));
     SBStrings->setAutoRaise(true);
     connect(SBStrings, &QToolButton::clicked, this, &SelectionPanel::maintainStrings);
 
     CBSelect->setObjectName(QStringLiteral("CBSelect"));
-    CBSelect->setToolTip(QStringLiteral("Make a selection based on the occurrence of a string "
-                                        "within the current title"));
+    CBSelect->setToolTip(
+        text(27, "Make a selection based on the occurrence of a string within the current title"));
     CBSelect->installEventFilter(this);
     connect(CBSelect, &QListWidget::itemChanged, this, &SelectionPanel::updateStringsButtons);
 
@@ -198,8 +199,8 @@ void SelectionPanel::choose(BulkSelection kind) {
 
 void SelectionPanel::captionSelectButton() {
     const ButtonText button = selectButtonText(choice(), m_subjectBoxShown);
-    BtnSelect->setText(QLatin1String(button.caption));
-    BtnSelect->setToolTip(QLatin1String(button.hint));
+    BtnSelect->setText(button.caption);
+    BtnSelect->setToolTip(button.hint);
 }
 
 void SelectionPanel::BtnSelectClick() {
@@ -246,14 +247,16 @@ void SelectionPanel::setStartsWithMode(bool on) {
 
 void SelectionPanel::captionStringsMode() {
     const bool startsWith = m_strings && m_strings->startsWith();
-    STCBSelect->setText(startsWith ? QStringLiteral("Titles starting with...")
-                                   : QStringLiteral("Titles containing..."));
-    BtnSelectS->setText(startsWith ? QStringLiteral("Select startin&g with")
-                                   : QStringLiteral("Select containin&g"));
-    BtnSelectS->setToolTip(
-        QStringLiteral("Select pictures to retitle: Select pictures %1 the checked string as "
-                       "defined in the box above")
-            .arg(startsWith ? QStringLiteral("starting with") : QStringLiteral("containing")));
+    STCBSelect->setText(startsWith ? text(28, "Titles starting with...")
+                                   : text(29, "Titles containing..."));
+    BtnSelectS->setText(startsWith ? text(30, "Select startin&g with")
+                                   : text(31, "Select containin&g"));
+    BtnSelectS->setToolTip(startsWith ? text(32, "Select pictures to retitle: Select pictures "
+                                                 "starting with the checked string as defined in "
+                                                 "the box above")
+                                      : text(33, "Select pictures to retitle: Select pictures "
+                                                 "containing the checked string as defined in "
+                                                 "the box above"));
 }
 
 void SelectionPanel::maintainStrings() {
@@ -332,11 +335,10 @@ SelectionMenuState SelectionPanel::menuState() const {
             STCBSelect->isEnabled(),
             startsWith,
             SBStrings->isEnabled(),
-            m_subjectBoxShown ? QStringLiteral("All pictures where &free text and/or subject is "
-                                               "not empty")
-                              : QStringLiteral("All pictures where &free text is not empty"),
-            startsWith ? QStringLiteral("Select &pictures starting with defined strings")
-                       : QStringLiteral("Select pictures containing defined strings")};
+            m_subjectBoxShown
+                ? text(271, "All pictures where &free text and/or subject is not empty")
+                : text(135, "All pictures where &free text is not empty"),
+            MainMenu::selectByStringsCaption(startsWith)};
 }
 
 } // namespace tessaro

@@ -41,13 +41,12 @@ SelectionStringsWindow::SelectionStringsWindow(SelectionStrings& strings, UserPr
     , CLBStrings(new QListWidget(this))
     , EdNewString(new QLineEdit(this))
     , BtnAdd(button(text(424, "&Add"), "BtnAdd", this))
-    , BtnRemove(button(QStringLiteral("&Remove selected strings"), "BtnRemove", this))
+    , BtnRemove(button(text(970, "&Remove selected strings"), "BtnRemove", this))
     , BtnOK(button(QStringLiteral("&OK"), "BtnOK", this))
-    , BtnCancel(button(QStringLiteral("&Cancel"), "BtnCancel", this))
+    , BtnCancel(button(text(8, "&Cancel"), "BtnCancel", this))
     , BtnHelp(button(QStringLiteral("&Help"), "BtnHelp", this)) {
     setObjectName(QStringLiteral("TForm7"));
-    setWindowTitle(QApplication::applicationName() +
-                   QStringLiteral(" - Maintain selection strings"));
+    setWindowTitle(QApplication::applicationName() + text(423, " - Maintain selection strings"));
     setModal(true);
 
     CLBStrings->setObjectName(QStringLiteral("CLBStrings"));
@@ -56,20 +55,20 @@ SelectionStringsWindow::SelectionStringsWindow(SelectionStrings& strings, UserPr
         addItem(entry.text, entry.checked);
     EdNewString->setObjectName(QStringLiteral("EdNewString"));
     limitToFieldBytes(*EdNewString, SelectionStrings::kCapacity);
-    EdNewString->setToolTip(QStringLiteral("Type a new string and press Add"));
+    EdNewString->setToolTip(text(971, "Type a new string and press Add"));
     EdNewString->setPlaceholderText(EdNewString->toolTip());
-    BtnOK->setToolTip(QStringLiteral("Make changes permanent"));
+    BtnOK->setToolTip(text(972, "Make changes permanent"));
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(label(QStringLiteral("Existing strings"), "LblExisting", this), 0, 0);
+    layout->addWidget(label(text(973, "Existing strings"), "LblExisting", this), 0, 0);
     layout->addWidget(CLBStrings, 1, 0, 6, 1);
-    layout->addWidget(label(QStringLiteral("Add new strings"), "LblAdd", this), 0, 1, 1, 2);
+    layout->addWidget(label(text(974, "Add new strings"), "LblAdd", this), 0, 1, 1, 2);
     layout->addWidget(EdNewString, 1, 1);
     layout->addWidget(BtnAdd, 1, 2);
-    layout->addWidget(label(QStringLiteral("Remove strings"), "LblRemove", this), 3, 1, 1, 2);
-    layout->addWidget(label(QStringLiteral("Mark the strings you want to remove and press.."),
-                            "LblRemoveHint", this),
-                      4, 1, 1, 2);
+    layout->addWidget(label(text(975, "Remove strings"), "LblRemove", this), 3, 1, 1, 2);
+    layout->addWidget(
+        label(text(976, "Mark the strings you want to remove and press.."), "LblRemoveHint", this),
+        4, 1, 1, 2);
     layout->addWidget(BtnRemove, 5, 1, 1, 2, Qt::AlignLeft);
     layout->setRowStretch(6, 1);
     auto* buttons = new QHBoxLayout;
@@ -111,7 +110,7 @@ void SelectionStringsWindow::BtnAddClick() {
         EdNewString->clear();
         break;
     case AddStringResult::Duplicate:
-        m_prompts.ask(PromptKind::Error, QStringLiteral("Selection string already exists!"),
+        m_prompts.ask(PromptKind::Error, text(425, "Selection string already exists!"),
                       PromptButton::Ok);
         break;
     case AddStringResult::Empty:

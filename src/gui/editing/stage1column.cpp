@@ -18,8 +18,7 @@ Stage1Column::Stage1Column(QWidget* parent)
                                     text(37, "Stage 1 - Select pictures to retitle"), this),
                    "PanelStage1"))
     , ImPRGuide(iconButton<CommandToolButton>("ImPRGuide", QStyle::SP_DialogHelpButton,
-                                              QStringLiteral("Show Tessaro's Hands on Guide"),
-                                              this))
+                                              text(34, "Show Tessaro's Hands on Guide"), this))
     , m_selectionSlot(new QVBoxLayout)
     , m_gridSlot(new QVBoxLayout) {
     header->addCaptionButton(ImPRGuide);
@@ -40,13 +39,13 @@ void Stage1Column::buildSubjectPanel() {
     PanelStage1Subject = named(new QWidget(this), "PanelStage1Subject");
     CBSubject1 = named(new QComboBox(PanelStage1Subject), "CBSubject1");
     BtnAssignSubj =
-        named(new CommandButton(QStringLiteral("S&ubject to all selected"), PanelStage1Subject),
+        named(new CommandButton(text(35, "S&ubject to all selected"), PanelStage1Subject),
               "BtnAssignSubj");
     BtnNewSubj1 =
-        named(new CommandButton(QStringLiteral("&New/Edit"), PanelStage1Subject), "BtnNewSubj1");
+        named(new CommandButton(text(36, "&New/Edit"), PanelStage1Subject), "BtnNewSubj1");
     SBUndoSubject = iconButton<CommandToolButton>(
         "SBUndoSubject", QStyle::SP_DialogResetButton,
-        QStringLiteral("Erase subject of all selected pictures"), PanelStage1Subject);
+        text(43, "Erase subject of all selected pictures"), PanelStage1Subject);
 
     auto* grid = new QGridLayout(PanelStage1Subject);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -63,21 +62,19 @@ void Stage1Column::buildSubjectPanel() {
 
 void Stage1Column::buildEditPanel() {
     PanelStage1Edit = named(new QWidget(this), "PanelStage1Edit");
-    BtnEditAll =
-        named(new CommandButton(QStringLiteral("Edit free te&xt all selected"), PanelStage1Edit),
-              "BtnEditAll");
+    BtnEditAll = named(new CommandButton(text(44, "Edit free te&xt all selected"), PanelStage1Edit),
+                       "BtnEditAll");
     BtnEditOne =
         named(new CommandButton(text(72, "Ed&it free text #"), PanelStage1Edit), "BtnEditOne");
     SBUndo = iconButton<CommandToolButton>("SBUndo", QStyle::SP_DialogDiscardButton, {},
                                            PanelStage1Edit);
     SBFindReplace = iconButton<CommandToolButton>(
         "SBFindReplace", QStyle::SP_FileDialogContentsView, {}, PanelStage1Edit);
-    BtnCopyOld =
-        named(new CommandButton(QStringLiteral("Current title t&o free text"), PanelStage1Edit),
-              "BtnCopyOld");
-    BtnStrip = named(
-        new CommandButton(QStringLiteral("Cut characters from free text..."), PanelStage1Edit),
-        "BtnStrip");
+    BtnCopyOld = named(new CommandButton(text(46, "Current title t&o free text"), PanelStage1Edit),
+                       "BtnCopyOld");
+    BtnStrip =
+        named(new CommandButton(text(47, "Cut characters from free text..."), PanelStage1Edit),
+              "BtnStrip");
 
     auto* grid = new QGridLayout(PanelStage1Edit);
     grid->setContentsMargins(0, 2, 0, 0);

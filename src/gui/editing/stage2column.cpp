@@ -85,7 +85,7 @@ void Stage2Column::buildEditPanel() {
                                             text(41, "Free text element of new title"), this),
                            "PanelFreeText");
     ImStopEdit = iconButton<QToolButton>("ImStopEdit", QStyle::SP_BrowserStop,
-                                         QStringLiteral("Quit edit free text - Escape"), this);
+                                         text(49, "Quit edit free text - Escape"), this);
     freeTextHeader->addCaptionButton(ImStopEdit);
 
     PanelEdit = named(new QFrame(this), "PanelEdit");
@@ -94,9 +94,9 @@ void Stage2Column::buildEditPanel() {
     BtnEnter = named(new CommandButton(text(81, "Same"), PanelEdit), "BtnEnter");
     BtnEnter->setToolTip(
         text(82, "Copy free text of previous selected title (alternatively press Enter)"));
-    LblPicPrefix = named(new QLabel(QStringLiteral("Prefix:"), PanelEdit), "LblPicPrefix");
+    LblPicPrefix = named(new QLabel(text(68, "Prefix:"), PanelEdit), "LblPicPrefix");
     CBPicPrefix = editableBox("CBPicPrefix", PanelEdit);
-    LblPicSuffix = named(new QLabel(QStringLiteral("Suffix:"), PanelEdit), "LblPicSuffix");
+    LblPicSuffix = named(new QLabel(text(69, "Suffix:"), PanelEdit), "LblPicSuffix");
     CBPicSuffix = editableBox("CBPicSuffix", PanelEdit);
 
     auto* grid = new QGridLayout(PanelEdit);
@@ -141,13 +141,13 @@ QWidget* Stage2Column::buildDictionaryArea() {
 void Stage2Column::buildDictionaryButtons() {
     PanelMakeDictionary = named(new QWidget(this), "PanelMakeDictionary");
     SBMakeDictionary = iconButton<CommandToolButton>(
-        "SBMakeDictionary", QStyle::SP_DirOpenIcon,
-        QStringLiteral("Make static dictionary from folder"), PanelMakeDictionary);
+        "SBMakeDictionary", QStyle::SP_DirOpenIcon, text(712, "Make static dictionary from folder"),
+        PanelMakeDictionary);
     SBClipboard =
         iconButton<CommandToolButton>("SBClipboard", QStyle::SP_FileIcon, {}, PanelMakeDictionary);
     auto* row = new QHBoxLayout(PanelMakeDictionary);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("Create or add to static dictionary")), 1);
+    row->addWidget(new QLabel(text(71, "Create or add to static dictionary")), 1);
     row->addWidget(SBMakeDictionary);
     row->addWidget(SBClipboard);
 }
@@ -156,8 +156,7 @@ void Stage2Column::buildSubjectPanel() {
     PanelStage2Subject = named(new QWidget(this), "PanelStage2Subject");
     LblSubj2 = named(new QLabel(text(45, "Subject"), PanelStage2Subject), "LblSubj2");
     CBSubject2 = named(new QComboBox(PanelStage2Subject), "CBSubject2");
-    BtnNewSubj2 =
-        named(new CommandButton(QStringLiteral("&New"), PanelStage2Subject), "BtnNewSubj2");
+    BtnNewSubj2 = named(new CommandButton(text(73, "&New"), PanelStage2Subject), "BtnNewSubj2");
     auto* row = new QHBoxLayout(PanelStage2Subject);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(LblSubj2);
@@ -169,8 +168,8 @@ void Stage2Column::buildSubjectPanel() {
 
 void Stage2Column::buildJumpPanel() {
     PanelJump = named(new QWidget(this), "PanelJump");
-    BtnJumpEmpty = named(new CommandButton(QStringLiteral("&To first empty free text"), PanelJump),
-                         "BtnJumpEmpty");
+    BtnJumpEmpty =
+        named(new CommandButton(text(74, "&To first empty free text"), PanelJump), "BtnJumpEmpty");
     BtnDelete = named(new CommandButton(PanelJump), "BtnDelete");
     auto* row = new QHBoxLayout(PanelJump);
     row->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,7 @@
 #include "gui/retitle/syncextensionsdialog.h"
 
+#include "core/shell/language.h"
+
 #include "core/editing/illegalchars.h"
 #include "core/shell/userprompts.h"
 #include "gui/retitle/checklist.h"
@@ -22,17 +24,16 @@ SyncExtensionsDialog::SyncExtensionsDialog(SyncExtensions& store, UserPrompts& p
     , m_list(store)
     , m_prompts(prompts)
     , LEExtension(named(new QLineEdit(this), "LEExtension"))
-    , BtnAdd(listButton("BtnAdd", QStringLiteral("Add"), {}, this))
+    , BtnAdd(listButton("BtnAdd", text(424, "Add"), {}, this))
     , CLBExtensions(checkList("CLBExtensions", this))
-    , BtnRemove(listButton("BtnRemove", QStringLiteral("Remove selected extensions"), {}, this))
-    , BtnOK(
-          listButton("BtnOK", QStringLiteral("OK"), QStringLiteral("Make changes permanent"), this))
-    , BtnCancel(listButton("BtnCancel", QStringLiteral("Cancel"), {}, this))
+    , BtnRemove(listButton("BtnRemove", text(983, "Remove selected extensions"), {}, this))
+    , BtnOK(listButton("BtnOK", QStringLiteral("OK"), text(972, "Make changes permanent"), this))
+    , BtnCancel(listButton("BtnCancel", text(8, "Cancel"), {}, this))
     , BtnHelp(listButton("BtnHelp", QStringLiteral("Help"), {}, this)) {
-    setWindowTitle(QStringLiteral("Maintain list of Extensions to be synchronized"));
+    setWindowTitle(text(470, "Maintain list of Extensions to be synchronized"));
     LEExtension->setMaxLength(kFieldLength);
-    auto* label = named(new QLabel(QStringLiteral("Type a new extension and press Add"), this),
-                        "LblExtension");
+    auto* label =
+        named(new QLabel(text(471, "Type a new extension and press Add"), this), "LblExtension");
     label->setBuddy(LEExtension);
 
     auto* field = new QHBoxLayout;

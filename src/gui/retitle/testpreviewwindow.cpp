@@ -1,5 +1,7 @@
 #include "gui/retitle/testpreviewwindow.h"
 
+#include "core/shell/language.h"
+
 #include "core/retitle/previewreport.h"
 #include "core/retitle/retitlerun.h"
 #include "core/shell/userprompts.h"
@@ -41,10 +43,9 @@ void setAlertLook(QLabel* label, bool alert) {
 TestPreviewWindow::TestPreviewWindow(const TestPreviewInputs& inputs, StorageUse storage,
                                      UserPrompts& prompts, QWidget* parent)
     : QDialog(parent)
-    , BtnRetitle(button(QStringLiteral("Retitle Now"), "BtnRetitle", this))
-    , BtnEditErrors(
-          button(QStringLiteral("Edit free text of erroneous titles"), "BtnEditErrors", this))
-    , BtnCancel(button(QStringLiteral("Cancel"), "BtnCancel", this))
+    , BtnRetitle(button(text(391, "Retitle Now"), "BtnRetitle", this))
+    , BtnEditErrors(button(text(392, "Edit free text of erroneous titles"), "BtnEditErrors", this))
+    , BtnCancel(button(text(8, "Cancel"), "BtnCancel", this))
     , BtnHelp(button(QStringLiteral("Help"), "BtnHelp", this))
     , PnlProgress(new TestProgressPanel({.checkFolders = !inputs.setup.checkFolders.isEmpty(),
                                          .storage = inputs.settings.usePSM,
@@ -56,7 +57,7 @@ TestPreviewWindow::TestPreviewWindow(const TestPreviewInputs& inputs, StorageUse
     , m_prompts(prompts)
     , m_progressArea(new QWidget(this)) {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("Tessaro: Test and Preview"));
+    setWindowTitle(text(393, "Tessaro: Test and Preview"));
     setModal(true);
     resize(kSize);
     LblCreatingReport->setObjectName(QStringLiteral("LblCreatingReport"));

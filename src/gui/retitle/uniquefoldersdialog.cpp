@@ -1,5 +1,7 @@
 #include "gui/retitle/uniquefoldersdialog.h"
 
+#include "core/shell/language.h"
+
 #include "core/io/fieldtext.h"
 #include "core/shell/userprompts.h"
 #include "gui/retitle/checklist.h"
@@ -25,8 +27,8 @@ bool isStorable(const QString& folder) {
 } // namespace
 
 QString FolderNotStorableText(const QString& folder) {
-    return QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
-           QStringLiteral(" can not be kept in the list: its path is longer than 255 bytes.");
+    return text(981, "The folder ") + QDir::toNativeSeparators(folder) +
+           text(982, " can not be kept in the list: its path is longer than 255 bytes.");
 }
 
 UniqueFoldersDialog::UniqueFoldersDialog(UniqueFolders& store, const FolderChooser& chooser,
@@ -37,19 +39,18 @@ UniqueFoldersDialog::UniqueFoldersDialog(UniqueFolders& store, const FolderChoos
     , m_chooser(chooser)
     , m_prompts(prompts)
     , CLBFolders(checkList("CLBFolders", this))
-    , BtnAddFolder(listButton("BtnAddFolder", QStringLiteral("Add folder"),
-                              QStringLiteral("Browse for folder to add to list"), this))
-    , BtnRemove(listButton("BtnRemove", QStringLiteral("Remove selected folders"),
-                           QStringLiteral("Remove selected folders from list"), this))
-    , BtnOK(
-          listButton("BtnOK", QStringLiteral("OK"), QStringLiteral("Make changes permanent"), this))
-    , BtnCancel(listButton("BtnCancel", QStringLiteral("Cancel"), {}, this)) {
-    setWindowTitle(QStringLiteral("Folders (and their subfolders) that will be checked to qualify "
-                                  "new picture titles to be unique"));
-    auto* header = named(
-        new QLabel(QStringLiteral("Avoid duplicate file names throughout your picture collection"),
-                   this),
-        "LblHeader");
+    , BtnAddFolder(listButton("BtnAddFolder", text(977, "Add folder"),
+                              text(978, "Browse for folder to add to list"), this))
+    , BtnRemove(listButton("BtnRemove", text(979, "Remove selected folders"),
+                           text(980, "Remove selected folders from list"), this))
+    , BtnOK(listButton("BtnOK", QStringLiteral("OK"), text(972, "Make changes permanent"), this))
+    , BtnCancel(listButton("BtnCancel", text(8, "Cancel"), {}, this)) {
+    setWindowTitle(text(468, "Folders (and their subfolders) that will be checked to qualify new "
+                             "picture titles to be unique"));
+    auto* header =
+        named(new QLabel(text(469, "Avoid duplicate file names throughout your picture collection"),
+                         this),
+              "LblHeader");
     QFont bold = header->font();
     bold.setBold(true);
     header->setFont(bold);

@@ -1,5 +1,8 @@
 #include "gui/shell/dialogprompts.h"
 
+#include "core/shell/language.h"
+#include "core/shell/messageboxtexts.h"
+
 #include "gui/shell/messagewindow.h"
 #include "gui/shell/theme.h"
 
@@ -24,16 +27,34 @@ QMessageBox::Icon iconOf(PromptKind kind) {
     return QMessageBox::NoIcon;
 }
 
+QString titleOf(PromptKind kind, const MessageBoxTexts& texts) {
+    switch (kind) {
+    case PromptKind::Warning:
+        return texts.warningTitle;
+    case PromptKind::Error:
+        return texts.errorTitle;
+    case PromptKind::Information:
+        return texts.informationTitle;
+    case PromptKind::Confirmation:
+        return texts.confirmationTitle;
+    }
+    return {};
+}
+
 struct ButtonText {
     PromptButton button;
     QMessageBox::StandardButton standard;
+    QString MessageBoxTexts::*caption;
 };
 
-constexpr ButtonText kButtons[] = {
-    {PromptButton::Ok, QMessageBox::Ok},         {PromptButton::Yes, QMessageBox::Yes},
-    {PromptButton::No, QMessageBox::No},         {PromptButton::Abort, QMessageBox::Abort},
-    {PromptButton::Retry, QMessageBox::Retry},   {PromptButton::Ignore, QMessageBox::Ignore},
-    {PromptButton::Cancel, QMessageBox::Cancel},
+const ButtonText kButtons[] = {
+    {PromptButton::Ok, QMessageBox::Ok, &MessageBoxTexts::ok},
+    {PromptButton::Yes, QMessageBox::Yes, &MessageBoxTexts::yes},
+    {PromptButton::No, QMessageBox::No, &MessageBoxTexts::no},
+    {PromptButton::Abort, QMessageBox::Abort, &MessageBoxTexts::abort},
+    {PromptButton::Retry, QMessageBox::Retry, &MessageBoxTexts::retry},
+    {PromptButton::Ignore, QMessageBox::Ignore, &MessageBoxTexts::ignore},
+    {PromptButton::Cancel, QMessageBox::Cancel, &MessageBoxTexts::cancel},
 };
 
 } // namespace
@@ -42,16 +63,16 @@ DialogPrompts::DialogPrompts(QWidget* parent)
     : m_parent(parent)
     , m_theme(&Theme::at(0)) {}
 
-PromptButton DialogPrompts::ask(PromptKind kind, const QString& text, PromptButtons buttons) {
-    QMessageBox box(iconOf(kind), QApplication::applicationName(), text, QMessageBox::NoButton,
-                    m_parent);
+PromptButton DialogPrompts::ask(PromptKind kind, const QString& message, PromptButtons buttons) {
+    const MessageBoxTexts texts = messageBoxTexts();
+    QMessageBox box(iconOf(kind), titleOf(kind, texts), message, QMessageBox::NoButton, m_parent);
     for (const ButtonText& b : kButtons) {
         if (buttons.testFlag(b.button))
-            box.addButton(b.standard);
+            box.addButton(b.standard)->setText(texts.*b.caption);
     }
     QPushButton* continueButton = nullptr;
     if (buttons.testFlag(PromptButton::Continue))
-        continueButton = box.addButton(QObject::tr("Continue"), QMessageBox::AcceptRole);
+        continueButton = box.addButton(text(692, "&Continue"), QMessageBox::AcceptRole);
     box.exec();
     if (continueButton && box.clickedButton() == continueButton)
         return PromptButton::Continue;

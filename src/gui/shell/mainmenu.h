@@ -109,7 +109,10 @@ public:
     QAction* Credits;
     QAction* About;
 
-    static const QString kEditOneCaption;
+    // The caption of the item that selects by the strings, in either string mode.
+    static QString selectByStringsCaption(bool startsWith);
+    // The caption of the edit-one item while no picture is current.
+    static QString editOneCaption();
 
 private:
     QMenu* addMenu(QMenuBar* bar, const QString& caption);

@@ -93,7 +93,6 @@ MainWindow::MainWindow(QWidget* parent)
 
     connectMenu();
     connect(stage2->ImStopEdit, &QToolButton::clicked, this, &MainWindow::stopEditRequested);
-    stage2->SBMakeDictionary->setToolTip(text(712, "Make static dictionary from folder"));
     // Command controls wait for their stage and their operation.
     for (QWidget* widget : findChildren<QWidget*>())
         if (dynamic_cast<Operable*>(widget))
@@ -169,9 +168,7 @@ void MainWindow::connectElementItem(QAction* item) {
 void MainWindow::prepareFileMenu() {
     const bool startsWith = m_settings && m_settings->record().selectionStartsWith;
     MainMenu& menu = *mainMenu;
-    menu.SelectByStrings->setText(
-        startsWith ? QStringLiteral("Select &pictures starting with defined strings")
-                   : QStringLiteral("Select pictures containing defined strings"));
+    menu.SelectByStrings->setText(MainMenu::selectByStringsCaption(startsWith));
     menu.ModeStartsWith->setChecked(startsWith);
     menu.ModeStartsWith->setEnabled(!startsWith);
     menu.ModeContains->setChecked(!startsWith);
@@ -181,9 +178,9 @@ void MainWindow::prepareFileMenu() {
 void MainWindow::prepareEditMenu() {
     const QTableView* view = grid();
     const int row = view && view->currentIndex().isValid() ? view->currentIndex().row() + 1 : 0;
-    mainMenu->EditOne->setText(row > 0 ? QStringLiteral("Edit free text for picture number ") +
+    mainMenu->EditOne->setText(row > 0 ? text(268, "Edit free text for picture number ") +
                                              QString::number(row)
-                                       : MainMenu::kEditOneCaption);
+                                       : MainMenu::editOneCaption());
 }
 
 void MainWindow::prepareViewMenu() {

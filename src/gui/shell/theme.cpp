@@ -1,5 +1,7 @@
 #include "gui/shell/theme.h"
 
+#include "core/shell/language.h"
+
 #include <array>
 
 namespace tessaro {
@@ -9,33 +11,37 @@ QColor rgb(unsigned value) {
     return QColor::fromRgb(value);
 }
 
+ThemeName name(int position, const char* english) {
+    return {position, english};
+}
+
 StatusInks inks(unsigned red, unsigned blue, unsigned plain) {
     return {rgb(red), rgb(blue), rgb(plain)};
 }
 
 const std::array<Theme, Theme::kCount>& themes() {
     static const std::array<Theme, Theme::kCount> table = {{
-        {QStringLiteral("Familiar"), rgb(0xA9C7F5), rgb(0xFCD59C), rgb(0xFF7F00), Qt::black,
+        {name(260, "Familiar"), rgb(0xA9C7F5), rgb(0xFCD59C), rgb(0xFF7F00), Qt::black,
          rgb(0x0000CD), rgb(0xFFB347), rgb(0xFF7F00), rgb(0xFFFFFF), rgb(0x7FA7E8), rgb(0x7FA7E8),
          rgb(0xFFFFFF), inks(0x7E0000, 0x0000CD, 0x000000)},
-        {QStringLiteral("Cosmetics"), rgb(0xFDC9A3), rgb(0xCC99CC), rgb(0x694489), Qt::black,
+        {name(261, "Cosmetics"), rgb(0xFDC9A3), rgb(0xCC99CC), rgb(0x694489), Qt::black,
          rgb(0x2E0854), rgb(0xC9A0DC), rgb(0x9261B3), rgb(0xFFFFFF), rgb(0xFA8072), rgb(0xFA8072),
          rgb(0xFFFFFF), inks(0x7B0000, 0x0000C9, 0x000000)},
-        {QStringLiteral("Headache"), rgb(0xFFFFBB), rgb(0xF54D70), rgb(0x8B0A50), Qt::black,
+        {name(262, "Headache"), rgb(0xFFFFBB), rgb(0xF54D70), rgb(0x8B0A50), Qt::black,
          rgb(0xD8002B), rgb(0xFF6A6A), rgb(0xEB021E), rgb(0xFFFFFF), rgb(0xFFF176), rgb(0xFFF176),
          rgb(0xFFFFFF), inks(0xD90000, 0x0000FF, 0x000000)},
-        {QStringLiteral("Chrome"), rgb(0xC8C7C4), rgb(0xFEEAAC), rgb(0xFF7F00), Qt::black,
-         rgb(0x8B2811), rgb(0xF2F2F2), rgb(0xA8A8A8), rgb(0xFFA94D), rgb(0xBDBDBD), rgb(0xBDBDBD),
-         rgb(0xFFA94D), inks(0x9C0000, 0x0000FF, 0x000000)},
-        {QStringLiteral("Ice age"), rgb(0xC4C4C4), rgb(0x63D1F4), rgb(0x325C74), Qt::black,
+        {name(263, "Chrome"), rgb(0xC8C7C4), rgb(0xFEEAAC), rgb(0xFF7F00), Qt::black, rgb(0x8B2811),
+         rgb(0xF2F2F2), rgb(0xA8A8A8), rgb(0xFFA94D), rgb(0xBDBDBD), rgb(0xBDBDBD), rgb(0xFFA94D),
+         inks(0x9C0000, 0x0000FF, 0x000000)},
+        {name(264, "Ice age"), rgb(0xC4C4C4), rgb(0x63D1F4), rgb(0x325C74), Qt::black,
          rgb(0x0D3D6D), rgb(0x5FB4E0), rgb(0x227AB9), rgb(0x70AEDD), rgb(0xC8C8C8), rgb(0xC8C8C8),
          rgb(0x70AEDD), inks(0x800000, 0x0000D2, 0x000000)},
-        {QStringLiteral("Atlantis"), rgb(0x0444A8), rgb(0x7CAED6), rgb(0x325C74), Qt::white,
+        {name(265, "Atlantis"), rgb(0x0444A8), rgb(0x7CAED6), rgb(0x325C74), Qt::white,
          rgb(0xFBB81D), rgb(0x2E7D32), rgb(0x1B4D1E), rgb(0x634E07), rgb(0x6F4822), rgb(0x5E3B1C),
          rgb(0x664C22), inks(0xFFAFAF, 0xBEBEFF, 0xFFFFFF)},
-        {QStringLiteral("Gold"), rgb(0xFAF9E1), rgb(0xF7C27C), rgb(0x75503D), Qt::black,
-         rgb(0x8C3103), rgb(0xD4A017), rgb(0x937013), rgb(0xE6C35C), rgb(0xDBBE76), rgb(0xE4BC5B),
-         rgb(0xDBBE76), inks(0xA30000, 0x0000FF, 0x000000)},
+        {name(266, "Gold"), rgb(0xFAF9E1), rgb(0xF7C27C), rgb(0x75503D), Qt::black, rgb(0x8C3103),
+         rgb(0xD4A017), rgb(0x937013), rgb(0xE6C35C), rgb(0xDBBE76), rgb(0xE4BC5B), rgb(0xDBBE76),
+         inks(0xA30000, 0x0000FF, 0x000000)},
     }};
     return table;
 }
@@ -48,6 +54,10 @@ QLinearGradient vertical(int height, const QColor& top, const QColor& bottom) {
 }
 
 } // namespace
+
+QString ThemeName::text() const {
+    return tessaro::text(position, english);
+}
 
 const Theme& Theme::at(int index) {
     return themes()[index >= 0 && index < kCount ? index : 0];

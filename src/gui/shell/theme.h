@@ -14,11 +14,19 @@ struct StatusInks {
     QColor red, blue, plain;
 };
 
+// A theme's name in English and the position of its translation.
+struct ThemeName {
+    int position;
+    const char* english;
+    // The name in the language of this run.
+    QString text() const;
+};
+
 // One of the seven colour schemes of the main window. The three pictures of a theme are
 // gradients drawn in code: main (headers), bottom-up (status bar) and top-down (menu bar).
 // Every text a theme colours reaches a contrast of 4.5:1 against the colours behind it.
 struct Theme {
-    QString caption;
+    ThemeName caption;
     QColor fixedCells;
     QColor currentRow; // also the highlighted menu item
     QColor frame;      // around the current row and the highlighted menu item

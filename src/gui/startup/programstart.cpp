@@ -11,6 +11,7 @@
 #include "gui/shell/guidecontroller.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/singleinstance.h"
+#include "gui/shell/toolkittranslation.h"
 #include "gui/startup/folderchooser.h"
 #include "gui/startup/installeddata.h"
 #include "gui/startup/sessionwiring.h"
@@ -107,19 +108,14 @@ int runTessaro(const QString& folderArgument) {
     if (instance.CheckPreviousInstance())
         return 0;
 
+    // The splash speaks the system's language; the user's stored choice follows at start.
+    setCurrentLanguage(Language::fromIndex(GetLocalLang()));
     SplashWindow splash;
     splash.show();
     splash.raise();
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
-    MainWindow window;
-    window.setEnabled(false);
     DialogPrompts prompts(&splash);
-    prompts.setStatusSink(
-        [&window](const QString& text, int panel, int seconds, StatusColour colour) {
-            window.UpdateStatusBar(text, panel, seconds, colour);
-        });
-    prompts.setSoundSink([&window] { window.PlayErrorSound(); });
     LocalSystem system;
     Startup startup(prompts, system);
     FolderChooser chooser(prompts, systemFolderDialog(&splash));
@@ -128,7 +124,18 @@ int runTessaro(const QString& folderArgument) {
     QString folder;
     const QString dataFolder = userDataFolder();
     provideOverallSettings(dataFolder);
-    if (startup.InitApplication(dataFolder, screenFactsOf(QApplication::primaryScreen())))
+    const bool started =
+        startup.InitApplication(dataFolder, screenFactsOf(QApplication::primaryScreen()));
+    translateToolkit(currentLanguage());
+    // Built once the language of the run is known.
+    MainWindow window;
+    window.setEnabled(false);
+    prompts.setStatusSink(
+        [&window](const QString& text, int panel, int seconds, StatusColour colour) {
+            window.UpdateStatusBar(text, panel, seconds, colour);
+        });
+    prompts.setSoundSink([&window] { window.PlayErrorSound(); });
+    if (started)
         folder = openSessionFolder(startup, folderArgument, chooser, failure);
     else
         failure = startup.startupError();

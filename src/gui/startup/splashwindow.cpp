@@ -1,5 +1,7 @@
 #include "gui/startup/splashwindow.h"
 
+#include "core/shell/language.h"
+
 #include "gui/startup/splashpictures.h"
 
 #include <QGuiApplication>
@@ -39,7 +41,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     picture->setPixmap(splashPicture(kSize, kPictureFrame));
     picture->setGeometry(rect());
 
-    auto* label = new QLabel(QStringLiteral("Initializing.."), this);
+    auto* label = new QLabel(text(987, "Initializing.."), this);
     label->setObjectName(QStringLiteral("LblInitializing"));
     label->move(kLabel);
     label->adjustSize();

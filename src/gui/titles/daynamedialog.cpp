@@ -1,5 +1,8 @@
 #include "gui/titles/daynamedialog.h"
 
+#include "core/shell/language.h"
+#include "core/shell/messageboxtexts.h"
+
 #include "core/titles/elementchoices.h"
 #include "gui/shell/shellcontrols.h"
 
@@ -7,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -18,14 +22,13 @@ DayNameDialog::DayNameDialog(const SessionSettingsRec& settings, const DayNameCh
     , m_settings(settings)
     , m_today(today)
     , m_locale(locale)
-    , CBAddDayName(named(new QCheckBox(QStringLiteral("Add name of day"), this), "CBAddDayName"))
-    , CBAbbreviate(
-          named(new QCheckBox(QStringLiteral("Abbreviate name of day"), this), "CBAbbreviate"))
-    , RGPlacement(named(new QGroupBox(QStringLiteral("Placement"), this), "RGPlacement"))
+    , CBAddDayName(named(new QCheckBox(text(2, "Add name of day"), this), "CBAddDayName"))
+    , CBAbbreviate(named(new QCheckBox(text(3, "Abbreviate name of day"), this), "CBAbbreviate"))
+    , RGPlacement(named(new QGroupBox(text(4, "Placement"), this), "RGPlacement"))
     , RBRightOfDate(new QRadioButton(DayNamePlacementCaptions().at(0), RGPlacement))
     , RBLeftOfDate(new QRadioButton(DayNamePlacementCaptions().at(1), RGPlacement))
     , LblExample(named(new QLabel(this), "LblExample")) {
-    setWindowTitle(QStringLiteral("Add name of day to date"));
+    setWindowTitle(text(1, "Add name of day to date"));
     // The example shows a date whatever the date check box says.
     m_settings.useDate = true;
 
@@ -33,6 +36,8 @@ DayNameDialog::DayNameDialog(const SessionSettingsRec& settings, const DayNameCh
     placement->addWidget(RBRightOfDate);
     placement->addWidget(RBLeftOfDate);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(messageBoxTexts().ok);
+    buttons->button(QDialogButtonBox::Cancel)->setText(text(8, "&Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -41,7 +46,7 @@ DayNameDialog::DayNameDialog(const SessionSettingsRec& settings, const DayNameCh
     rows->addWidget(CBAbbreviate);
     rows->addWidget(RGPlacement);
     auto* example = new QHBoxLayout;
-    example->addWidget(new QLabel(QStringLiteral("Example:"), this));
+    example->addWidget(new QLabel(text(7, "Example:"), this));
     example->addWidget(LblExample, 1);
     rows->addLayout(example);
     rows->addWidget(buttons);

@@ -30,6 +30,8 @@ void ElementOrderStrip::showSlots() {
     for (int column = 0; column < names.size(); ++column) {
         auto* cell = new QTableWidgetItem(names.at(column));
         cell->setTextAlignment(Qt::AlignCenter);
+        // The whole name, for a caption that the strip's room cuts short.
+        cell->setToolTip(names.at(column));
         m_grid.setItem(0, column, cell);
     }
     fitColumns();

@@ -1,6 +1,7 @@
 #include "gui/titles/exiftagsdialog.h"
 
 #include "core/shell/language.h"
+#include "core/shell/messageboxtexts.h"
 #include "core/shell/userprompts.h"
 #include "core/text/texttrim.h"
 #include "core/titles/exifelstore.h"
@@ -23,21 +24,26 @@
 namespace tessaro {
 namespace {
 
-const QString kOrderHint = QStringLiteral(
-    "The order in this list determines the order the exif tags will appear in the picture title");
+QString orderHint() {
+    return text(852, "The order in this list determines the order the exif tags will appear in the "
+                     "picture title");
+}
 
 QString valueCaption(bool building) {
-    return building ? QStringLiteral("Value (examples of entire picture set)")
-                    : QStringLiteral("Value (example of current picture)");
+    return building ? text(830, "Value (examples of entire picture set)")
+                    : text(829, "Value (example of current picture)");
 }
 
 std::optional<QString> askDescription(QWidget* parent, const QString& current) {
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(parent, text(838, "Edit tag description"),
-                              text(839, "Tag description as it will appear in picture title:"),
-                              QLineEdit::Normal, current, &ok);
-    return ok ? std::optional<QString>(answer) : std::nullopt;
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(text(838, "Edit tag description"));
+    dialog.setLabelText(text(839, "Tag description as it will appear in picture title:"));
+    dialog.setTextValue(current);
+    dialog.setOkButtonText(messageBoxTexts().ok);
+    dialog.setCancelButtonText(text(8, "Cancel"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 QPushButton* button(const char* name, const QString& caption, const QString& hint,
@@ -58,29 +64,25 @@ ExifTagsDialog::ExifTagsDialog(ExifElStore& store, const ExifPictures& pictures,
     , m_prompts(prompts)
     , m_prompt([this](const QString& current) { return askDescription(this, current); })
     , SGExif(named(new QTableWidget(0, ColumnCount, this), "SGExif"))
-    , CBExifInTitle(
-          named(new QCheckBox(QStringLiteral("Exif tags in title"), this), "CBExifInTitle"))
-    , CBListMissing(
-          named(new QCheckBox(QStringLiteral("If tag not found, mark as 'not available' in title "),
-                              this),
-                "CBListMissing"))
-    , BtnRebuild(button("BtnRebuild", QStringLiteral("Rebuild Exif tag database"),
-                        QStringLiteral("Rebuild Exif tag database from entire picture set"), this))
-    , BtnMoveTop(
-          button("BtnMoveTop", QStringLiteral("Move selected tags to top of list"), {}, this))
-    , BtnUp(button("BtnUp", QStringLiteral("Up"), kOrderHint, this))
-    , BtnDown(button("BtnDown", QStringLiteral("Down"), kOrderHint, this))
+    , CBExifInTitle(named(new QCheckBox(text(831, "Exif tags in title"), this), "CBExifInTitle"))
+    , CBListMissing(named(
+          new QCheckBox(text(832, "If tag not found, mark as 'not available' in title "), this),
+          "CBListMissing"))
+    , BtnRebuild(button("BtnRebuild", text(833, "Rebuild Exif tag database"),
+                        text(834, "Rebuild Exif tag database from entire picture set"), this))
+    , BtnMoveTop(button("BtnMoveTop", text(835, "Move selected tags to top of list"), {}, this))
+    , BtnUp(button("BtnUp", text(836, "Up"), orderHint(), this))
+    , BtnDown(button("BtnDown", text(837, "Down"), orderHint(), this))
     , BtnOK(named(new QPushButton(QStringLiteral("OK"), this), "BtnOK"))
     , BtnHelp(named(new QPushButton(QStringLiteral("Help"), this), "BtnHelp"))
     , LblStatus(named(new QLabel(this), "LblStatus")) {
-    setWindowTitle(QStringLiteral("Select Exif tags"));
+    setWindowTitle(text(840, "Select Exif tags"));
     CBExifInTitle->setChecked(useExifTags);
     CBListMissing->setChecked(listMissing);
-    CBListMissing->setToolTip(QStringLiteral("'not available' will be abbreviated to 'na'"));
-    SGExif->setHorizontalHeaderLabels({QStringLiteral("Order"), QStringLiteral("Sel"),
-                                       QStringLiteral("Tag nbr."), QStringLiteral("Tag"),
-                                       QStringLiteral("Tag in title (click to edit)"),
-                                       valueCaption(false)});
+    CBListMissing->setToolTip(text(841, "'not available' will be abbreviated to 'na'"));
+    SGExif->setHorizontalHeaderLabels(
+        {text(826, "Order"), QStringLiteral("Sel"), text(827, "Tag nbr."), QStringLiteral("Tag"),
+         text(828, "Tag in title (click to edit)"), valueCaption(false)});
     SGExif->verticalHeader()->hide();
     SGExif->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGExif->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -88,7 +90,7 @@ ExifTagsDialog::ExifTagsDialog(ExifElStore& store, const ExifPictures& pictures,
     SGExif->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     SGExif->horizontalHeader()->setStretchLastSection(true);
 
-    auto* cancel = named(new QPushButton(QStringLiteral("Cancel"), this), "BtnCancel");
+    auto* cancel = named(new QPushButton(text(8, "Cancel"), this), "BtnCancel");
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(BtnOK, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);
@@ -100,8 +102,8 @@ ExifTagsDialog::ExifTagsDialog(ExifElStore& store, const ExifPictures& pictures,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* rows = new QVBoxLayout(this);
-    rows->addWidget(new QLabel(
-        QStringLiteral("Available Exif tags - Click in the 'Sel' column to select"), this));
+    rows->addWidget(
+        new QLabel(text(846, "Available Exif tags - Click in the 'Sel' column to select"), this));
     rows->addWidget(SGExif, 1);
     auto* order = new QHBoxLayout;
     for (QPushButton* move : {BtnMoveTop, BtnUp, BtnDown})
@@ -163,9 +165,8 @@ void ExifTagsDialog::build() {
 }
 
 void ExifTagsDialog::rebuild() {
-    const QString question =
-        QStringLiteral("After rebuilding the Exif database, all your selections and edited tag "
-                       "descriptions will be lost.\r\nContinue?");
+    const QString question = text(851, "After rebuilding the Exif database, all your selections "
+                                       "and edited tag descriptions will be lost.\r\nContinue?");
     if (m_prompts.ask(PromptKind::Confirmation, question, PromptButton::Yes | PromptButton::No) !=
         PromptButton::Yes)
         return;

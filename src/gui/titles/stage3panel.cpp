@@ -22,8 +22,10 @@ namespace {
 constexpr int kElementCount = 6;
 constexpr int kElementCellWidth = 51;
 
-const QStringList kSeparators{QStringLiteral("Space"), QStringLiteral("Hyphen '-'"),
-                              QStringLiteral("Underscore '_'"), QStringLiteral("No separator")};
+QStringList separators() {
+    return {text(78, "Space"), text(79, "Hyphen '-'"), text(80, "Underscore '_'"),
+            text(95, "No separator")};
+}
 
 QComboBox* choiceBox(const char* name, const QStringList& items, QWidget* parent) {
     auto* box = named(new QComboBox(parent), name);
@@ -88,7 +90,7 @@ Stage3Panel::Stage3Panel(QWidget* parent)
                    "PanelStage3"))
     , SBSaveLocalSession(iconButton<CommandToolButton>(
           "SBSaveLocalSession", QStyle::SP_DialogSaveButton,
-          QStringLiteral("Save element settings for future sessions"), this)) {
+          text(96, "Save element settings for future sessions"), this)) {
     header->addCaptionButton(SBSaveLocalSession);
     buildPrefixSuffix();
     buildNumber();
@@ -108,13 +110,13 @@ Stage3Panel::Stage3Panel(QWidget* parent)
 }
 
 void Stage3Panel::buildPrefixSuffix() {
-    PanelPrefixSuffix = elementPanel("PanelPrefixSuffix",
-                                     QStringLiteral("Prefix/Suffix elements (optional)"), this);
+    PanelPrefixSuffix =
+        elementPanel("PanelPrefixSuffix", text(97, "Prefix/Suffix elements (optional)"), this);
     QWidget* body = PanelPrefixSuffix->bodyWidget();
-    CBPrefix = checkBox("CBPrefix", QStringLiteral("Use prefix"), body);
-    EdPrefix = textBox("EdPrefix", QStringLiteral("Enter Prefix here"), body);
-    CBSuffix = checkBox("CBSuffix", QStringLiteral("Use suffix"), body);
-    EDSuffix = textBox("EDSuffix", QStringLiteral("Enter Suffix here"), body);
+    CBPrefix = checkBox("CBPrefix", text(98, "Use prefix"), body);
+    EdPrefix = textBox("EdPrefix", text(99, "Enter Prefix here"), body);
+    CBSuffix = checkBox("CBSuffix", text(101, "Use suffix"), body);
+    EDSuffix = textBox("EDSuffix", text(104, "Enter Suffix here"), body);
     QGridLayout* grid = gridIn(PanelPrefixSuffix);
     grid->addWidget(CBPrefix, 0, 0);
     grid->addWidget(EdPrefix, 0, 1);
@@ -125,15 +127,14 @@ void Stage3Panel::buildPrefixSuffix() {
 }
 
 void Stage3Panel::buildNumber() {
-    PanelNumber = elementPanel("PanelNumber", QStringLiteral("Numbering element (optional)"), this);
+    PanelNumber = elementPanel("PanelNumber", text(105, "Numbering element (optional)"), this);
     QWidget* body = PanelNumber->bodyWidget();
-    CBExtractNumber =
-        checkBox("CBExtractNumber", QStringLiteral("Extract from Current title"), body);
-    CBInspect = choiceBox("CBInspect",
-                          {QStringLiteral("Left to right"), QStringLiteral("Right to left")}, body);
-    CBUseCounter = checkBox("CBUseCounter", QStringLiteral("Counter"), body);
+    CBExtractNumber = checkBox("CBExtractNumber", text(108, "Extract from Current title"), body);
+    CBInspect =
+        choiceBox("CBInspect", {text(109, "Left to right"), text(110, "Right to left")}, body);
+    CBUseCounter = checkBox("CBUseCounter", text(111, "Counter"), body);
     EdNumber = named(new QLineEdit(body), "EdNumber");
-    CBReset = checkBox("CBReset", QStringLiteral("Reset"), body);
+    CBReset = checkBox("CBReset", text(112, "Reset"), body);
     QStringList digits;
     for (int count = 1; count <= 9; ++count)
         digits << QString::number(count);
@@ -142,15 +143,15 @@ void Stage3Panel::buildNumber() {
 
     QGridLayout* grid = gridIn(PanelNumber);
     grid->addWidget(CBExtractNumber, 0, 0, 1, 5);
-    LblInspect = new QLabel(QStringLiteral("Inspect title from:"), body);
+    LblInspect = new QLabel(text(113, "Inspect title from:"), body);
     grid->addWidget(LblInspect, 1, 1, 1, 2, Qt::AlignRight);
     grid->addWidget(CBInspect, 1, 3, 1, 2);
     grid->addWidget(CBUseCounter, 2, 0);
-    LblStartWith = new QLabel(QStringLiteral("Start with:"), body);
+    LblStartWith = new QLabel(text(114, "Start with:"), body);
     grid->addWidget(LblStartWith, 2, 2, Qt::AlignRight);
     grid->addWidget(EdNumber, 2, 3);
     grid->addWidget(CBReset, 2, 4);
-    LblDigits = new QLabel(QStringLiteral("Number of digits to make number:"), body);
+    LblDigits = new QLabel(text(115, "Number of digits to make number:"), body);
     grid->addWidget(LblDigits, 3, 0, 1, 4);
     grid->addWidget(CBDigits, 3, 4);
     grid->setColumnStretch(1, 1);
@@ -158,8 +159,7 @@ void Stage3Panel::buildNumber() {
 }
 
 void Stage3Panel::buildDateTime() {
-    PanelDateTime =
-        elementPanel("PanelDateTime", QStringLiteral("Date/Time element (optional)"), this);
+    PanelDateTime = elementPanel("PanelDateTime", text(117, "Date/Time element (optional)"), this);
     SBDateTimeFold = named(new QToolButton(this), "SBDateTimeFold");
     SBDateTimeFold->setAutoRaise(true);
     SBDateTimeFold->hide();
@@ -168,10 +168,10 @@ void Stage3Panel::buildDateTime() {
             [this] { setDateTimeExpanded(!dateTimeExpanded()); });
 
     QWidget* body = PanelDateTime->bodyWidget();
-    CBUseDate = checkBox("CBUseDate", QStringLiteral("Date"), body);
+    CBUseDate = checkBox("CBUseDate", text(118, "Date"), body);
     CBDate = choiceBox("CBDate",
-                       {QStringLiteral("Use picture date taken (EXIF)"),
-                        QStringLiteral("Use file date"), QStringLiteral("Pick date from calendar")},
+                       {text(119, "Use picture date taken (EXIF)"), text(120, "Use file date"),
+                        text(121, "Pick date from calendar")},
                        body);
     QGridLayout* top = gridIn(PanelDateTime);
     top->addWidget(CBUseDate, 0, 0);
@@ -188,13 +188,12 @@ void Stage3Panel::buildDateTime() {
          QStringLiteral("yymmdd"), QStringLiteral("ddmmyy"), QStringLiteral("mmddyy"),
          QStringLiteral("yy-mm-dd"), QStringLiteral("dd-mm-yy"), QStringLiteral("mm-dd-yy")},
         m_dateTimeDetails);
-    BtnDayName =
-        named(new CommandButton(QStringLiteral("Day..."), m_dateTimeDetails), "BtnDayName");
+    BtnDayName = named(new CommandButton(text(122, "Day..."), m_dateTimeDetails), "BtnDayName");
     DatePicker = named(new QDateEdit(QDate::currentDate(), m_dateTimeDetails), "DatePicker");
-    CBUseTime = checkBox("CBUseTime", QStringLiteral("Time"), m_dateTimeDetails);
+    CBUseTime = checkBox("CBUseTime", text(123, "Time"), m_dateTimeDetails);
     CBTime = choiceBox("CBTime",
-                       {QStringLiteral("Use picture time taken (EXIF)"),
-                        QStringLiteral("Use file time"), QStringLiteral("Pick time")},
+                       {text(124, "Use picture time taken (EXIF)"), text(272, "Use file time"),
+                        text(273, "Pick time")},
                        m_dateTimeDetails);
     CBFormatTime = choiceBox("CBFormatTime",
                              {QStringLiteral("hhmmss"), QStringLiteral("hhmmss am"),
@@ -203,27 +202,27 @@ void Stage3Panel::buildDateTime() {
                               QStringLiteral("hh.mm"), QStringLiteral("hh.mm am")},
                              m_dateTimeDetails);
     TimePicker = named(new QTimeEdit(QTime::currentTime(), m_dateTimeDetails), "TimePicker");
-    CBSepDateTime = choiceBox("CBSepDateTime", kSeparators, m_dateTimeDetails);
+    CBSepDateTime = choiceBox("CBSepDateTime", separators(), m_dateTimeDetails);
 
     QGridLayout* grid = newGrid(m_dateTimeDetails);
-    LblDateFormat = new QLabel(QStringLiteral("Date format"), m_dateTimeDetails);
+    LblDateFormat = new QLabel(text(274, "Date format"), m_dateTimeDetails);
     grid->addWidget(LblDateFormat, 0, 0);
     grid->addWidget(CBFormatDate, 0, 1);
     grid->addWidget(BtnDayName, 0, 2);
-    LblPickDate = new QLabel(QStringLiteral("Pick date"), m_dateTimeDetails);
+    LblPickDate = new QLabel(text(287, "Pick date"), m_dateTimeDetails);
     grid->addWidget(LblPickDate, 1, 0);
     grid->addWidget(DatePicker, 1, 1);
     grid->addWidget(CBUseTime, 2, 0);
     grid->addWidget(CBTime, 2, 1, 1, 2);
-    LblTimeFormat = new QLabel(QStringLiteral("Time format"), m_dateTimeDetails);
+    LblTimeFormat = new QLabel(text(275, "Time format"), m_dateTimeDetails);
     grid->addWidget(LblTimeFormat, 3, 0);
     grid->addWidget(CBFormatTime, 3, 1);
-    LblPickTime = new QLabel(QStringLiteral("Pick time"), m_dateTimeDetails);
+    LblPickTime = new QLabel(text(273, "Pick time"), m_dateTimeDetails);
     grid->addWidget(LblPickTime, 4, 0);
     grid->addWidget(TimePicker, 4, 1);
     grid->setColumnStretch(1, 1);
     auto* separator = new QHBoxLayout;
-    LblSepDateTime = new QLabel(QStringLiteral("Date/Day/Time separator:"), m_dateTimeDetails);
+    LblSepDateTime = new QLabel(text(276, "Date/Day/Time separator:"), m_dateTimeDetails);
     separator->addWidget(LblSepDateTime);
     separator->addWidget(CBSepDateTime, 1);
     grid->addLayout(separator, 5, 0, 1, 3);
@@ -234,12 +233,11 @@ void Stage3Panel::buildDateTime() {
 
 void Stage3Panel::buildFinal() {
     PanelFinal =
-        named(new PicturePanel(PicturePanel::Kind::StagePanel, QStringLiteral("Final stage"), this),
+        named(new PicturePanel(PicturePanel::Kind::StagePanel, text(277, "Final stage"), this),
               "PanelFinal");
     QWidget* body = PanelFinal->bodyWidget();
-    LblElementOrder =
-        named(new QLabel(QStringLiteral("Order of elements within the new title:"), body),
-              "LblElementOrder");
+    LblElementOrder = named(new QLabel(text(278, "Order of elements within the new title:"), body),
+                            "LblElementOrder");
     SGElementOrder = named(new QTableWidget(1, kElementCount, body), "SGElementOrder");
     SGElementOrder->horizontalHeader()->hide();
     SGElementOrder->verticalHeader()->hide();
@@ -250,24 +248,25 @@ void Stage3Panel::buildFinal() {
     SGElementOrder->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SGElementOrder->setFixedHeight(26);
     SGElementOrder->setMinimumWidth(kElementCount * kElementCellWidth + 2);
-    CBSepEl = choiceBox("CBSepEl", kSeparators, body);
-    CBUsePSM = checkBox("CBUsePSM", QStringLiteral("Use Picture Storage Management"), body);
-    CBOnlySubject = checkBox("CBOnlySubject", QStringLiteral("Only use subject"), body);
-    CBOnlySubject->setToolTip(QStringLiteral(
+    CBSepEl = choiceBox("CBSepEl", separators(), body);
+    CBUsePSM = checkBox("CBUsePSM", text(279, "Use Picture Storage Management"), body);
+    CBOnlySubject = checkBox("CBOnlySubject", text(280, "Only use subject"), body);
+    CBOnlySubject->setToolTip(text(
+        288,
         "Organize the selected pictures by subject only; date is irrelevant for these pictures"));
     CBOnlySubject->hide();
-    CBForceUnique = checkBox("CBForceUnique", QStringLiteral("Force uniqueness"), body);
+    CBForceUnique = checkBox("CBForceUnique", text(281, "Force uniqueness"), body);
     CBVoiceFilesInSync =
-        checkBox("CBVoiceFilesInSync", QStringLiteral("Keep Voice files synchronized"), body);
+        checkBox("CBVoiceFilesInSync", text(282, "Keep Voice files synchronized"), body);
     BtnTestPreview =
-        named(new CommandButton(QStringLiteral("Test && &Preview"), body), "BtnTestPreview");
+        named(new CommandButton(text(283, "Test && &Preview"), body), "BtnTestPreview");
     BtnTestPreview->setMinimumHeight(30);
 
     // A caption stays with its strip and the subject choice with storage management.
     QGridLayout* rows = gridIn(PanelFinal);
     rows->addLayout(tightRows({LblElementOrder, SGElementOrder}), 0, 0, Qt::AlignVCenter);
     auto* separator = new QHBoxLayout;
-    separator->addWidget(new QLabel(QStringLiteral("Elements separator:"), body));
+    separator->addWidget(new QLabel(text(284, "Elements separator:"), body));
     separator->addWidget(CBSepEl, 1);
     rows->addLayout(separator, 1, 0, Qt::AlignVCenter);
     rows->addLayout(tightRows({CBUsePSM, CBOnlySubject}), 2, 0, Qt::AlignVCenter);
@@ -311,7 +310,7 @@ void Stage3Panel::setDateTimeExpanded(bool expanded) {
     PanelDateTime->updateGeometry();
     shareHeight();
     SBDateTimeFold->setArrowType(expanded ? Qt::UpArrow : Qt::DownArrow);
-    SBDateTimeFold->setToolTip(expanded ? QStringLiteral("Collapse") : QStringLiteral("Expand"));
+    SBDateTimeFold->setToolTip(expanded ? text(285, "Collapse") : text(286, "Expand"));
 }
 
 PicturePanel* Stage3Panel::panelOf(const QAbstractButton* elementBox) const {
