@@ -2,6 +2,7 @@
 #include "core/retitle/syncextensions.h"
 #include "core/retitle/testpreview.h"
 #include "core/retitle/uniquefolders.h"
+#include "core/shell/guidetopics.h"
 #include "core/shell/language.h"
 #include "core/shell/programmessages.h"
 #include "core/startup/overallsettingsrec.h"
@@ -12,6 +13,7 @@
 #include "gui/retitle/testpreviewwindow.h"
 #include "gui/retitle/uniquefoldersdialog.h"
 #include "gui/shell/dialogprompts.h"
+#include "gui/shell/guidewindow.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/messagewindow.h"
 #include "gui/shell/theme.h"
@@ -246,6 +248,14 @@ const WindowCase kWindows[] = {
     {"splash",
      [](Program&) {
          return visibleTexts(SplashWindow());
+     }},
+    {"hands-on guide",
+     [](Program&) {
+         MainWindow main;
+         GuideWindow guide(QStringLiteral(TESSARO_GUIDE_FOLDER),
+                           GuideTopics::languageCode(currentLanguage()), &main);
+         EXPECT_TRUE(guide.ShowTopic(1));
+         return visibleTexts(guide);
      }},
     {"message window",
      [](Program&) {
