@@ -12,6 +12,7 @@
 #include "gui/shell/singleinstance.h"
 #include "gui/startup/folderchooser.h"
 #include "gui/startup/installeddata.h"
+#include "gui/startup/optionswiring.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/startup/splashwindow.h"
 
@@ -150,6 +151,8 @@ int runTessaro(const QString& folderArgument) {
                      [&prompts](const Theme& theme) { prompts.setTheme(theme); });
     UserData& user = startup.userData();
     connectSession(window, user, startup.session(), prompts, system);
+    connectOptions(window, user.settings(), prompts, programDataFolder(QStringLiteral("Help")),
+                   openInDesktop);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
                      &MainWindow::bringToFront);
     window.showOnScreen();
