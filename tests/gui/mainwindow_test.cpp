@@ -1,3 +1,4 @@
+#include "core/shell/language.h"
 #include "core/startup/usersettings.h"
 #include "core/startup/usersettingsrec.h"
 #include "gui/editing/stage1column.h"
@@ -180,18 +181,55 @@ TEST_F(WindowWithSettings, MaximisingIsRememberedAndRestoringForgetsIt) {
 
 TEST_F(WindowWithSettings, ButtonsCarryTheHintsOfTheirMenuItems) {
     window.setUserSettings(settings);
-    EXPECT_EQ(window.stage1->BtnEditAll->toolTip(),
-              QStringLiteral("Supply a description per picture (in free text element) with the "
-                             "help of the dictionary"));
-    EXPECT_EQ(window.stage1->SBUndo->toolTip(),
-              QStringLiteral("Erase all provided descriptions in the free text element. "
-                             "(Caution: step is irreversable!)"));
-    EXPECT_EQ(window.stage3->CBUseCounter->toolTip(),
-              QStringLiteral("Add a numbering element to all new titles, Use a counter to be "
-                             "used as numbering element"));
-    EXPECT_EQ(window.stage3->SBSaveLocalSession->toolTip(),
-              QStringLiteral("Save the elements settings and Final stage settings for future "
-                             "sessions of other folders"));
+    const char* numbering = "Add a numbering element to all new titles, ";
+    const struct {
+        const char* control;
+        QString hint;
+    } cases[] = {
+        {"BtnEditAll", "Supply a description per picture (in free text element) with the help "
+                       "of the dictionary"},
+        {"BtnEditOne", "Supply a description (in free text element) for the current picture "
+                       "with the help of the dictionary"},
+        {"BtnJumpEmpty", "Jump to the first picture witin the selection, you have yet to supply a "
+                         "description for"},
+        {"BtnTestPreview", "Start making the new picture titles. The result can be previewed in "
+                           "a new window"},
+        {"SBFindReplace", "Find and replace strings in the provided descriptions (in the free "
+                          "text element)"},
+        {"SBUndo", "Erase all provided descriptions in the free text element. (Caution: step is "
+                   "irreversable!)"},
+        {"SBClipboard", "Copy information from any source into the Static Dictionary"},
+        {"CBPrefix", "Define a Prefix to be added to all new titles"},
+        {"CBSuffix", "Define a Suffix to be added to all new titles"},
+        {"CBExtractNumber",
+         QString::fromLatin1(numbering) + "Extract the number to be used from the Current title"},
+        {"CBUseCounter",
+         QString::fromLatin1(numbering) + "Use a counter to be used as numbering element"},
+        {"CBUseDate", "Add Date element to all new titles"},
+        {"CBUseTime", "Add Time element to all new titles"},
+        {"CBForceUnique", "Add a sequence number to the new picture title should the picture "
+                          "title already exists"},
+        {"CBVoiceFilesInSync", "If a voice file is found for a picture to retitle, also rename "
+                               "the voice file"},
+        {"SBSaveLocalSession", "Save the elements settings and Final stage settings for future "
+                               "sessions of other folders"},
+    };
+    for (const auto& c : cases) {
+        const auto* control = window.findChild<QWidget*>(QLatin1String(c.control));
+        ASSERT_NE(control, nullptr) << c.control;
+        EXPECT_EQ(control->toolTip(), c.hint) << c.control;
+    }
+}
+
+TEST(MainWindow, DutchButtonHintsComeFromTheirPositions) {
+    setCurrentLanguage(Language::fromIndex(Language::kDutch));
+    MainWindow window;
+    window.FillHintsButtons();
+    setCurrentLanguage(Language::english());
+    EXPECT_EQ(window.stage2->SBMakeDictionary->toolTip(),
+              QStringLiteral("Maak statisch woordenboek van map"));
+    EXPECT_TRUE(window.stage3->CBUseCounter->toolTip().startsWith(
+        QStringLiteral("Voeg een nummeringselement toe aan alle nieuwe titels, ")));
 }
 
 TEST(MainWindow, MenuHintsGoToTheStatusBarInRedForFiveSeconds) {

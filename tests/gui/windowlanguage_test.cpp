@@ -12,10 +12,12 @@
 #include "gui/retitle/syncextensionsdialog.h"
 #include "gui/retitle/testpreviewwindow.h"
 #include "gui/retitle/uniquefoldersdialog.h"
+#include "gui/shell/aboutwindow.h"
 #include "gui/shell/dialogprompts.h"
 #include "gui/shell/guidewindow.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/messagewindow.h"
+#include "gui/shell/optionswindow.h"
 #include "gui/shell/theme.h"
 #include "gui/shell/toolkittranslation.h"
 #include "gui/startup/folderchooser.h"
@@ -256,6 +258,19 @@ const WindowCase kWindows[] = {
                            GuideTopics::languageCode(currentLanguage()), &main);
          EXPECT_TRUE(guide.ShowTopic(1));
          return visibleTexts(guide);
+     }},
+    {"options",
+     [](Program& program) {
+         return visibleTexts(OptionsWindow(program.user().settings(), program.prompts,
+                                           currentLanguage().index(), [] {}));
+     }},
+    {"About",
+     [](Program&) {
+         return visibleTexts(AboutWindow({.version = QStringLiteral("4.0.0.0"),
+                                          .retitleCount = 7,
+                                          .link = QUrl(QStringLiteral("file:///help/index.html")),
+                                          .picture = {}},
+                                         [](const QUrl&) {}));
      }},
     {"message window",
      [](Program&) {

@@ -522,6 +522,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
+void MainWindow::closeForLanguageRestart() {
+    m_languageRestart = true;
+    close();
+}
+
 void MainWindow::bringToFront() {
     if (isMinimized())
         showNormal();

@@ -72,6 +72,10 @@ public:
 
     // Restores the window when minimised and brings it to the front.
     void bringToFront();
+    // Closes the window for a restart in another language; the end of the session then asks no
+    // questions.
+    void closeForLanguageRestart();
+    bool closingForLanguageRestart() const { return m_languageRestart; }
 
     // The help region under a position relative to the window's top-left corner.
     HelpRegion helpRegionOf(QPoint position) const;
@@ -146,6 +150,7 @@ private:
     bool m_copyOldWasEnabled = false;
     bool m_maximiseLocked = false;
     bool m_busy = false;
+    bool m_languageRestart = false;
 };
 
 using TForm1 = MainWindow;

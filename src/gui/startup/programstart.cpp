@@ -14,6 +14,7 @@
 #include "gui/shell/toolkittranslation.h"
 #include "gui/startup/folderchooser.h"
 #include "gui/startup/installeddata.h"
+#include "gui/startup/optionswiring.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/startup/splashwindow.h"
 
@@ -161,6 +162,8 @@ int runTessaro(const QString& folderArgument) {
     connectSession(window, user, startup.session(), prompts, system);
     auto* guide = new GuideController(window, startup.session().settings(), prompts,
                                       programDataFolder(QStringLiteral("Guide")));
+    connectOptions(window, user.settings(), prompts, programDataFolder(QStringLiteral("Help")),
+                   openInDesktop);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
                      &MainWindow::bringToFront);
     window.showOnScreen();

@@ -3,6 +3,7 @@
 #include "core/startup/runform6message.h"
 #include "core/startup/usersettings.h"
 #include "support/fakeprompts.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
 #include <QFileInfo>
@@ -133,6 +134,86 @@ TEST(ProgramMessages, DutchTextsKeepTheirOwnLinesAndTheGaps) {
     };
     for (const MessageCase& c : cases)
         expectMessage(messageWindowText(c.message, dutch, c.startedWithFolder), c);
+}
+
+TEST(ProgramMessages, EveryEnglishLineIsExact) {
+    const struct {
+        ProgramMessage message;
+        bool startedWithFolder;
+        QStringList lines;
+    } cases[] = {
+        {ProgramMessage::AnotherWayToStart,
+         false,
+         {"You can also start Tessaro from Windows Explorer", "or any similar program.",
+          "Right click on a folder to show the folder context menu", "and choose 'Tessaro.'"}},
+        {ProgramMessage::AnotherWayToStart,
+         true,
+         {"You can also start Tessaro by clicking on its icon on your",
+          "desktop or by selecting Tessaro through the Start menu.",
+          "A window will be displayed to select a folder containing pictures",
+          "you want to organize/rename."}},
+        {ProgramMessage::DictionaryFull,
+         false,
+         {"The folder you selected generates more entries than ",
+          "allowed by the current dictionary settings.", "",
+          "When desired, you can increase this maximum number ",
+          "of entries by changing the current dictionary settings. ", "",
+          "To do so choose 'Dictionary options' from the", "Dictionary menu."}},
+        {ProgramMessage::RemovableDrive,
+         false,
+         {"Be careful with retitleling pictures in a folder on ", "a removable drive.", "",
+          "In case of a memory card, it is strongly recommended ",
+          "to first copy the pictures to a hard drive and perform ",
+          "the retitling on that hard drive.",
+          "Otherwise problems may arise when you use the memory card",
+          "in your digital camera afterwards."}},
+        {ProgramMessage::ClipboardToDictionary,
+         false,
+         {"All information you put in the area underneath can be instantly written into ",
+          "the Static Dictionary. Simply copy information from other sources, like",
+          "Internet pages or Word documents etc., and paste it onto the", "Tessaro clipboard.", "",
+          "Information worth keeping can be kept in a Private dictionary.",
+          "For instance: if you often make family pictures, it is a good idea to type the",
+          "names of your family members on the Tessaro clipboard and",
+          "save the information into a Private Dictionary for future use.", "",
+          "Note: you can have lines from the clipboard clipped in parts varying from 30",
+          "to a 100 characters (to avoid too long entries).",
+          "To change this value: go to the Dictionary menu->Dictionary options."}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(messageWindowText(c.message, Language::english(), c.startedWithFolder).lines,
+                  c.lines)
+            << int(c.message) << (c.startedWithFolder ? " with a folder" : "");
+}
+
+TEST(ProgramMessages, DutchHeaderAndLinesComeFromTheirPositions) {
+    const Language dutch = Language::fromIndex(Language::kDutch);
+    const auto at = [&dutch](int position) {
+        return position > 0 ? dutch.text(position, "") : QString();
+    };
+    const struct {
+        ProgramMessage message;
+        bool startedWithFolder;
+        int header;
+        QList<int> lines; // 0 for a gap
+    } cases[] = {
+        {ProgramMessage::AnotherWayToStart, false, 655, {656, 657, 658}},
+        {ProgramMessage::AnotherWayToStart, true, 655, {660, 661, 662, 663}},
+        {ProgramMessage::DictionaryFull, false, 674, {675, 676, 0, 677, 678, 0, 679, 680}},
+        {ProgramMessage::RemovableDrive, false, 681, {682, 683, 0, 684, 685, 686, 687, 688}},
+        {ProgramMessage::ClipboardToDictionary,
+         false,
+         754,
+         {746, 747, 748, 749, 0, 750, 751, 752, 753, 0, 795, 796, 797, 798}},
+    };
+    for (const auto& c : cases) {
+        const MessageWindowText shown = messageWindowText(c.message, dutch, c.startedWithFolder);
+        QStringList expected;
+        for (int position : c.lines)
+            expected << at(position);
+        EXPECT_EQ(shown.header, at(c.header)) << int(c.message);
+        EXPECT_EQ(shown.lines, expected) << int(c.message);
+    }
 }
 
 namespace {
