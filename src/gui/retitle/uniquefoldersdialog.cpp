@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tessaro {
@@ -74,6 +75,8 @@ UniqueFoldersDialog::UniqueFoldersDialog(UniqueFolders& store, const FolderChoos
     connect(BtnOK, &QPushButton::clicked, this, &UniqueFoldersDialog::accept);
     connect(BtnCancel, &QPushButton::clicked, this, &UniqueFoldersDialog::reject);
     connect(CLBFolders, &QListWidget::itemChanged, this, &UniqueFoldersDialog::itemChanged);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            &UniqueFoldersDialog::helpRequested);
     enableWhileSelected(BtnRemove, CLBFolders);
     showEntries();
 }

@@ -8,9 +8,11 @@
 #include "core/startup/startup.h"
 #include "core/startup/titlefilemessages.h"
 #include "gui/shell/dialogprompts.h"
+#include "gui/shell/helpbook.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/singleinstance.h"
 #include "gui/startup/folderchooser.h"
+#include "gui/startup/helpwiring.h"
 #include "gui/startup/installeddata.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/startup/splashwindow.h"
@@ -149,7 +151,10 @@ int runTessaro(const QString& folderArgument) {
     QObject::connect(&window, &MainWindow::themeChanged, &window,
                      [&prompts](const Theme& theme) { prompts.setTheme(theme); });
     UserData& user = startup.userData();
-    connectSession(window, user, startup.session(), prompts, system);
+    const SessionControllers controllers =
+        connectSession(window, user, startup.session(), prompts, system);
+    HelpBook help(prompts, programDataFolder(QStringLiteral("Help")));
+    connectHelp(window, controllers, help);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
                      &MainWindow::bringToFront);
     window.showOnScreen();
