@@ -2,13 +2,16 @@
 #include "core/startup/usersettings.h"
 #include "gui/editing/clickablelabel.h"
 #include "gui/shell/aboutwindow.h"
+#include "gui/shell/helpbook.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/startup/optionswiring.h"
 #include "support/fakeprompts.h"
 #include "support/qstringprinter.h"
+#include "support/testfiles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,15 +49,6 @@ protected:
 };
 
 } // namespace
-
-TEST(HelpIndexPage, FollowsTheLanguageAndNeedsInstalledHelp) {
-    const Language dutch = Language::fromIndex(Language::kDutch);
-    EXPECT_EQ(helpIndexPage(QStringLiteral("/usr/share/tessaro/Help"), Language::english()),
-              QUrl::fromLocalFile(QStringLiteral("/usr/share/tessaro/Help/html/index.html")));
-    EXPECT_EQ(helpIndexPage(QStringLiteral("/usr/share/tessaro/Help"), dutch),
-              QUrl::fromLocalFile(QStringLiteral("/usr/share/tessaro/Help/html_nl/index.html")));
-    EXPECT_TRUE(helpIndexPage({}, dutch).isEmpty());
-}
 
 TEST_F(AboutWindowTest, ShowsTheVersionAndTheRetitleCounter) {
     const auto window = open();
@@ -137,7 +131,10 @@ TEST(AboutMenu, HelpAboutShowsTheUsersVersionAndCounter) {
     settings.record().totalRetitled = 77;
     test::FakePrompts prompts;
     MainWindow window;
-    connectOptions(window, settings, prompts, dir.path(), [](const QUrl&) {});
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("html")));
+    test::writeBytes(dir.filePath("html/index.html"), "<!DOCTYPE html>");
+    HelpBook help(prompts, dir.path());
+    connectOptions(window, settings, prompts, help, [](const QUrl&) {});
     bool shown = false;
     QTimer::singleShot(0, &window, [&] {
         auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());

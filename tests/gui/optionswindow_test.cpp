@@ -1,6 +1,7 @@
 #include "core/shell/language.h"
 #include "core/startup/startup.h"
 #include "core/startup/usersettings.h"
+#include "gui/shell/helpbook.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/optionswindow.h"
@@ -238,7 +239,7 @@ protected:
     void SetUp() override {
         test::makeDataFolder(data);
         ASSERT_TRUE(start(startup));
-        connectOptions(window, startup.userData().settings(), prompts, {}, [](const QUrl&) {});
+        connectOptions(window, startup.userData().settings(), prompts, help, [](const QUrl&) {});
         window.show();
     }
     void TearDown() override { setCurrentLanguage(Language::english()); }
@@ -280,6 +281,7 @@ protected:
     test::FakeSystem system;
     Startup startup{prompts, system};
     MainWindow window;
+    HelpBook help{prompts, {}};
 };
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "core/startup/overallsettingsrec.h"
 #include "core/startup/startup.h"
 #include "gui/editing/stage1column.h"
 #include "gui/editing/stage1controller.h"
@@ -10,10 +9,9 @@
 #include "gui/shell/statusbar.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/titles/stage3panel.h"
-#include "support/fakeprompts.h"
-#include "support/fakesystem.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
+#include "support/windowsession.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +20,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -35,23 +32,10 @@ using namespace tessaro;
 
 namespace {
 
-// An open session of three pictures (p2 with a voice file) in the main window, with Stage 1,
-// Stage 3 and Test and Preview connected as the program connects them.
-class RetitleFlowTest : public ::testing::Test {
+// An open session of three pictures (p2 with a voice file) in the main window.
+class RetitleFlowTest : public ::testing::Test, protected test::WindowSession {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(QDir().mkpath(data));
-        ASSERT_TRUE(QDir().mkpath(pictures));
-        test::writeBytes(data + "/TessOverallSet.dat", OverallSettingsRec().encode());
-        for (const char* name : {"p1.jpg", "p2.jpg", "p2.wav", "p3.jpg"})
-            test::writeBytes(pictures + '/' + name, name);
-        ASSERT_TRUE(startup.InitApplication(data, {1280, 1024, false},
-                                            QLocale(QLocale::English, QLocale::UnitedKingdom)));
-        ASSERT_TRUE(startup.InitSession(pictures));
-        ASSERT_TRUE(startup.OpenSession());
-        controllers =
-            connectSession(window, startup.userData(), startup.session(), prompts, system);
-    }
+    void SetUp() override { openSession({"p1.jpg", "p2.jpg", "p2.wav", "p3.jpg"}); }
     SessionRows& rows() { return startup.session().rows(); }
 
     // Selects every picture and gives it its free text.
@@ -100,15 +84,6 @@ protected:
         return QString::fromLocal8Bit(test::readBytes(data + "/Logs/" + logs.first()))
             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
-
-    QTemporaryDir dir;
-    QString data = dir.filePath("data/Tessaro");
-    QString pictures = dir.filePath("pictures");
-    test::FakePrompts prompts;
-    test::FakeSystem system;
-    Startup startup{prompts, system};
-    MainWindow window;
-    SessionControllers controllers; // owned by the window
 };
 
 TEST_F(RetitleFlowTest, RetitleNowRenamesWithTheVoiceFileLogsAndShowsTheNewNames) {

@@ -49,6 +49,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -57,8 +58,8 @@ using namespace tessaro;
 
 namespace {
 
-// Texts that read the same in English and Dutch: names, words both languages share and the
-// notation of date and time formats.
+// Texts that read the same in English and Dutch: names, words both languages share, paths and
+// the notation of date and time formats.
 const QSet<QString> kSameInBothLanguages = {
     QStringLiteral("OK"),       QStringLiteral("&OK"),    QStringLiteral("Help"),
     QStringLiteral("&Help"),    QStringLiteral(">&Help"), QStringLiteral("Ex&tra"),
@@ -69,7 +70,7 @@ const QRegularExpression kFormatNotation(QStringLiteral("^(yyyy|yy|mm|dd|hh|ss|a
 
 bool sameInBothLanguages(const QString& text) {
     return kSameInBothLanguages.contains(text) || kFormatNotation.match(text).hasMatch() ||
-           QDir::isAbsolutePath(text) ||
+           QDir::isAbsolutePath(text) || QUrl(text).isLocalFile() ||
            !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
 }
 

@@ -27,6 +27,8 @@ Stage1Controller::Stage1Controller(MainWindow& window, SessionRows& rows,
     m_grid->setTheme(Theme::at(window.themeIndex()));
     window.SetFreeTextButtons(m_selection.selectedCount() > 0);
     connect(m_grid, &TitleGrid::currentRowChanged, this, &Stage1Controller::currentRowChanged);
+    connect(m_panel, &SelectionPanel::stringsHelpRequested, this,
+            &Stage1Controller::selectionStringsHelpRequested);
 }
 
 void Stage1Controller::connectWindow(MainWindow& window) {

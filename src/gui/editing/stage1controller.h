@@ -35,6 +35,8 @@ public:
 
 signals:
     void currentRowChanged(int row);
+    // "&Help" or F1 in the selection strings window.
+    void selectionStringsHelpRequested();
 
 private:
     void connectWindow(MainWindow& window);

@@ -121,7 +121,10 @@ void RetitleController::BtnTestPreviewClick() {
 
 void RetitleController::maintainUniqueFolders() {
     UniqueFolders store(m_user.files().folderUnique);
-    UniqueFoldersDialog(store, m_chooser, m_prompts, &m_window).edit();
+    UniqueFoldersDialog dialog(store, m_chooser, m_prompts, &m_window);
+    connect(&dialog, &UniqueFoldersDialog::helpRequested, this,
+            &RetitleController::uniqueFoldersHelpRequested);
+    dialog.edit();
 }
 
 void RetitleController::maintainSyncExtensions() {

@@ -41,6 +41,8 @@ signals:
     void testPreviewHelpRequested();
     // "Help" or F1 in the extension list.
     void syncExtensionsHelpRequested();
+    // F1 in the folder list.
+    void uniqueFoldersHelpRequested();
 
 private:
     // The checks before the window opens; nothing when the test is not to run.

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tessaro {
@@ -75,6 +76,8 @@ UniqueFoldersDialog::UniqueFoldersDialog(UniqueFolders& store, const FolderChoos
     connect(BtnOK, &QPushButton::clicked, this, &UniqueFoldersDialog::accept);
     connect(BtnCancel, &QPushButton::clicked, this, &UniqueFoldersDialog::reject);
     connect(CLBFolders, &QListWidget::itemChanged, this, &UniqueFoldersDialog::itemChanged);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            &UniqueFoldersDialog::helpRequested);
     enableWhileSelected(BtnRemove, CLBFolders);
     showEntries();
 }

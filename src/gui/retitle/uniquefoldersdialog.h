@@ -32,6 +32,10 @@ public:
     // Writes the list; a failure is shown as an error and the dialog stays open.
     void accept() override;
 
+signals:
+    // F1: the dialog's help topic.
+    void helpRequested();
+
 private:
     void showEntries();
     void BtnAddFolderClick();

@@ -27,14 +27,6 @@ void paintText(QWidget* widget, const QColor& colour) {
 
 } // namespace
 
-QUrl helpIndexPage(const QString& helpFolder, const Language& language) {
-    if (helpFolder.isEmpty())
-        return {};
-    const QString pages = language.isEnglish() ? QStringLiteral("/html/index.html")
-                                               : QStringLiteral("/html_nl/index.html");
-    return QUrl::fromLocalFile(helpFolder + pages);
-}
-
 AboutWindow::AboutWindow(const Facts& facts, Opener opener, QWidget* parent)
     : QDialog(parent)
     , ImProgram(named(new QLabel(this), "ImProgram"))

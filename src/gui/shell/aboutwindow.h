@@ -12,11 +12,6 @@ class QLabel;
 namespace tessaro {
 
 class ClickableLabel;
-class Language;
-
-// The page the About window's link opens: the index page of the help installed in helpFolder, in
-// the language's pages; empty when no help is installed.
-QUrl helpIndexPage(const QString& helpFolder, const Language& language);
 
 // "About": the program picture, its version, a link to its help pages and the number of pictures
 // retitled so far. A click on the link turns it white and opens it one second later; any other

@@ -2,13 +2,13 @@
 
 #include "core/shell/language.h"
 #include "core/startup/usersettings.h"
+#include "gui/shell/helpbook.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/optionswindow.h"
 #include "gui/startup/splashpictures.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 
 namespace tessaro {
 
@@ -16,21 +16,23 @@ namespace {
 
 constexpr QSize kProgramPicture(320, 150);
 
-void openOptions(MainWindow& window, UserSettings& settings, UserPrompts& prompts,
+void openOptions(MainWindow& window, UserSettings& settings, UserPrompts& prompts, HelpBook& help,
                  OptionsWindow::Page page) {
     OptionsWindow options(
         settings, prompts, currentLanguage().index(), [] { QApplication::beep(); }, &window);
+    QObject::connect(&options, &OptionsWindow::helpRequested, &help,
+                     [&help] { help.ShowHTMLHelp(HelpTopic::Options); });
     options.showPage(page);
     if (options.exec() == QDialog::Accepted && options.restartRequested())
         window.closeForLanguageRestart();
 }
 
-void showAbout(MainWindow& window, const UserSettingsRec& settings, const QString& helpFolder,
+void showAbout(MainWindow& window, const UserSettingsRec& settings, const QUrl& helpContents,
                const AboutWindow::Opener& opener) {
     const AboutWindow::Facts facts{
         .version = settings.version,
         .retitleCount = settings.totalRetitled,
-        .link = helpIndexPage(helpFolder, currentLanguage()),
+        .link = helpContents,
         .picture = splashPicture(kProgramPicture, QRect(QPoint(), kProgramPicture))};
     AboutWindow(facts, opener, &window).exec();
 }
@@ -38,23 +40,18 @@ void showAbout(MainWindow& window, const UserSettingsRec& settings, const QStrin
 } // namespace
 
 void connectOptions(MainWindow& window, UserSettings& settings, UserPrompts& prompts,
-                    const QString& helpFolder, AboutWindow::Opener opener) {
+                    HelpBook& help, AboutWindow::Opener opener) {
     MainMenu& menu = *window.mainMenu;
     const std::pair<QAction*, OptionsWindow::Page> openers[] = {
         {menu.ProgramOptions, OptionsWindow::Page::Program},
         {menu.DictionaryOptions, OptionsWindow::Page::Dictionary}};
     for (const auto& [item, page] : openers)
-        menu.onTriggered(item, &window, [&window, &settings, &prompts, page] {
-            openOptions(window, settings, prompts, page);
+        menu.onTriggered(item, &window, [&window, &settings, &prompts, &help, page] {
+            openOptions(window, settings, prompts, help, page);
         });
-    menu.onTriggered(menu.About, &window,
-                     [&window, &settings, helpFolder, opener = std::move(opener)] {
-                         showAbout(window, settings.record(), helpFolder, opener);
-                     });
-}
-
-void openInDesktop(const QUrl& page) {
-    QDesktopServices::openUrl(page);
+    menu.onTriggered(menu.About, &window, [&window, &settings, &help, opener = std::move(opener)] {
+        showAbout(window, settings.record(), help.pageUrl(HelpTopic::Contents), opener);
+    });
 }
 
 } // namespace tessaro

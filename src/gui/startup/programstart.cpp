@@ -9,10 +9,12 @@
 #include "core/startup/titlefilemessages.h"
 #include "gui/shell/dialogprompts.h"
 #include "gui/shell/guidecontroller.h"
+#include "gui/shell/helpbook.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/singleinstance.h"
 #include "gui/shell/toolkittranslation.h"
 #include "gui/startup/folderchooser.h"
+#include "gui/startup/helpwiring.h"
 #include "gui/startup/installeddata.h"
 #include "gui/startup/optionswiring.h"
 #include "gui/startup/sessionwiring.h"
@@ -159,11 +161,14 @@ int runTessaro(const QString& folderArgument) {
     QObject::connect(&window, &MainWindow::themeChanged, &window,
                      [&prompts](const Theme& theme) { prompts.setTheme(theme); });
     UserData& user = startup.userData();
-    connectSession(window, user, startup.session(), prompts, system);
+    const SessionControllers controllers =
+        connectSession(window, user, startup.session(), prompts, system);
+    HelpBook help(prompts, programDataFolder(QStringLiteral("Help")));
+    connectHelp(window, controllers, help);
     auto* guide = new GuideController(window, startup.session().settings(), prompts,
                                       programDataFolder(QStringLiteral("Guide")));
-    connectOptions(window, user.settings(), prompts, programDataFolder(QStringLiteral("Help")),
-                   openInDesktop);
+    connectOptions(window, user.settings(), prompts, help, openInDesktop);
+    connectGuideHelp(guide->guide(), help);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
                      &MainWindow::bringToFront);
     window.showOnScreen();

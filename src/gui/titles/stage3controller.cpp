@@ -398,6 +398,8 @@ void Stage3Controller::openExifTags() {
     const SessionSettingsRec& s = m_settings.session();
     ExifTagsDialog dialog(*m_exifStore, m_exifPictures, m_prompts, s.useExifTags,
                           s.listMissingExifTags, &m_window);
+    connect(&dialog, &ExifTagsDialog::helpRequested, this,
+            &Stage3Controller::exifTagsHelpRequested);
     dialog.show();
     dialog.load();
     if (dialog.exec() != QDialog::Accepted)

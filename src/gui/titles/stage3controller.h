@@ -50,6 +50,8 @@ public:
 signals:
     // "Test & Preview" was pressed.
     void testPreviewRequested();
+    // "Help" or F1 in the Exif tags dialog.
+    void exifTagsHelpRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
