@@ -65,6 +65,7 @@ const QSet<QString> kSameInBothLanguages = {
     QStringLiteral("&Help"),    QStringLiteral(">&Help"), QStringLiteral("Ex&tra"),
     QStringLiteral("Tessaro"),  QStringLiteral("Sel"),    QStringLiteral("Tag"),
     QStringLiteral("Atlantis"), QStringLiteral("&Abort"), QStringLiteral("Type"),
+    QStringLiteral("Prefix"),   QStringLiteral("Suffix"),
 };
 const QRegularExpression kFormatNotation(QStringLiteral("^(yyyy|yy|mm|dd|hh|ss|am|[-. ])+$"));
 

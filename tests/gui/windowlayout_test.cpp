@@ -1,3 +1,4 @@
+#include "core/shell/language.h"
 #include "gui/editing/titlegrid.h"
 #include "gui/editing/titlegridmodel.h"
 #include "gui/shell/mainwindow.h"
@@ -61,7 +62,8 @@ protected:
         for (int column = 0; column < order.columnCount(); ++column) {
             const QString caption = order.item(0, column)->text();
             const int room = order.columnWidth(column) - 2 * margin - 1;
-            EXPECT_EQ(order.fontMetrics().elidedText(caption, Qt::ElideRight, room), caption)
+            const QFontMetrics metrics(order.item(0, column)->font());
+            EXPECT_EQ(metrics.elidedText(caption, Qt::ElideRight, room), caption)
                 << step << ": " << caption.toStdString() << " in " << order.columnWidth(column);
         }
     }
@@ -103,9 +105,17 @@ protected:
 TEST_F(WindowLayout, AtTheNormalSizeEveryElementCaptionShowsWhole) {
     ASSERT_EQ(window.size(), QSize(MainWindow::kDesignWidth, MainWindow::kDesignHeight));
     expectWholeCaptions("normal");
+    const QTableWidget& order = *window.stage3->SGElementOrder;
+    EXPECT_EQ(order.item(0, 0)->font().pointSizeF(), order.font().pointSizeF());
     // The cells follow their captions when the order changes.
     strip->setOrder(u"EFDSPN");
     expectWholeCaptions("reordered");
+    // The longer Dutch names are shown smaller rather than cut.
+    setCurrentLanguage(Language::fromIndex(Language::kDutch));
+    strip->setOrder(u"PDNFES");
+    setCurrentLanguage(Language::english());
+    EXPECT_EQ(order.item(0, 3)->text(), "Vrije tekst");
+    expectWholeCaptions("Dutch");
 }
 
 TEST_F(WindowLayout, AtTheNormalSizeTheGridHasItsDesignColumns) {

@@ -1,5 +1,6 @@
 #include "gui/titles/elementorderstrip.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyle>
@@ -55,19 +56,37 @@ QList<int> ElementOrderStrip::columnWidths(const QList<int>& captionWidths, int 
     return widths;
 }
 
-// A caption needs its text, the item margins on both sides and the grid line.
+// A caption needs its text, the item margins on both sides and the grid line. Captions that do
+// not fit at the grid's font get a smaller one, down to the smallest that is still read easily.
 void ElementOrderStrip::fitColumns() {
+    const int room = m_grid.viewport()->width();
+    QFont font = m_grid.font();
+    QList<int> captions = captionWidths(font);
+    while (std::accumulate(captions.cbegin(), captions.cend(), 0) > room &&
+           font.pointSizeF() - kFontStep >= kSmallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - kFontStep);
+        captions = captionWidths(font);
+    }
+    for (int column = 0; column < m_grid.columnCount(); ++column) {
+        if (QTableWidgetItem* cell = m_grid.item(0, column))
+            cell->setFont(font);
+    }
+    const QList<int> widths = columnWidths(captions, room);
+    for (qsizetype column = 0; column < widths.size(); ++column)
+        m_grid.setColumnWidth(int(column), widths.at(column));
+}
+
+QList<int> ElementOrderStrip::captionWidths(const QFont& font) const {
     const int margin =
         m_grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_grid) + 1;
+    const QFontMetrics metrics(font);
     QList<int> captions;
     for (int column = 0; column < m_grid.columnCount(); ++column) {
         const QTableWidgetItem* cell = m_grid.item(0, column);
         const QString caption = cell ? cell->text() : QString();
-        captions.append(m_grid.fontMetrics().horizontalAdvance(caption) + 2 * margin + 1);
+        captions.append(metrics.horizontalAdvance(caption) + 2 * margin + 1);
     }
-    const QList<int> widths = columnWidths(captions, m_grid.viewport()->width());
-    for (qsizetype column = 0; column < widths.size(); ++column)
-        m_grid.setColumnWidth(int(column), widths.at(column));
+    return captions;
 }
 
 // Presses, moves and releases on the grid's cells make the drag; a release anywhere but on

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 
+class QFont;
 class QTableWidget;
 
 namespace tessaro {
@@ -18,6 +19,9 @@ class ElementOrderStrip : public QObject {
 public:
     // A press becomes a drag once the pointer has moved this far.
     static constexpr int kDragThreshold = 4;
+    // Captions too long for the strip are shown smaller in these steps, down to this size.
+    static constexpr qreal kFontStep = 0.5;
+    static constexpr qreal kSmallestPoints = 6.5;
 
     explicit ElementOrderStrip(QTableWidget& grid);
 
@@ -40,6 +44,8 @@ protected:
 private:
     void showSlots();
     void fitColumns();
+    // The width each caption needs in the given font.
+    QList<int> captionWidths(const QFont& font) const;
     void drop(QPoint position);
     void endDrag();
 
