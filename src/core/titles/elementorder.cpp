@@ -28,7 +28,7 @@ QString ElementDisplayName(QChar code) {
     case u'S':
         return text(187, "Suffix");
     case u'E':
-        return QStringLiteral("Exif tags");
+        return text(229, "Exif tags");
     default:
         return {};
     }
