@@ -1,4 +1,3 @@
-#include "core/startup/overallsettingsrec.h"
 #include "core/startup/startup.h"
 #include "gui/editing/stage1column.h"
 #include "gui/editing/stage1controller.h"
@@ -10,6 +9,7 @@
 #include "gui/shell/statusbar.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/titles/stage3panel.h"
+#include "sessionstart.h"
 #include "support/fakeprompts.h"
 #include "support/fakesystem.h"
 #include "support/qstringprinter.h"
@@ -40,15 +40,12 @@ namespace {
 class RetitleFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QDir().mkpath(data));
         ASSERT_TRUE(QDir().mkpath(pictures));
-        test::writeBytes(data + "/TessOverallSet.dat", OverallSettingsRec().encode());
         for (const char* name : {"p1.jpg", "p2.jpg", "p2.wav", "p3.jpg"})
             test::writeBytes(pictures + '/' + name, name);
-        ASSERT_TRUE(startup.InitApplication(data, {1280, 1024, false},
-                                            QLocale(QLocale::English, QLocale::UnitedKingdom)));
-        ASSERT_TRUE(startup.InitSession(pictures));
-        ASSERT_TRUE(startup.OpenSession());
+        test::startSession(startup, data, pictures);
+        if (HasFatalFailure())
+            return;
         controllers =
             connectSession(window, startup.userData(), startup.session(), prompts, system);
     }
