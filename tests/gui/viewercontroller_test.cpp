@@ -18,11 +18,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace tessaro;
 
@@ -57,7 +60,7 @@ protected:
                                {"Exif.GPSInfo.GPSLatitude", "52/1 22/1 1050/100"},
                                {"Exif.GPSInfo.GPSLongitudeRef", "E"},
                                {"Exif.GPSInfo.GPSLongitude", "4/1 53/1 302/10"}});
-        test::writeBytes(file("a-gps.wav"), "RIFF");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(":/sounds/done.wav"), file("a-gps.wav")));
         test::writeMarkedJpeg(file("b-turned.jpg"), {600, 400}, {{"Exif.Image.Orientation", "6"}});
         test::writeBytes(file("b-turned.mov"), "moov");
         test::writeBytes(file("c-damaged.jpg"), QByteArray(3000, '\x33'));
@@ -155,6 +158,53 @@ TEST_F(ViewerTest, ThumbnailShowsItsPictureUprightWithVoiceAndLocationControls) 
     EXPECT_EQ(launcher.opened.first().toString(QUrl::FullyDecoded),
               QStringLiteral("https://www.google.com/maps?q=52 22 10.5 N,4 53 30.2 E"));
     EXPECT_TRUE(prompts.questions().isEmpty());
+}
+
+TEST_F(ViewerTest, ImageSearchOpensThePageInTheBrowsersApplicationWindow) {
+    showRow(0);
+    EXPECT_FALSE(thumbnail().ImLens->isVisible()); // no browser found
+    viewers().services().programs.browser = QStringLiteral("/usr/bin/chromium");
+    showRow(1);
+    ASSERT_TRUE(thumbnail().ImLens->isVisible());
+    const QRect picture = thumbnail().pictureRect();
+    EXPECT_EQ(thumbnail().ImLens->geometry().bottomLeft(),
+              QPoint(picture.left() + 5, picture.bottom() - 5));
+    thumbnail().ImLens->click();
+    const QString page = data + "/GoogleLens.html";
+    ASSERT_EQ(launcher.started.size(), 1);
+    EXPECT_EQ(launcher.started.first(),
+              QStringList({QStringLiteral("/usr/bin/chromium"),
+                           QStringLiteral("--profile-directory=Default"),
+                           "--app=" + QUrl::fromLocalFile(page).toString()}));
+    // The upright 400 x 600 picture fills the screen's height.
+    const QString written = QString::fromUtf8(test::readBytes(page));
+    const int high = window.screen()->size().height();
+    EXPECT_TRUE(written.contains("<title>" + file("b-turned.jpg") + "</title>"));
+    EXPECT_TRUE(written.contains(
+        QStringLiteral("height=\"%1\" width=\"%2\"").arg(high).arg(std::lround(high * 2 / 3.0))))
+        << written.toStdString();
+    EXPECT_TRUE(written.contains("Click right to start Google Lens"));
+}
+
+TEST_F(ViewerTest, TheWaveButtonPlaysAndStops) {
+    showRow(0);
+    QToolButton& button = *thumbnail().SBPlayVoice;
+    button.click();
+    EXPECT_EQ(button.toolTip(), QStringLiteral("Stop playing"));
+    EXPECT_TRUE(viewers().services().voice.playing());
+    button.click();
+    EXPECT_EQ(button.toolTip(), QStringLiteral("Play Voice recording"));
+    EXPECT_FALSE(viewers().services().voice.playing());
+    // Moving on while it plays stops it and gives the button back.
+    button.click();
+    showRow(4);
+    EXPECT_FALSE(viewers().services().voice.playing());
+    // A damaged wave file is not played.
+    test::writeBytes(file("a-gps.wav"), "RIFF");
+    showRow(0);
+    button.click();
+    EXPECT_FALSE(viewers().services().voice.playing());
+    EXPECT_EQ(button.toolTip(), QStringLiteral("Play Voice recording"));
 }
 
 TEST_F(ViewerTest, VoiceHintsFollowThePlayersFound) {

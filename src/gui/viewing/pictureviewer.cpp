@@ -3,11 +3,13 @@
 #include "core/platform/launcher.h"
 #include "core/shell/language.h"
 #include "core/viewing/coordinates.h"
+#include "core/viewing/imagesearchpage.h"
 #include "gui/viewing/pictureview.h"
 #include "gui/viewing/viewericons.h"
 #include "gui/viewing/viewerservices.h"
 
 #include <QFileInfo>
+#include <QScreen>
 #include <QToolButton>
 
 namespace tessaro {
@@ -19,6 +21,7 @@ PictureViewer::PictureViewer(PictureView& view, ViewerServices& services, const 
     , m_target(target) {
     connect(view.SBPlayVoice, &QToolButton::clicked, this, &PictureViewer::SBPlayVoiceClick);
     connect(view.ImGPS, &QToolButton::clicked, this, &PictureViewer::LaunchGoogleMaps);
+    connect(view.ImLens, &QToolButton::clicked, this, &PictureViewer::LaunchGoogleLens);
     connect(&services.voice, &VoicePlayer::stopped, this, [this](QObject* owner) {
         if (owner == this)
             restoreVoicePlayIcon();
@@ -42,6 +45,7 @@ bool PictureViewer::show(const QString& path, bool quiet) {
             m_services.loader.LoadPicture(path, m_target, m_view.deviceSize());
         m_path = path;
         m_decoded = loaded.ok();
+        m_loadedSize = loaded.fullSize;
         if (m_decoded)
             m_view.setPicture(loaded.image);
     }
@@ -86,6 +90,7 @@ void PictureViewer::SetMicro(VoiceFile::Kind kind) {
 void PictureViewer::SetGPS(const QString& path) {
     m_position = FormatLatLong(GetLatLong(path));
     m_view.ImGPS->setVisible(m_view.pictureShown() && !m_position.isEmpty());
+    m_view.ImLens->setVisible(m_view.pictureShown() && !m_services.programs.browser.isEmpty());
 }
 
 void PictureViewer::SBPlayVoiceClick() {
@@ -111,6 +116,19 @@ void PictureViewer::restoreVoicePlayIcon() {
 void PictureViewer::LaunchGoogleMaps() {
     if (!m_position.isEmpty())
         m_services.launcher->openUrl(mapAddress(m_services.mapService, m_position));
+}
+
+// The browser shows the picture in a page of its own at the screen's size, from which the user
+// starts an image search.
+void PictureViewer::LaunchGoogleLens() {
+    const QString& browser = m_services.programs.browser;
+    if (browser.isEmpty() || m_path.isEmpty())
+        return;
+    const QSize shown = displaySize(m_loadedSize, m_view.screen()->size());
+    const GLensRec request{shown.width(), shown.height(), m_path};
+    if (writeImageSearchPage(m_services.searchPage, request,
+                             text(883, "Click right to start Google Lens")))
+        m_services.launcher->startDetached(browser, imageSearchArguments(m_services.searchPage));
 }
 
 } // namespace tessaro

@@ -3,6 +3,7 @@
 #include "core/viewing/voicefile.h"
 
 #include <QObject>
+#include <QSize>
 
 namespace tessaro {
 
@@ -27,6 +28,7 @@ public:
     void SetGPS(const QString& path);
     void SBPlayVoiceClick();
     void LaunchGoogleMaps();
+    void LaunchGoogleLens();
 
 private:
     void restoreVoicePlayIcon();
@@ -38,6 +40,7 @@ private:
     bool m_decoded = false;
     VoiceFile m_voice;
     QString m_position;
+    QSize m_loadedSize; // the picture's own size, upright
 };
 
 } // namespace tessaro

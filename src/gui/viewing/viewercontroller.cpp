@@ -25,7 +25,7 @@
 namespace tessaro {
 
 ViewerController::ViewerController(MainWindow& window, Session& session, Stage1Controller& stage1,
-                                   UserPrompts& prompts)
+                                   UserPrompts& prompts, const QString& searchPage)
     : QObject(&window)
     , m_window(window)
     , m_session(session)
@@ -38,6 +38,7 @@ ViewerController::ViewerController(MainWindow& window, Session& session, Stage1C
         },
         ViewerPrograms::find(pathLookup(), !QMediaDevices::audioOutputs().isEmpty()),
         m_desktop.get());
+    m_services->searchPage = searchPage;
     m_thumbnail =
         new PictureViewer(*window.stage2->PicView, *m_services, QStringLiteral("form1impic"));
     m_refresh.setSingleShot(true);

@@ -30,7 +30,7 @@ public:
     static constexpr int kRefreshDelay = 100;
 
     ViewerController(MainWindow& window, Session& session, Stage1Controller& stage1,
-                     UserPrompts& prompts);
+                     UserPrompts& prompts, const QString& searchPage);
     ~ViewerController() override;
 
     ViewerServices& services() { return *m_services; }

@@ -23,6 +23,8 @@ struct ViewerServices {
     Launcher* launcher = nullptr;
     VoicePlayer voice;
     QString mapService = QLatin1String(kDefaultMapService);
+    // The page the image search shows, rewritten for every search.
+    QString searchPage;
 };
 
 } // namespace tessaro

@@ -1,30 +1,48 @@
 #include "gui/viewing/voiceplayer.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include <QFile>
+#include <QSoundEffect>
 #include <QUrl>
 
 namespace tessaro {
+namespace {
+
+// The sound output is given only files that start as wave files do.
+bool looksLikeWave(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.endsWith("WAVE");
+}
+
+} // namespace
 
 VoicePlayer::VoicePlayer(QObject* parent)
     : QObject(parent) {}
 
+// Wave files play through the sound output directly, as the program's own sounds do.
 void VoicePlayer::play(const QString& wavePath, QObject* view) {
     stop();
-    if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        m_output = new QAudioOutput(this);
-        m_player->setAudioOutput(m_output);
-        // Only playing to its end gives the button back; other news changes nothing.
-        connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
-                [this](QMediaPlayer::MediaStatus status) {
-                    if (status == QMediaPlayer::EndOfMedia && playing())
-                        finish();
-                });
+    if (!looksLikeWave(wavePath)) {
+        emit stopped(view);
+        return;
+    }
+    if (!m_effect) {
+        m_effect = new QSoundEffect(this);
+        // Playing to its end, or a file that cannot be played, gives the button back.
+        connect(m_effect, &QSoundEffect::playingChanged, this, [this] {
+            if (!m_effect->isPlaying() && playing())
+                finish();
+        });
+        connect(m_effect, &QSoundEffect::statusChanged, this, [this] {
+            if (m_effect->status() == QSoundEffect::Error && playing())
+                finish();
+        });
     }
     m_owner = view;
-    m_player->setSource(QUrl::fromLocalFile(wavePath));
-    m_player->play();
+    m_effect->setSource(QUrl::fromLocalFile(wavePath));
+    m_effect->play();
 }
 
 void VoicePlayer::stop() {
@@ -33,10 +51,9 @@ void VoicePlayer::stop() {
 }
 
 void VoicePlayer::finish() {
-    m_player->stop();
-    m_player->setSource({});
     QObject* view = m_owner;
     m_owner = nullptr;
+    m_effect->stop();
     emit stopped(view);
 }
 

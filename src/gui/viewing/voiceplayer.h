@@ -3,8 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-class QAudioOutput;
-class QMediaPlayer;
+class QSoundEffect;
 
 namespace tessaro {
 
@@ -27,8 +26,7 @@ signals:
 private:
     void finish();
 
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_output = nullptr;
+    QSoundEffect* m_effect = nullptr;
     QPointer<QObject> m_owner;
 };
 
