@@ -117,8 +117,7 @@ void nameSize(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "24 MP" : "1 MP");
 }
 
-// From a row change to its picture in the thumbnail, the 100 ms pause after movement included;
-// show_ms is the part after the pause: decoding at the thumbnail's size, fitting and the controls.
+// From a row change to its picture in the thumbnail, the 100 ms pause after movement included.
 void RowToThumbnail(benchmark::State& state) {
     nameSize(state);
     PictureFolder folder(sizeOf(state), 2);
@@ -129,25 +128,41 @@ void RowToThumbnail(benchmark::State& state) {
     }
     PhaseMeter meter;
     meter.start();
-    double showing = 0;
     int row = 0;
-    QElapsedTimer clock;
     for (auto _ : state) {
         row = 1 - row;
+        QElapsedTimer clock;
         clock.start();
         shown.controllers.stage1->setCurrentPictureRow(row);
-        QElapsedTimer afterPause;
-        QObject::connect(
-            &shown.viewers().refreshTimer(), &QTimer::timeout, &shown.window,
-            [&afterPause] { afterPause.start(); }, Qt::SingleShotConnection);
         if (!shown.waitShown(row)) {
             state.SkipWithError("the thumbnail did not follow the row");
             break;
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        showing += double(afterPause.nsecsElapsed()) / 1e6;
     }
-    state.counters["show_ms"] = benchmark::Counter(showing, benchmark::Counter::kAvgIterations);
+    state.counters["peak_rss_MB"] = meter.stop().peakMB;
+}
+
+// The part after the pause: decoding at the thumbnail's size, fitting, the name and the controls.
+void ShowImage(benchmark::State& state) {
+    nameSize(state);
+    PictureFolder folder(sizeOf(state), 2);
+    ViewerWindow shown(folder);
+    if (!shown.opened) {
+        state.SkipWithError("the session did not open");
+        return;
+    }
+    PhaseMeter meter;
+    meter.start();
+    int row = 0;
+    for (auto _ : state) {
+        row = 1 - row;
+        shown.viewers().ShowImage(folder.path(row));
+        if (!shown.window.stage2->PicView->pictureShown()) {
+            state.SkipWithError("the picture was not shown");
+            break;
+        }
+    }
     state.counters["peak_rss_MB"] = meter.stop().peakMB;
 }
 
@@ -222,6 +237,7 @@ BENCHMARK(RowToThumbnail)
     ->Iterations(20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowImage)->Arg(1)->Arg(0)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(HoldArrowKey)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Decode)->Args({1, 1})->Args({1, 0})->Args({0, 1})->Args({0, 0})->Iterations(10)->Unit(
     benchmark::kMillisecond);

@@ -1,4 +1,5 @@
 #include "core/platform/launcher.h"
+#include "core/startup/usersettings.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2column.h"
 #include "gui/shell/mainmenu.h"
@@ -80,7 +81,7 @@ protected:
         window.resize(1200, 900);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.mainMenu->AlwaysThumbnail->setChecked(true);
+        window.mainMenu->AlwaysThumbnail->trigger(); // the current row shows at once
     }
     void TearDown() override {
         if (FullScreenWindow* shown = controllers.viewers ? viewers().fullScreen() : nullptr)
@@ -130,6 +131,11 @@ TEST_F(ViewerTest, WithoutTheThumbnailOptionStage1MovesShowNothing) {
     EXPECT_FALSE(viewers().refreshTimer().isActive());
     QTest::qWait(2 * ViewerController::kRefreshDelay);
     EXPECT_TRUE(viewers().shownName().isEmpty());
+    // Choosing the option shows the current picture and keeps the choice.
+    ASSERT_TRUE(window.mainMenu->AlwaysThumbnail->isEnabled());
+    window.mainMenu->AlwaysThumbnail->trigger();
+    QTRY_COMPARE(viewers().shownName(), QStringLiteral("e02.jpg"));
+    EXPECT_TRUE(startup.userData().settings().record().showThumbnail);
 }
 
 TEST_F(ViewerTest, ThumbnailShowsItsPictureUprightWithVoiceAndLocationControls) {

@@ -2,6 +2,7 @@
 
 #include "core/shell/userprompts.h"
 #include "core/startup/session.h"
+#include "core/startup/usersettings.h"
 #include "gui/editing/stage1column.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2column.h"
@@ -25,7 +26,8 @@
 namespace tessaro {
 
 ViewerController::ViewerController(MainWindow& window, Session& session, Stage1Controller& stage1,
-                                   UserPrompts& prompts, const QString& searchPage)
+                                   UserSettings& settings, UserPrompts& prompts,
+                                   const QString& searchPage)
     : QObject(&window)
     , m_window(window)
     , m_session(session)
@@ -50,7 +52,12 @@ ViewerController::ViewerController(MainWindow& window, Session& session, Stage1C
             (m_window.mainMenu->AlwaysThumbnail->isChecked() || m_window.isEditing()))
             m_refresh.start();
     });
-    connect(window.mainMenu->AlwaysThumbnail, &QAction::toggled, this, [this](bool on) {
+    // The choice is the user's and kept for the next run.
+    MainMenu& menu = *window.mainMenu;
+    menu.onTriggered(menu.AlwaysThumbnail, this, [this, &settings](bool on) {
+        settings.record().showThumbnail = on;
+        if (!settings.UpdateFPSM())
+            m_window.UpdateStatusBar(settings.errorString(), 0, 5, StatusColour::Red);
         if (on)
             refreshSoon();
     });

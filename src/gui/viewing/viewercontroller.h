@@ -20,6 +20,7 @@ class PictureWindow;
 class Session;
 class Stage1Controller;
 class UserPrompts;
+class UserSettings;
 
 // The pictures of an open session: the thumbnail beside the title grid follows the current row
 // 100 ms after movement stops, so only the row where it stops is decoded; F2, the View item or a
@@ -30,7 +31,7 @@ public:
     static constexpr int kRefreshDelay = 100;
 
     ViewerController(MainWindow& window, Session& session, Stage1Controller& stage1,
-                     UserPrompts& prompts, const QString& searchPage);
+                     UserSettings& settings, UserPrompts& prompts, const QString& searchPage);
     ~ViewerController() override;
 
     ViewerServices& services() { return *m_services; }
