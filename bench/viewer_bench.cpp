@@ -113,57 +113,48 @@ QSize sizeOf(const benchmark::State& state) {
     return state.range(0) ? kLarge : kSmall;
 }
 
-void nameSize(benchmark::State& state) {
+// Shows two pictures of the benchmark's size in turn in the window, one per iteration; show
+// gives the error of a failed turn, or nothing.
+template <class Show> void alternatePictures(benchmark::State& state, Show show) {
     state.SetLabel(state.range(0) ? "24 MP" : "1 MP");
+    PictureFolder folder(sizeOf(state), 2);
+    ViewerWindow shown(folder);
+    if (!shown.opened) {
+        state.SkipWithError("the session did not open");
+        return;
+    }
+    PhaseMeter meter;
+    meter.start();
+    int row = 0;
+    for (auto _ : state) {
+        row = 1 - row;
+        if (const char* error = show(shown, folder, row)) {
+            state.SkipWithError(error);
+            break;
+        }
+    }
+    state.counters["peak_rss_MB"] = meter.stop().peakMB;
 }
 
 // From a row change to its picture in the thumbnail, the 100 ms pause after movement included.
 void RowToThumbnail(benchmark::State& state) {
-    nameSize(state);
-    PictureFolder folder(sizeOf(state), 2);
-    ViewerWindow shown(folder);
-    if (!shown.opened) {
-        state.SkipWithError("the session did not open");
-        return;
-    }
-    PhaseMeter meter;
-    meter.start();
-    int row = 0;
-    for (auto _ : state) {
-        row = 1 - row;
+    alternatePictures(state, [&state](ViewerWindow& shown, const PictureFolder&, int row) {
         QElapsedTimer clock;
         clock.start();
         shown.controllers.stage1->setCurrentPictureRow(row);
-        if (!shown.waitShown(row)) {
-            state.SkipWithError("the thumbnail did not follow the row");
-            break;
-        }
+        if (!shown.waitShown(row))
+            return "the thumbnail did not follow the row";
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-    }
-    state.counters["peak_rss_MB"] = meter.stop().peakMB;
+        return static_cast<const char*>(nullptr);
+    });
 }
 
 // The part after the pause: decoding at the thumbnail's size, fitting, the name and the controls.
 void ShowImage(benchmark::State& state) {
-    nameSize(state);
-    PictureFolder folder(sizeOf(state), 2);
-    ViewerWindow shown(folder);
-    if (!shown.opened) {
-        state.SkipWithError("the session did not open");
-        return;
-    }
-    PhaseMeter meter;
-    meter.start();
-    int row = 0;
-    for (auto _ : state) {
-        row = 1 - row;
+    alternatePictures(state, [](ViewerWindow& shown, const PictureFolder& folder, int row) {
         shown.viewers().ShowImage(folder.path(row));
-        if (!shown.window.stage2->PicView->pictureShown()) {
-            state.SkipWithError("the picture was not shown");
-            break;
-        }
-    }
-    state.counters["peak_rss_MB"] = meter.stop().peakMB;
+        return shown.window.stage2->PicView->pictureShown() ? nullptr : "the picture was not shown";
+    });
 }
 
 // Holding the arrow key down through 200 rows of 24-megapixel pictures: only the row where it
