@@ -1,11 +1,22 @@
 #include "benchfolder.h"
 
+#include "core/startup/datafiles.h"
+#include "core/startup/overallsettingsrec.h"
+
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 #include <sys/resource.h>
 
 namespace tessaro::bench {
+
+bool writeOverallSettings(const QString& dataFolder) {
+    QSaveFile file(DataFiles::in(dataFolder).overallSettings);
+    const QByteArray bytes = OverallSettingsRec().encode();
+    return QDir().mkpath(dataFolder) && file.open(QIODevice::WriteOnly) &&
+           file.write(bytes) == bytes.size() && file.commit();
+}
 
 void makePictureFolder(const QString& folder, int count) {
     static const char* const kExtensions[] = {".jpg", ".JPG", ".png", ".tif"};

@@ -9,6 +9,9 @@ namespace tessaro::bench {
 // Fills folder with count empty picture files of mixed case and extension.
 void makePictureFolder(const QString& folder, int count);
 
+// Gives a new user's data folder the default overall settings; false when it cannot be written.
+bool writeOverallSettings(const QString& dataFolder);
+
 // The peak resident memory of this process so far, in megabytes.
 double peakMemoryMB();
 

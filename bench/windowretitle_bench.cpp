@@ -1,5 +1,5 @@
+#include "benchfolder.h"
 #include "core/platform/systemfacts.h"
-#include "core/startup/overallsettingsrec.h"
 #include "core/startup/startup.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/retitle/testpreviewwindow.h"
@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -27,13 +26,6 @@ constexpr int kCounterDigits = 5;
 
 double secondsOf(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e9;
-}
-
-bool writeOverallSettings(const QString& dataFolder) {
-    QSaveFile file(DataFiles::in(dataFolder).overallSettings);
-    const QByteArray bytes = OverallSettingsRec().encode();
-    return QDir().mkpath(dataFolder) && file.open(QIODevice::WriteOnly) &&
-           file.write(bytes) == bytes.size() && file.commit();
 }
 
 // What the user waits for in the window: from "Test & Preview" to the report, and from
@@ -51,14 +43,14 @@ WindowPhases retitleInWindow(const QString& folder, const QString& dataFolder) {
     LocalSystem system;
     MainWindow window;
     DialogPrompts prompts(&window);
-    prompts.setStatusSink([&window](const QString& text, int panel, int seconds,
-                                    StatusColour colour) {
-        window.UpdateStatusBar(text, panel, seconds, colour);
-    });
+    prompts.setStatusSink(
+        [&window](const QString& text, int panel, int seconds, StatusColour colour) {
+            window.UpdateStatusBar(text, panel, seconds, colour);
+        });
     Startup startup(prompts, system);
     if (!writeOverallSettings(dataFolder) ||
-        !startup.InitApplication(dataFolder, {1280, 1024, false}) ||
-        !startup.InitSession(folder) || !startup.OpenSession())
+        !startup.InitApplication(dataFolder, {1280, 1024, false}) || !startup.InitSession(folder) ||
+        !startup.OpenSession())
         return phases;
     chooseTakenTitles(startup.session().settings().session(), Taken::Apart, kCounterDigits);
     const SessionControllers controllers =
@@ -161,16 +153,3 @@ BENCHMARK(EngineRetitle)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The window runs on Qt's offscreen platform unless another is asked for.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "core/startup/overallsettingsrec.h"
 #include "core/startup/startup.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/startup/sessionwiring.h"
 #include "support/fakeprompts.h"
 #include "support/fakesystem.h"
+#include "support/sessionstart.h"
 #include "support/testfiles.h"
 
 #include <QDir>
-#include <QLocale>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,15 +21,12 @@ class WindowSession {
 protected:
     // Opens the folder holding files of the given names, each holding its own name.
     void openSession(const QStringList& names) {
-        ASSERT_TRUE(QDir().mkpath(data));
         ASSERT_TRUE(QDir().mkpath(pictures));
-        writeBytes(data + "/TessOverallSet.dat", OverallSettingsRec().encode());
         for (const QString& name : names)
             writeBytes(pictures + '/' + name, name.toUtf8());
-        ASSERT_TRUE(startup.InitApplication(data, {1280, 1024, false},
-                                            QLocale(QLocale::English, QLocale::UnitedKingdom)));
-        ASSERT_TRUE(startup.InitSession(pictures));
-        ASSERT_TRUE(startup.OpenSession());
+        startSession(startup, data, pictures);
+        if (::testing::Test::HasFatalFailure())
+            return;
         controllers =
             connectSession(window, startup.userData(), startup.session(), prompts, system);
     }

@@ -4,6 +4,7 @@
 #include "gui/shell/picturepanel.h"
 #include "gui/shell/placeholderpicture.h"
 #include "gui/shell/shellcontrols.h"
+#include "gui/viewing/pictureview.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -72,12 +73,15 @@ void Stage2Column::buildPicture() {
     PanelPicture = named(new QFrame(this), "PanelPicture");
     PanelPicture->setFrameShape(QFrame::StyledPanel);
     PanelPicture->setFixedHeight(kThumbnailHeight);
-    ImPic = named(new QLabel(PanelPicture), "ImPic");
-    ImPic->setAlignment(Qt::AlignCenter);
+    PicView = named(new PictureView(QStringLiteral("ImPic"), PanelPicture), "PicView");
+    ImPic = PicView->image;
+    LblPicture = named(new QLabel(PanelPicture), "LblPicture");
+    LblPicture->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(PanelPicture);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(ImPic);
-    ImPic->hide();
+    layout->setSpacing(1);
+    layout->addWidget(PicView, 1);
+    layout->addWidget(LblPicture);
 }
 
 void Stage2Column::buildEditPanel() {

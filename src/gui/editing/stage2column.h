@@ -15,6 +15,7 @@ class QTextEdit;
 namespace tessaro {
 
 class PicturePanel;
+class PictureView;
 class PlaceholderPicture;
 
 // The middle column: "Stage 2 - Edit free text per picture" with the picture thumbnail, the
@@ -35,7 +36,10 @@ public:
 
     PicturePanel* header;
     QFrame* PanelPicture;
-    QLabel* ImPic;
+    // The thumbnail of the current picture, its image and the file name under it.
+    PictureView* PicView;
+    QWidget* ImPic;
+    QLabel* LblPicture;
 
     PicturePanel* freeTextHeader;
     QToolButton* ImStopEdit;

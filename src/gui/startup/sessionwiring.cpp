@@ -6,6 +6,7 @@
 #include "gui/retitle/retitlecontroller.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/titles/stage3controller.h"
+#include "gui/viewing/viewercontroller.h"
 
 namespace tessaro {
 
@@ -23,7 +24,9 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
                      [stage3](int count) { stage3->setPicturesSelected(count > 0); });
     auto* retitle = new RetitleController(window, user, session, *stage1, *stage3, prompts, system);
     QObject::connect(&session, &Session::busyChanged, &window, &MainWindow::setBusy);
-    return {stage1, stage3, retitle};
+    auto* viewers = new ViewerController(window, session, *stage1, user.settings(), prompts,
+                                         user.files().googleLensHtml);
+    return {stage1, stage3, retitle, viewers};
 }
 
 } // namespace tessaro

@@ -10,16 +10,19 @@ class Stage3Controller;
 class SystemFacts;
 class UserData;
 class UserPrompts;
+class ViewerController;
 
 // The controllers of an open session; the main window owns them.
 struct SessionControllers {
     Stage1Controller* stage1 = nullptr;
     Stage3Controller* stage3 = nullptr;
     RetitleController* retitle = nullptr;
+    ViewerController* viewers = nullptr;
 };
 
 // Puts an open session into the main window: the user's settings, Stage 1 with the title grid,
-// Stage 3 with the Exif tags, Test and Preview with the retitle run, and the busy state that
+// Stage 3 with the Exif tags, Test and Preview with the retitle run, the
+// pictures of the current row, and the busy state that
 // holds the window back while a long operation runs. The program and its tests wire through it.
 SessionControllers connectSession(MainWindow& window, UserData& user, Session& session,
                                   UserPrompts& prompts, const SystemFacts& system);

@@ -10,9 +10,15 @@ using namespace tessaro;
 namespace {
 
 constexpr int kDutch = 1000;
-// The Dutch block: the original table ends at 883; the program's own texts start at 901.
+// The Dutch block: the original table ends at 883; the program's own texts lie at 890 to 899
+// (the picture views) and from 901 on. 884 to 889 and 900 stay empty.
 constexpr int kLastOriginalPosition = 883;
 constexpr int kFirstOwnPosition = 901;
+
+bool ownPosition(int position) {
+    return (position >= 890 && position <= 899) ||
+           (position >= kFirstOwnPosition && position < kDutch);
+}
 
 } // namespace
 
@@ -75,8 +81,7 @@ TEST(ResourceLocalizer, DutchTableIsWellFormed) {
             continue;
         EXPECT_FALSE(positions.contains(parsed.position)) << "repeated " << parsed.position;
         positions.insert(parsed.position);
-        EXPECT_TRUE(parsed.position <= kLastOriginalPosition ||
-                    (parsed.position >= kFirstOwnPosition && parsed.position < kDutch))
+        EXPECT_TRUE(parsed.position <= kLastOriginalPosition || ownPosition(parsed.position))
             << "line " << lineNumber;
         EXPECT_LE(parsed.text.size(), 255) << "position " << parsed.position;
         EXPECT_FALSE(parsed.text.contains(u"QQ"_qs)) << "position " << parsed.position;

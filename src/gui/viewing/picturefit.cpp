@@ -1,0 +1,27 @@
+#include "gui/viewing/picturefit.h"
+
+#include <algorithm>
+
+namespace tessaro {
+
+QRect fittedRect(QSize picture, const QRect& box) {
+    if (picture.isEmpty() || box.isEmpty())
+        return {};
+    const double scale =
+        std::min(double(box.height()) / picture.height(), double(box.width()) / picture.width());
+    const QSize size(std::max(1, int(picture.width() * scale)),
+                     std::max(1, int(picture.height() * scale)));
+    return QRect(box.x() + (box.width() - size.width()) / 2,
+                 box.y() + (box.height() - size.height()) / 2, size.width(), size.height());
+}
+
+QString SizeLblPicture(const QString& name, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(name) <= width)
+        return name;
+    QString cut = name;
+    while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > width)
+        cut.chop(1);
+    return cut.left(std::max<qsizetype>(0, cut.size() - 3)) + QStringLiteral("...");
+}
+
+} // namespace tessaro

@@ -1,0 +1,82 @@
+#include "gui/viewing/pictureloader.h"
+
+#include "core/viewing/pictureorientation.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTransform>
+
+namespace tessaro {
+namespace {
+
+QSize upright(QSize size, int turns) {
+    return turns % 2 ? size.transposed() : size;
+}
+
+// The decoded size: the picture shrunk into the bound, never enlarged.
+QSize decodedSize(QSize full, QSize bound) {
+    if (bound.isEmpty() || (full.width() <= bound.width() && full.height() <= bound.height()))
+        return full;
+    return full.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+} // namespace
+
+bool PictureLoader::isMetafile(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("wmf") || suffix == QLatin1String("emf");
+}
+
+PictureLoader::PictureLoader(Reporter reporter)
+    : m_reporter(std::move(reporter)) {}
+
+LoadedPicture PictureLoader::LoadPicture(const QString& path, const QString& target, QSize bound) {
+    LoadedPicture result;
+    if (isMetafile(path)) {
+        result.error = QStringLiteral("No decoder for metafiles");
+        return result;
+    }
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true); // a JPEG named .png still shows
+    reader.setAutoTransform(false);          // the stored orientation is applied below only
+    const QSize stored = reader.size();
+    if (!stored.isValid()) {
+        result.error = reader.errorString();
+        report(path, target, QStringLiteral("QImageReader/") + result.error);
+        return result;
+    }
+    const int turns = quarterTurnsOf(storedOrientation(path));
+    result.fullSize = upright(stored, turns);
+    const QSize wanted = upright(decodedSize(result.fullSize, bound), turns);
+    const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
+    if (!scalesWhileDecoding && qint64(stored.width()) * stored.height() > kMaxFullDecodePixels) {
+        result.error = QStringLiteral("Picture of %1 x %2 pixels is too large to decode")
+                           .arg(stored.width())
+                           .arg(stored.height());
+        report(path, target, QStringLiteral("QImageReader/") + result.error);
+        return result;
+    }
+    if (wanted != stored)
+        reader.setScaledSize(wanted);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        result.error = reader.errorString();
+        report(path, target, QStringLiteral("QImageReader/") + result.error);
+        return result;
+    }
+    if (turns)
+        image = image.transformed(QTransform().rotate(90.0 * turns));
+    result.image = std::move(image);
+    return result;
+}
+
+void PictureLoader::report(const QString& path, const QString& target, const QString& error) {
+    if (!m_reporter || m_reported.contains(path))
+        return;
+    m_reported.insert(path);
+    m_reporter(QStringLiteral("Fatal error processing ") + path +
+               QStringLiteral(", called by form/image: ") + target +
+               QStringLiteral("Exception class/message: ") + error + QLatin1Char('!'));
+}
+
+} // namespace tessaro
