@@ -26,6 +26,8 @@
 #include "gui/titles/daynamedialog.h"
 #include "gui/titles/exifpictures.h"
 #include "gui/titles/exiftagsdialog.h"
+#include "gui/viewing/picturewindow.h"
+#include "gui/viewing/viewercontroller.h"
 #include "support/fakeprompts.h"
 #include "support/fakesystem.h"
 #include "support/testfiles.h"
@@ -58,8 +60,8 @@ using namespace tessaro;
 
 namespace {
 
-// Texts that read the same in English and Dutch: names, words both languages share, paths and
-// the notation of date and time formats.
+// Texts that read the same in English and Dutch: names, words both languages share, file names,
+// paths and the notation of date and time formats.
 const QSet<QString> kSameInBothLanguages = {
     QStringLiteral("OK"),       QStringLiteral("&OK"),    QStringLiteral("Help"),
     QStringLiteral("&Help"),    QStringLiteral(">&Help"), QStringLiteral("Ex&tra"),
@@ -68,10 +70,12 @@ const QSet<QString> kSameInBothLanguages = {
     QStringLiteral("Prefix"),   QStringLiteral("Suffix"),
 };
 const QRegularExpression kFormatNotation(QStringLiteral("^(yyyy|yy|mm|dd|hh|ss|am|[-. ])+$"));
+const QRegularExpression kFileName(QStringLiteral("^[^/\\s]+\\.[A-Za-z0-9]{1,5}$"));
 
 bool sameInBothLanguages(const QString& text) {
     return kSameInBothLanguages.contains(text) || kFormatNotation.match(text).hasMatch() ||
-           QDir::isAbsolutePath(text) || QUrl(text).isLocalFile() ||
+           kFileName.match(text).hasMatch() || QDir::isAbsolutePath(text) ||
+           QUrl(text).isLocalFile() ||
            !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
 }
 
@@ -199,6 +203,16 @@ const WindowCase kWindows[] = {
          MainWindow window;
          connectSession(window, program.user(), program.session(), program.prompts, program.system);
          return visibleTexts(window);
+     }},
+    {"picture window",
+     [](Program& program) {
+         MainWindow window;
+         const SessionControllers controllers = connectSession(
+             window, program.user(), program.session(), program.prompts, program.system);
+         controllers.viewers->openPictureWindow(0, QPoint());
+         const auto* shown = window.findChild<PictureWindow*>();
+         EXPECT_NE(shown, nullptr);
+         return shown ? visibleTexts(*shown) : QSet<QString>();
      }},
     {"test and preview",
      [](Program& program) {
