@@ -1,0 +1,70 @@
+#include "core/dictionary/dictext.h"
+
+#include "core/text/codepoints.h"
+#include "core/text/filenames.h"
+#include "core/text/textcase.h"
+#include "core/text/textfold.h"
+#include "core/text/texttrim.h"
+
+namespace tessaro {
+namespace {
+
+bool keptAtStaticEnd(char32_t ch) {
+    const char32_t folded = FoldAccent(lowerChar(ch));
+    return foldsToLetter(ch) || (folded >= U'0' && folded <= U'9') || folded == U'.';
+}
+
+QString withoutStaticTail(QStringView text) {
+    while (!text.isEmpty()) {
+        const CodePoint last = lastCodePoint(text);
+        if (keptAtStaticEnd(last.value))
+            break;
+        text.chop(last.size);
+    }
+    return text.toString();
+}
+
+} // namespace
+
+QString DicLow(QStringView text) {
+    return FoldAccents(lowerCase(text));
+}
+
+bool isOneCharacter(QStringView text) {
+    return !text.isEmpty() && codePointAt(text, 0).size == text.size();
+}
+
+QStringList TitleEntryTexts(const QString& title, QStringView source, bool wholeTitle) {
+    QStringList texts;
+    if (wholeTitle)
+        texts.append(title);
+    QString rest = title;
+    if (source == u"F")
+        rest.replace(u'-', u' ').replace(u'_', u' ');
+    while (!rest.isEmpty()) {
+        const qsizetype blank = rest.indexOf(u' ');
+        const QString word = blank < 0 ? rest : rest.left(blank);
+        qsizetype next = blank < 0 ? rest.size() : blank;
+        while (next < rest.size() && rest[next] == u' ')
+            ++next;
+        rest = rest.mid(next);
+        if (rest.isEmpty())
+            break;
+        texts.append(rest);
+        if (!word.isEmpty())
+            texts.append(word);
+    }
+    return texts;
+}
+
+QString BuildingTitle(QStringView title, QStringView source) {
+    return StripExtension(title, true, source == u"F");
+}
+
+QString EntryText(QStringView text, DicNumber dictionary) {
+    if (isOneCharacter(text))
+        return {};
+    return dictionary == DicNumber::Static ? withoutStaticTail(text) : TrimPunctuation(text);
+}
+
+} // namespace tessaro

@@ -1,0 +1,39 @@
+#include "core/dictionary/letterindex.h"
+
+#include <algorithm>
+
+namespace tessaro {
+
+int LetterIndex::bucketOf(QStringView low) {
+    const char16_t first = low.isEmpty() ? u'\0' : low.front().unicode();
+    if (first >= u'a' && first <= u'z')
+        return first - u'a';
+    if (first >= u'0' && first <= u'9')
+        return 26 + (first - u'0');
+    return kBuckets - 1;
+}
+
+void LetterIndex::clear() {
+    for (QList<int>& numbers : m_buckets)
+        numbers.clear();
+    m_sorted.fill(0);
+}
+
+void LetterIndex::append(int bucket, int entry) {
+    m_buckets[bucket].append(entry);
+}
+
+void LetterIndex::sort(const LowText& low) {
+    const auto before = [&low](int a, int b) {
+        return low(a) < low(b);
+    };
+    for (int b = 0; b < kBuckets; ++b) {
+        QList<int>& numbers = m_buckets[b];
+        const auto middle = numbers.begin() + m_sorted[b];
+        std::stable_sort(middle, numbers.end(), before);
+        std::inplace_merge(numbers.begin(), middle, numbers.end(), before);
+        m_sorted[b] = numbers.size();
+    }
+}
+
+} // namespace tessaro
