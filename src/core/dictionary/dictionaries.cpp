@@ -34,11 +34,10 @@ void Dictionaries::OpenSession(const QString& activeDic, const QString& activeCo
 void Dictionaries::ConvertDic(DicNumber dictionary) {
     const QString path = wordFile(dictionary);
     RecordFile oldFile(path, PicTitleRecOld::kSize);
-    if (oldFile.count() > kMaxDictionaryRecords) {
-        m_prompts.ask(PromptKind::Error, ConvertedMessage(path, false), PromptButton::Ok);
+    // A file too large for a dictionary is damaged; loading it says so.
+    if (!oldFile.exists() || oldFile.count() > kMaxDictionaryRecords)
         return;
-    }
-    const auto records = oldFile.exists() ? oldFile.readAll() : QList<QByteArray>();
+    const auto records = oldFile.readAll();
     if (!records || records->isEmpty())
         return;
     QList<QByteArray> converted;
@@ -136,7 +135,7 @@ bool Dictionaries::SaveActDicContents(ActiveDicAction action, const QStringList&
             merged.append(m_staticContext.entries());
         if (!m_staticContext.rewrite(merged))
             return reportFailure(m_staticContext.path(), m_staticContext.errorString());
-        if (!appendToStatic(m_activeFile->entries()))
+        if (!writeToStatic(m_activeFile->entries(), action == ActiveDicAction::AddToStatic))
             return false;
         m_static.setCount(action == ActiveDicAction::AddToStatic
                               ? m_static.count() + m_active.count()
@@ -220,20 +219,28 @@ void Dictionaries::WriteToDisk(const QString& title, const QString& source, DicN
     if (dictionary == DicNumber::Active)
         report(m_activeFile->learn(record), m_activeFile->path(), m_activeFile->errorString());
     else
-        appendToStatic({record});
+        writeToStatic({record}, true);
 }
 
-bool Dictionaries::appendToStatic(const QList<DicTitleFileRec>& records) {
+bool Dictionaries::writeToStatic(const QList<DicTitleFileRec>& records, bool append) {
     RecordFile file(m_loadedDic, DicTitleFileRec::kSize);
-    if (isReadOnly(m_loadedDic) || !file.create() || !file.keepOpen())
+    if (isReadOnly(m_loadedDic))
+        return reportFailure(m_loadedDic, QString());
+    if (append ? !appendAll(file, records) : !file.rewrite(encodeAll(records)))
         return reportFailure(m_loadedDic, file.errorString());
+    m_failingFiles.remove(m_loadedDic);
+    return true;
+}
+
+bool Dictionaries::appendAll(RecordFile& file, const QList<DicTitleFileRec>& records) {
+    if (!file.create() || !file.keepOpen())
+        return false;
     const int first = file.count();
     for (int i = 0; i < records.size(); ++i) {
         if (!file.writeAt(first + i, records[i].encode()))
-            return reportFailure(m_loadedDic, file.errorString());
+            return false;
     }
     file.release();
-    m_failingFiles.remove(m_loadedDic);
     return true;
 }
 

@@ -105,7 +105,9 @@ private:
     // Reads a learned file; a failure is shown.
     template <typename Store> void load(Store& store);
     void WriteToDisk(const QString& title, const QString& source, DicNumber dictionary);
-    bool appendToStatic(const QList<DicTitleFileRec>& records);
+    // Appends the records to the static file, or replaces its content by them.
+    bool writeToStatic(const QList<DicTitleFileRec>& records, bool append);
+    static bool appendAll(RecordFile& file, const QList<DicTitleFileRec>& records);
     bool emptyActive();
     void report(LearnOutcome outcome, const QString& path, const QString& error);
     // Shows that a file cannot be written (once until it can be again); always false.

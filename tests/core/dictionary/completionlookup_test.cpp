@@ -27,7 +27,8 @@ QStringList texts(const CompletionList& list) {
 
 TEST(CompletionLookup, ActiveMatchesComeFirstThenStaticOnesEachInIndexOrder) {
     const WordDictionary active = dictionaryOf(DicNumber::Active, {"sunset", "Sand", "tree"});
-    const WordDictionary staticDic = dictionaryOf(DicNumber::Static, {"sea", "sky", "Sail", "tree"});
+    const WordDictionary staticDic =
+        dictionaryOf(DicNumber::Static, {"sea", "sky", "Sail", "tree"});
     const CompletionList list = Vulmemo(u"S", active, staticDic, 500);
     EXPECT_EQ(list.lines, (QList<Completion>{{"Sand", DicNumber::Active},
                                              {"sunset", DicNumber::Active},
@@ -88,7 +89,8 @@ TEST(CompletionLookup, CompleteWhenNothingMatchesOrTheFirstLineIsTheWord) {
         bool complete;
         int lines;
     } cases[] = {
-        {u"", true, 0}, {u"qu", false, 2}, {u"QUICK", true, 2}, {u"quick", true, 2}, {u"zz", true, 0},
+        {u"", true, 0},      {u"qu", false, 2}, {u"QUICK", true, 2},
+        {u"quick", true, 2}, {u"zz", true, 0},
     };
     for (const auto& c : cases) {
         const CompletionList list = Vulmemo(c.word, active, staticDic, 500);

@@ -28,13 +28,13 @@ TEST(ContextSearch, ActiveTitlesThenNewFreeTextsThenStaticTitlesEachInOrder) {
     const QList<ContextDicRec> active = records({"Beach at dawn", "Harbour", "Old beach hut"});
     const QStringList freeTexts = {"", "Beach at dawn", "Beach party", "Dog"};
     const QList<ContextDicRec> staticDic = records({"Beach", "City", "B\u00C9ACH bar"});
-    const ContextHits hits = FillPnlHist(QStringLiteral("BEACH"), active, freeTexts, staticDic, 500);
-    EXPECT_EQ(hits.lines,
-              (QList<ContextLine>{{"Beach at dawn", DicNumber::Active, {1}},
-                                  {"Old beach hut", DicNumber::Active, {5}},
-                                  {"Beach party", DicNumber::Active, {1}},
-                                  {"Beach", DicNumber::Static, {1}},
-                                  {"B\u00C9ACH bar", DicNumber::Static, {1}}}));
+    const ContextHits hits =
+        FillPnlHist(QStringLiteral("BEACH"), active, freeTexts, staticDic, 500);
+    EXPECT_EQ(hits.lines, (QList<ContextLine>{{"Beach at dawn", DicNumber::Active, {1}},
+                                              {"Old beach hut", DicNumber::Active, {5}},
+                                              {"Beach party", DicNumber::Active, {1}},
+                                              {"Beach", DicNumber::Static, {1}},
+                                              {"B\u00C9ACH bar", DicNumber::Static, {1}}}));
     // three active records and the two free texts that were neither empty nor listed
     EXPECT_EQ(hits.examined, 5);
     EXPECT_EQ(hits.staticRecords, 3);

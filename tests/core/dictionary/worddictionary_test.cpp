@@ -44,14 +44,14 @@ TEST(WordDictionary, DuplicatesAreExactTextsAfterTrimming) {
 
 TEST(WordDictionary, TheLetterIndexSortsEachBucketByFoldedTextInCodeUnitOrder) {
     WordDictionary words(DicNumber::Static);
-    for (const char16_t* text :
-         {u"sea", u"Sand", u"s_x", u"sz", u"s9", u"\u00E9t\u00E9", u"Sea", u"st", u"42nd",
-          u"_under", u"\u00DFtrasse", u"s"})
+    for (const char16_t* text : {u"sea", u"Sand", u"s_x", u"sz", u"s9", u"\u00E9t\u00E9", u"Sea",
+                                 u"st", u"42nd", u"_under", u"\u00DFtrasse", u"s"})
         words.AddToDictionary(text);
     words.VulHulpDicTabel();
     const int s = LetterIndex::bucketOf(u"s");
     // "_" (U+005F) lies between the digits and the letters; ties keep the learning order
-    EXPECT_EQ(titlesOfBucket(words, s), (QStringList{"s9", "s_x", "Sand", "sea", "Sea", "st", "sz"}));
+    EXPECT_EQ(titlesOfBucket(words, s),
+              (QStringList{"s9", "s_x", "Sand", "sea", "Sea", "st", "sz"}));
     EXPECT_EQ(lowsOfBucket(words, LetterIndex::bucketOf(u"e")), QStringList{"ete"});
     EXPECT_EQ(lowsOfBucket(words, LetterIndex::bucketOf(u"4")), QStringList{"42nd"});
     EXPECT_EQ(lowsOfBucket(words, 36), (QStringList{"_under", QStringLiteral("\u00DFtrasse")}));
