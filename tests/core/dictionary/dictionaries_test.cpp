@@ -5,6 +5,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace tessaro;
 using namespace tessaro::test;
 
@@ -288,4 +290,37 @@ TEST(Dictionaries, AnOversizedFileIsLeftUnreadWithAMessage) {
                           "not loaded."});
     EXPECT_EQ(QFileInfo(f.loadedDic()).size(), qint64(DicTitleFileRec::kSize) * 1000001);
     EXPECT_EQ(f.dictionaries->counts().staticCount, 0);
+}
+
+// Random bytes and damaged copies of valid files, from a fixed seed so a failure repeats: every
+// file loads, learning and both lookups go on.
+TEST(Dictionaries, RandomAndMutatedFilesNeverStopTheDictionaries) {
+    std::mt19937 random(552);
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    QByteArray valid;
+    for (const char16_t* title : {u"Sea wall at night", u"\u00C9t\u00E9 \u00E0 Nice", u"a_b-c"})
+        valid += DicTitleFileRec{":", QString::fromUtf16(title), "4", "F"}.encode();
+    for (int round = 0; round < 40; ++round) {
+        QByteArray bytes = valid;
+        if (round % 2 == 0) {
+            for (char& b : bytes)
+                b = char(pick(0, 255));
+            bytes.truncate(pick(0, int(bytes.size())));
+        } else {
+            for (int edits = pick(1, 20); edits > 0; --edits)
+                bytes[pick(0, int(bytes.size()) - 1)] = char(pick(0, 255));
+        }
+        DictionaryFolders f;
+        for (const QString& path :
+             {f.loadedDic(), f.activeDic(), f.contextDic(), f.activeContextDic()})
+            writeBytes(path, bytes);
+        f.startAndOpenSession();
+        f.dictionaries->LearnConfirmedText(QStringLiteral("Harbour lights"));
+        EXPECT_TRUE(f.completions("ha").contains("Harbour lights")) << "round " << round;
+        for (const DicTitleRec& entry : f.dictionaries->words(DicNumber::Static).entries())
+            f.dictionaries->Vulmemo(entry.DicTitle.left(2), 500);
+        f.dictionaries->FillPnlHist(QStringLiteral("e"), {}, 500);
+    }
 }
