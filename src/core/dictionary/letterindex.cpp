@@ -1,7 +1,5 @@
 #include "core/dictionary/letterindex.h"
 
-#include <algorithm>
-
 namespace tessaro {
 
 int LetterIndex::bucketOf(QStringView low) {
@@ -21,19 +19,6 @@ void LetterIndex::clear() {
 
 void LetterIndex::append(int bucket, int entry) {
     m_buckets[bucket].append(entry);
-}
-
-void LetterIndex::sort(const LowText& low) {
-    const auto before = [&low](int a, int b) {
-        return low(a) < low(b);
-    };
-    for (int b = 0; b < kBuckets; ++b) {
-        QList<int>& numbers = m_buckets[b];
-        const auto middle = numbers.begin() + m_sorted[b];
-        std::stable_sort(middle, numbers.end(), before);
-        std::inplace_merge(numbers.begin(), middle, numbers.end(), before);
-        m_sorted[b] = numbers.size();
-    }
 }
 
 } // namespace tessaro

@@ -3,8 +3,10 @@
 #include <QList>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
-#include <functional>
+#include <utility>
+#include <vector>
 
 namespace tessaro {
 
@@ -14,9 +16,6 @@ namespace tessaro {
 class LetterIndex {
 public:
     static constexpr int kBuckets = 37;
-    // The text of an entry number, as the index orders it.
-    using LowText = std::function<QStringView(int entry)>;
-
     // The bucket of a folded lower-case text by its first character.
     static int bucketOf(QStringView low);
 
@@ -24,12 +23,37 @@ public:
     // Adds an entry number to the end of its bucket; sort() puts it in place.
     void append(int bucket, int entry);
     // Puts every bucket in order again. The numbers appended since the last sort are sorted and
-    // merged with the sorted numbers before them, so a few new entries cost little.
-    void sort(const LowText& low);
+    // merged with the sorted numbers before them, so a few new entries cost little. low(entry)
+    // gives the text an entry number is ordered by.
+    template <typename LowText> void sort(LowText low) {
+        for (int b = 0; b < kBuckets; ++b) {
+            QList<int>& numbers = m_buckets[b];
+            sortTail(numbers, m_sorted[b], low);
+            const auto before = [&low](int x, int y) {
+                return low(x) < low(y);
+            };
+            std::inplace_merge(numbers.begin(), numbers.begin() + m_sorted[b], numbers.end(),
+                               before);
+            m_sorted[b] = numbers.size();
+        }
+    }
 
     const QList<int>& bucket(int bucket) const { return m_buckets[bucket]; }
 
 private:
+    // Sorts the numbers from `from` on, by their texts held side by side with them.
+    template <typename LowText>
+    static void sortTail(QList<int>& numbers, qsizetype from, LowText low) {
+        std::vector<std::pair<QStringView, int>> keyed;
+        keyed.reserve(numbers.size() - from);
+        for (qsizetype i = from; i < numbers.size(); ++i)
+            keyed.emplace_back(low(numbers[i]), numbers[i]);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (qsizetype i = from; i < numbers.size(); ++i)
+            numbers[i] = keyed[i - from].second;
+    }
+
     std::array<QList<int>, kBuckets> m_buckets;
     std::array<qsizetype, kBuckets> m_sorted{}; // length of each bucket's sorted front
 };

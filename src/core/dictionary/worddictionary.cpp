@@ -16,9 +16,11 @@ WordDictionary::WordDictionary(DicNumber number)
 }
 
 void WordDictionary::clear() {
+    const qsizetype capacity = m_number == DicNumber::Static ? kStaticCapacity : kActiveCapacity;
     m_entries.clear();
-    m_entries.reserve(m_number == DicNumber::Static ? kStaticCapacity : kActiveCapacity);
+    m_entries.reserve(capacity);
     m_duplicates.clear();
+    m_duplicates.reserve(capacity);
     m_index.clear();
     m_count = 0;
     m_firstUnindexed = 0;
@@ -26,9 +28,13 @@ void WordDictionary::clear() {
 
 bool WordDictionary::AddToDictionary(QStringView text) {
     const QString kept = EntryText(text, m_number);
-    if (kept.isEmpty() || m_duplicates.contains(kept))
+    if (kept.isEmpty())
         return false;
+    const qsizetype known = m_duplicates.size();
     m_duplicates.insert(kept);
+    if (m_duplicates.size() == known)
+        return false; // a duplicate
+
     QString low = DicLow(kept);
     // An entry that is already lower-case and plain shares its text with its folded form.
     m_entries.append({kept, low == kept ? kept : std::move(low)});
