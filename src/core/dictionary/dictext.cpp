@@ -6,10 +6,18 @@
 #include "core/text/textfold.h"
 #include "core/text/texttrim.h"
 
+#include <algorithm>
+
 namespace tessaro {
 namespace {
 
+bool isAsciiLetterOrDigit(char32_t ch) {
+    return (ch >= U'a' && ch <= U'z') || (ch >= U'A' && ch <= U'Z') || (ch >= U'0' && ch <= U'9');
+}
+
 bool keptAtStaticEnd(char32_t ch) {
+    if (ch < 0x80)
+        return isAsciiLetterOrDigit(ch) || ch == U'.';
     const char32_t folded = FoldAccent(lowerChar(ch));
     return foldsToLetter(ch) || (folded >= U'0' && folded <= U'9') || folded == U'.';
 }
@@ -26,8 +34,19 @@ QString withoutStaticTail(QStringView text) {
 
 } // namespace
 
+// Plain ASCII without "I" (which some locales lower-case to a dotless i) is lower-cased the same
+// way in every locale and has nothing to fold: the common case takes no locale call.
 QString DicLow(QStringView text) {
-    return FoldAccents(lowerCase(text));
+    const bool plain =
+        std::ranges::all_of(text, [](QChar ch) { return ch.unicode() < 0x80 && ch != u'I'; });
+    if (!plain)
+        return FoldAccents(lowerCase(text));
+    QString low = text.toString();
+    for (QChar& ch : low) {
+        if (ch >= u'A' && ch <= u'Z')
+            ch = QChar(ch.unicode() + (u'a' - u'A'));
+    }
+    return low;
 }
 
 bool isOneCharacter(QStringView text) {

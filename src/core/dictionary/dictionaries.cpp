@@ -37,8 +37,12 @@ void Dictionaries::ConvertDic(DicNumber dictionary) {
     // A file too large for a dictionary is damaged; loading it says so.
     if (!oldFile.exists() || oldFile.count() > kMaxDictionaryRecords)
         return;
+    // A current file starts with the marker: its first record settles it, unread beyond.
+    const auto first = oldFile.readAt(0);
+    if (!first || PicTitleRecOld::decode(*first).PicTitle.startsWith(u':'))
+        return;
     const auto records = oldFile.readAll();
-    if (!records || records->isEmpty())
+    if (!records)
         return;
     QList<QByteArray> converted;
     for (const QByteArray& bytes : *records) {

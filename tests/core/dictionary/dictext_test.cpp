@@ -81,6 +81,16 @@ TEST(DicText, AnEntryIsTrimmedByTheRuleOfItsDictionary) {
 }
 
 TEST(DicText, TheFoldedLowerCaseFormFoldsAccentsOfEveryScript) {
-    EXPECT_EQ(DicLow(u"\u00C9COLE Na\u00EFve"), "ecole naive");
-    EXPECT_EQ(DicLow(u"\u0386\u03B8\u03B1"), QString::fromUtf16(u"\u03B1\u03B8\u03B1"));
+    const struct {
+        const char16_t* text;
+        const char16_t* low;
+    } cases[] = {
+        {u"\u00C9COLE Na\u00EFve", u"ecole naive"},
+        {u"\u0386\u03B8\u03B1", u"\u03B1\u03B8\u03B1"},
+        {u"Sea_Wall 42-B.", u"sea_wall 42-b."},
+        {u"ISLAND", u"island"},
+        {u"[Zoo]~", u"[zoo]~"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DicLow(c.text), QString::fromUtf16(c.low));
 }
