@@ -21,7 +21,7 @@ bool ContextDictionary::rewrite(const QList<ContextDicRec>& records) {
 LearnOutcome ContextDictionary::WriteContextDic(const QString& title) {
     const ContextDicRec record = ContextDicRec::of(title);
     if (m_lows.contains(record.CTTitleLow))
-        return LearnOutcome::Appended;
+        return LearnOutcome::Known;
     const qsizetype before = count();
     const LearnOutcome outcome = learn(record);
     // The file may have been changed elsewhere; then the list was read again.

@@ -19,8 +19,8 @@ public:
     // Writes the whole file anew with the given records (the session-end merge).
     bool rewrite(const QList<ContextDicRec>& records);
 
-    // Appends the title unless a record with the same folded lower-case form is there already;
-    // nothing is written then (and the outcome is Appended).
+    // Appends the title unless a record with the same folded lower-case form is there already
+    // (Known: nothing is written).
     LearnOutcome WriteContextDic(const QString& title);
 
 private:

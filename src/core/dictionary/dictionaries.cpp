@@ -261,6 +261,8 @@ bool Dictionaries::emptyActive() {
 }
 
 void Dictionaries::report(LearnOutcome outcome, const QString& path, const QString& error) {
+    if (outcome == LearnOutcome::Known)
+        return;
     if (outcome == LearnOutcome::Failed) {
         reportFailure(path, error);
         return;

@@ -12,8 +12,9 @@ namespace tessaro {
 inline constexpr int kMaxDictionaryRecords = 1000000;
 
 // How learning one record went: appended to the file, written with the whole list into a file
-// that had vanished, or kept in memory only because the file cannot be written.
-enum class LearnOutcome { Appended, Restored, Failed };
+// that had vanished, kept in memory only because the file cannot be written, or already known
+// (nothing written).
+enum class LearnOutcome { Appended, Restored, Failed, Known };
 
 // A record-list store that grows one record at a time while the user works. Each record costs one
 // append; when the file vanished it is written again whole from the list; while the file is

@@ -235,8 +235,14 @@ TEST(Dictionaries, AnActiveFileThatVanishedIsWrittenAgainWhole) {
 TEST(Dictionaries, ARetitledTextEntersTheActiveContextOnceByItsFoldedForm) {
     DictionaryFolders f;
     f.startAndOpenSession();
-    for (const char16_t* text : {u"Caf\u00E9 terrace", u"cafe TERRACE", u"Church"})
-        f.dictionaries->LearnRetitledText(QString::fromUtf16(text));
+    const struct {
+        const char16_t* text;
+        LearnOutcome outcome;
+    } learned[] = {{u"Caf\u00E9 terrace", LearnOutcome::Appended},
+                   {u"cafe TERRACE", LearnOutcome::Known},
+                   {u"Church", LearnOutcome::Appended}};
+    for (const auto& l : learned)
+        EXPECT_EQ(f.dictionaries->LearnRetitledText(QString::fromUtf16(l.text)), l.outcome);
     EXPECT_EQ(storedContext(f.activeContextDic()),
               (QStringList{QStringLiteral("Caf\u00E9 terrace|cafe terrace"), "Church|church"}));
     const ContextHits hits =
