@@ -53,29 +53,6 @@ bool isOneCharacter(QStringView text) {
     return !text.isEmpty() && codePointAt(text, 0).size == text.size();
 }
 
-QStringList TitleEntryTexts(const QString& title, QStringView source, bool wholeTitle) {
-    QStringList texts;
-    if (wholeTitle)
-        texts.append(title);
-    QString rest = title;
-    if (source == u"F")
-        rest.replace(u'-', u' ').replace(u'_', u' ');
-    while (!rest.isEmpty()) {
-        const qsizetype blank = rest.indexOf(u' ');
-        const QString word = blank < 0 ? rest : rest.left(blank);
-        qsizetype next = blank < 0 ? rest.size() : blank;
-        while (next < rest.size() && rest[next] == u' ')
-            ++next;
-        rest = rest.mid(next);
-        if (rest.isEmpty())
-            break;
-        texts.append(rest);
-        if (!word.isEmpty())
-            texts.append(word);
-    }
-    return texts;
-}
-
 QString BuildingTitle(QStringView title, QStringView source) {
     return StripExtension(title, true, source == u"F");
 }

@@ -101,8 +101,8 @@ void Dictionaries::ExamineTitle(const QString& title, DicNumber dictionary, cons
         WriteToDisk(kept, source, dictionary);
     WordDictionary& words = wordsOf(dictionary);
     const int countBefore = words.count();
-    for (const QString& text : TitleEntryTexts(kept, source, m_windowShown))
-        words.AddToDictionary(text);
+    ForEachTitleEntry(kept, source, m_windowShown,
+                      [&words](QStringView text) { words.AddToDictionary(text); });
     if (m_mode != DicMode::Read && words.count() != countBefore)
         emit countsChanged();
 }

@@ -11,6 +11,13 @@ int LetterIndex::bucketOf(QStringView low) {
     return kBuckets - 1;
 }
 
+quint64 LetterIndex::packedHead(QStringView text) {
+    quint64 head = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        head = (head << 16) | (i < text.size() ? text[i].unicode() : 0);
+    return head;
+}
+
 void LetterIndex::clear() {
     for (QList<int>& numbers : m_buckets)
         numbers.clear();

@@ -41,18 +41,30 @@ public:
     const QList<int>& bucket(int bucket) const { return m_buckets[bucket]; }
 
 private:
-    // Sorts the numbers from `from` on, by their texts held side by side with them.
+    // Sorts the numbers from `from` on, by their texts held side by side with them. Most
+    // comparisons are settled by the first four code units packed into one number.
     template <typename LowText>
     static void sortTail(QList<int>& numbers, qsizetype from, LowText low) {
-        std::vector<std::pair<QStringView, int>> keyed;
+        struct Keyed {
+            quint64 head;
+            QStringView text;
+            int entry;
+        };
+        std::vector<Keyed> keyed;
         keyed.reserve(numbers.size() - from);
+        for (qsizetype i = from; i < numbers.size(); ++i) {
+            const QStringView text = low(numbers[i]);
+            keyed.push_back({packedHead(text), text, numbers[i]});
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+            return x.head != y.head ? x.head < y.head : x.text < y.text;
+        });
         for (qsizetype i = from; i < numbers.size(); ++i)
-            keyed.emplace_back(low(numbers[i]), numbers[i]);
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (qsizetype i = from; i < numbers.size(); ++i)
-            numbers[i] = keyed[i - from].second;
+            numbers[i] = keyed[i - from].entry;
     }
+
+    // The first four code units, a shorter text padded with zeros: ordered as the texts are.
+    static quint64 packedHead(QStringView text);
 
     std::array<QList<int>, kBuckets> m_buckets;
     std::array<qsizetype, kBuckets> m_sorted{}; // length of each bucket's sorted front

@@ -15,6 +15,13 @@ struct DicTitleRec {
     QString DicTitleLow;
 };
 
+} // namespace tessaro
+
+// Entries move as plain bytes when the table grows.
+Q_DECLARE_TYPEINFO(tessaro::DicTitleRec, Q_RELOCATABLE_TYPE);
+
+namespace tessaro {
+
 // Where a lookup stands in a bucket of the letter index.
 struct LetterCursor {
     int bucket = 0;

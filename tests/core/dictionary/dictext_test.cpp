@@ -1,6 +1,7 @@
 #include "core/dictionary/dictext.h"
 #include "support/qstringprinter.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace tessaro;
@@ -27,10 +28,10 @@ TEST(DicText, ATitleEntersItselfItsTailsAndItsWords) {
         {u"", "N", true, {""}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TitleEntryTexts(QString::fromUtf16(c.title), QString::fromLatin1(c.source),
-                                  c.wholeTitle),
-                  c.texts)
-            << QString::fromUtf16(c.title).toStdString();
+        QStringList texts;
+        ForEachTitleEntry(QString::fromUtf16(c.title), QString::fromLatin1(c.source), c.wholeTitle,
+                          [&texts](QStringView text) { texts.append(text.toString()); });
+        EXPECT_EQ(texts, c.texts) << QString::fromUtf16(c.title).toStdString();
     }
 }
 
