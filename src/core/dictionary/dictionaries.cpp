@@ -19,7 +19,6 @@ Dictionaries::~Dictionaries() = default;
 void Dictionaries::LoadStaticDictionaries() {
     ConvertDic(DicNumber::Static);
     load(m_staticContext);
-    m_mode = DicMode::Read;
     MakeDic(DicNumber::Static);
 }
 
@@ -27,7 +26,6 @@ void Dictionaries::OpenSession(const QString& activeDic, const QString& activeCo
     m_activeFile = std::make_unique<LearnedFile<DicTitleFileRec>>(activeDic);
     m_activeContext = std::make_unique<ContextDictionary>(activeContextDic);
     ConvertDic(DicNumber::Active);
-    m_mode = DicMode::Read;
     MakeDic(DicNumber::Active);
 }
 
@@ -58,6 +56,7 @@ void Dictionaries::ConvertDic(DicNumber dictionary) {
 }
 
 void Dictionaries::MakeDic(DicNumber dictionary) {
+    m_mode = DicMode::Read;
     if (dictionary == DicNumber::Static) {
         InitStaticDic();
         loadStaticWords();

@@ -62,7 +62,8 @@ public:
     // Rewrites a word dictionary file of the earlier 256-byte format as 552-byte records and
     // says so; a file already in the current format, empty or missing is left alone.
     void ConvertDic(DicNumber dictionary);
-    // Mode Read: empties the dictionary and learns every record of its file, then indexes it.
+    // Sets mode Read, empties the dictionary and learns every record of its file, then indexes
+    // it. (Building the static dictionary from folders and text is done elsewhere.)
     void MakeDic(DicNumber dictionary);
     // Opens the static dictionary for the current mode: Replace empties its file, Add keeps a
     // dictionary whose file has records, anything else empties the entries.

@@ -71,6 +71,12 @@ TEST(Dictionaries, AConfirmedTextIsOneAppendAndIsOfferedAtOnce) {
     EXPECT_EQ(f.dictionaries->counts().active, 5) << "but no entry twice";
     f.dictionaries->LearnConfirmedText(QStringLiteral("Q"));
     EXPECT_EQ(storedTitles(f.activeDic()).size(), 2) << "a one-character text is not learned";
+
+    // Opening the session again (the window shown) reads the file without writing to it.
+    f.dictionaries->OpenSession(f.activeDic(), f.activeContextDic());
+    EXPECT_EQ(storedTitles(f.activeDic()).size(), 2);
+    EXPECT_EQ(f.dictionaries->counts().active, 5);
+    EXPECT_EQ(f.dictionaries->mode(), DicMode::Read);
 }
 
 TEST(Dictionaries, BuildingTheStaticDictionaryKeepsFileNamesWithoutNumbersAndExtensions) {
