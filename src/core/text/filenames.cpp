@@ -1,8 +1,6 @@
 #include "core/text/filenames.h"
 
-#include "core/io/windows1252.h"
 #include "core/text/codepoints.h"
-#include "core/text/textcase.h"
 #include "core/text/textfold.h"
 
 #include <algorithm>
@@ -12,13 +10,6 @@ namespace {
 
 bool isPathSeparator(QChar ch) {
     return ch == u'/' || ch == u'\\' || ch == u':';
-}
-
-// A character of Windows-1252 counts as a letter when it folds to a..z, as it always has; beyond
-// that page every letter of any script counts.
-bool foldsToLetter(char32_t ch) {
-    const char32_t folded = FoldAccent(lowerChar(ch));
-    return windows1252::contains(ch) ? isPlainLetter(folded) : QChar::isLetter(folded);
 }
 
 } // namespace

@@ -39,6 +39,11 @@ char32_t decomposedLetter(char32_t ch) {
 
 } // namespace
 
+bool foldsToLetter(char32_t ch) {
+    const char32_t folded = FoldAccent(lowerChar(ch));
+    return windows1252::contains(ch) ? isPlainLetter(folded) : QChar::isLetter(folded);
+}
+
 bool isPlainLetter(char32_t ch) {
     return ch >= U'a' && ch <= U'z';
 }

@@ -15,6 +15,11 @@ enum class TextEdge { First, Last };
 // True for the plain letters a..z.
 bool isPlainLetter(char32_t ch);
 
+// True for a character that counts as a letter in dictionary and name rules: a character of
+// Windows-1252 when its lower-case fold is a..z, as it always has been; beyond that page every
+// letter of any script.
+bool foldsToLetter(char32_t ch);
+
 // The fold of one character, or the character unchanged.
 char32_t FoldAccent(char32_t ch);
 

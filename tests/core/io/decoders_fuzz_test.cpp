@@ -1,3 +1,4 @@
+#include "core/dictionary/dicrecords.h"
 #include "core/io/fields.h"
 #include "core/io/fieldtext.h"
 #include "core/io/recordfile.h"
@@ -190,6 +191,17 @@ TEST(Decoders, ListRecordsSurviveHostileBytes) {
     survivesHostileBytes(exifSample());
     survivesHostileBytes(SyncExtRec{QStringLiteral("wav"), false});
     survivesHostileBytes(FolderUniqueRec{kLongText, true});
+}
+
+TEST(Decoders, DictionaryRecordsSurviveHostileBytes) {
+    survivesHostileBytes(DicTitleFileRec{QStringLiteral(":"), kLongText, kVersion, "N"});
+    survivesHostileBytes(PicTitleRecOld{kLongText});
+    survivesHostileBytes(ContextDicRec::of(kLongText));
+    for (const QByteArray& input : hostileRecords(PicTitleRecOld{kLongText}.encode())) {
+        const QByteArray encoded = PicTitleRecOld::decode(input).converted(kVersion).encode();
+        ASSERT_EQ(encoded.size(), DicTitleFileRec::kSize);
+        ASSERT_EQ(DicTitleFileRec::decode(encoded).encode(), encoded);
+    }
 }
 
 TEST(Decoders, AnOldTitleRecordFromHostileBytesConvertsToAStableRecord) {

@@ -3,6 +3,7 @@
 #include "core/startup/overallsettingsrec.h"
 #include "core/startup/sessionsettingsrec.h"
 #include "core/startup/usersettingsrec.h"
+#include "support/recordbytes.h"
 #include "support/testfiles.h"
 
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 using namespace tessaro;
+using test::expectBytes;
+using test::pstr;
 
 namespace {
 
@@ -23,21 +26,6 @@ QByteArray le64(double v) {
     QByteArray b(8, '\0');
     qToLittleEndian(v, b.data());
     return b;
-}
-
-QByteArray pstr(const QByteArray& text) {
-    return char(text.size()) + text;
-}
-
-struct Expect {
-    int offset;
-    QByteArray bytes;
-};
-
-void expectBytes(const QByteArray& record, std::initializer_list<Expect> expected) {
-    for (const Expect& e : expected)
-        EXPECT_EQ(record.mid(e.offset, e.bytes.size()).toHex(), e.bytes.toHex())
-            << "at offset " << e.offset;
 }
 
 } // namespace

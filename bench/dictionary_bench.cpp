@@ -1,0 +1,134 @@
+#include "benchfolder.h"
+#include "core/dictionary/dicrecords.h"
+#include "core/dictionary/dictionaries.h"
+#include "core/io/recordfile.h"
+#include "phasemeter.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+using namespace tessaro;
+
+namespace {
+
+constexpr int kStaticTitles = 100000;
+constexpr int kActiveEntries = 10000;
+constexpr int kMaximumResults = 500;
+
+// Made-up titles of two to five words, the same on every run.
+class TitleMaker {
+public:
+    QString next() {
+        QStringList words;
+        for (int n = pick(2, 5); n > 0; --n)
+            words.append(word());
+        return words.join(u' ');
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+
+    QString word() {
+        static const char* const syllables[] = {"sa", "te", "ri", "lo",  "mun", "ka", "bel", "str",
+                                                "ae", "no", "vi", "grä", "do",  "é",  "qu",  "zen"};
+        QString text;
+        for (int n = pick(1, 4); n > 0; --n)
+            text += QString::fromUtf8(syllables[pick(0, 15)]);
+        if (pick(0, 3) == 0)
+            text[0] = text[0].toUpper();
+        return text;
+    }
+
+    std::mt19937 m_random{4};
+};
+
+// The per-user data folder with a static word dictionary of kStaticTitles titles and a session
+// folder with empty active files.
+class DictionaryData {
+public:
+    DictionaryData() {
+        TitleMaker titles;
+        QList<QByteArray> records;
+        for (int i = 0; i < kStaticTitles; ++i)
+            records.append(DicTitleFileRec{":", titles.next(), "4.0.0.0", "F"}.encode());
+        RecordFile(loadedDic(), DicTitleFileRec::kSize).rewrite(records);
+        for (const QString& path : {contextDic(), activeDic(), activeContextDic()})
+            RecordFile(path, DicTitleFileRec::kSize).create();
+    }
+
+    QString loadedDic() const { return m_dir.filePath("LoadedDic.dat"); }
+    QString contextDic() const { return m_dir.filePath("ContextDic.dat"); }
+    QString activeDic() const { return m_dir.filePath("TessActiveDic.dat"); }
+    QString activeContextDic() const { return m_dir.filePath("TessAContextDic.dat"); }
+
+    std::unique_ptr<Dictionaries> load() {
+        auto dictionaries = std::make_unique<Dictionaries>(loadedDic(), contextDic(),
+                                                           QStringLiteral("4.0.0.0"), m_prompts);
+        dictionaries->LoadStaticDictionaries();
+        dictionaries->OpenSession(activeDic(), activeContextDic());
+        dictionaries->setMainWindowShown(true);
+        return dictionaries;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bench::SilentPrompts m_prompts;
+};
+
+// load_peak_MB is the peak memory while loading, the made data given back first.
+void LoadStaticDictionary(benchmark::State& state) {
+    DictionaryData data;
+    bench::PhaseMeter meter;
+    bench::PhaseCost cost;
+    int entries = 0;
+    for (auto _ : state) {
+        meter.start();
+        const auto dictionaries = data.load();
+        cost = meter.stop();
+        entries = dictionaries->counts().staticCount;
+    }
+    state.counters["static_titles"] = kStaticTitles;
+    state.counters["static_entries"] = entries;
+    state.counters["load_peak_MB"] = cost.peakMB;
+}
+
+// The worst case: a one- or two-letter prefix of many entries, up to 500 lines.
+void LookUpShortPrefix(benchmark::State& state) {
+    DictionaryData data;
+    const auto dictionaries = data.load();
+    static const char16_t* const prefixes[] = {u"s", u"sa", u"k", u"ka", u"e", u"\u00E9"};
+    const QString prefix = QString::fromUtf16(prefixes[state.range(0)]);
+    qsizetype lines = 0;
+    for (auto _ : state)
+        lines = dictionaries->Vulmemo(prefix, kMaximumResults).lines.size();
+    state.SetLabel(prefix.toStdString());
+    state.counters["lines"] = double(lines);
+    state.counters["static_entries"] = dictionaries->counts().staticCount;
+}
+
+// One confirmed free text into an active dictionary of kActiveEntries entries: the append to the
+// active file, its entries and the letter index brought up to date; a thousand texts, so the
+// dictionary stays near its size.
+void LearnConfirmedText(benchmark::State& state) {
+    DictionaryData data;
+    const auto dictionaries = data.load();
+    TitleMaker titles;
+    while (dictionaries->counts().active < kActiveEntries)
+        dictionaries->LearnConfirmedText(titles.next());
+    int learned = 0;
+    for (auto _ : state) {
+        dictionaries->LearnConfirmedText(titles.next() + QString::number(learned));
+        ++learned;
+    }
+    state.counters["active_entries"] = dictionaries->counts().active;
+}
+
+} // namespace
+
+BENCHMARK(LoadStaticDictionary)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LookUpShortPrefix)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(LearnConfirmedText)->Iterations(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+BENCHMARK_MAIN();

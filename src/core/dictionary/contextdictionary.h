@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/dictionary/dicrecords.h"
+#include "core/dictionary/learnedfile.h"
+
+#include <QSet>
+
+namespace tessaro {
+
+// A context dictionary: whole titles in file order, each once by its folded lower-case form.
+class ContextDictionary : public LearnedFile<ContextDicRec> {
+public:
+    using LearnedFile::LearnedFile;
+
+    // Reads the file into the list.
+    bool load();
+    // Empties the file and the list.
+    bool empty();
+    // Writes the whole file anew with the given records (the session-end merge).
+    bool rewrite(const QList<ContextDicRec>& records);
+
+    // Appends the title unless a record with the same folded lower-case form is there already
+    // (Known: nothing is written).
+    LearnOutcome WriteContextDic(const QString& title);
+
+private:
+    void rememberAll();
+    QSet<QString> m_lows;
+};
+
+} // namespace tessaro

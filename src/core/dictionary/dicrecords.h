@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace tessaro {
+
+// Where a learned title came from, as the word dictionary files store it.
+namespace DicSource {
+inline const QString FileName = QStringLiteral("F");
+inline const QString FreeText = QStringLiteral("N");
+inline const QString Clipboard = QStringLiteral("C");
+inline const QString Converted = QStringLiteral("A");
+} // namespace DicSource
+
+// One source title of a word dictionary file ("LoadedDic.dat", "TessActiveDic.dat"), 552 bytes.
+// The reserved fields are written as zero and skipped when read.
+struct DicTitleFileRec {
+    static constexpr int kSize = 552;
+    static constexpr int kTitleCapacity = 255;
+    static constexpr int kVersionCapacity = 10;
+
+    QString marker = QStringLiteral(":");
+    QString title;
+    QString version;
+    QString source;
+
+    QByteArray encode() const;
+    static DicTitleFileRec decode(QByteArrayView bytes);
+
+    bool operator==(const DicTitleFileRec&) const = default;
+};
+
+// The 256-byte record of word dictionary files written by earlier versions, only read to convert
+// them.
+struct PicTitleRecOld {
+    static constexpr int kSize = 256;
+
+    QString PicTitle;
+
+    // The current record holding the same title, written by the given version.
+    DicTitleFileRec converted(const QString& version) const;
+
+    QByteArray encode() const;
+    static PicTitleRecOld decode(QByteArrayView bytes);
+
+    bool operator==(const PicTitleRecOld&) const = default;
+};
+
+// One whole title of a context dictionary ("ContextDic.dat", "TessAContextDic.dat"), 512 bytes.
+struct ContextDicRec {
+    static constexpr int kSize = 512;
+    static constexpr int kTitleCapacity = 255;
+
+    QString CTTitle;
+    QString CTTitleLow; // lower-cased and accent-folded
+
+    // The record of a title: the title and its folded lower-case form, each as its field keeps it.
+    static ContextDicRec of(const QString& title);
+
+    QByteArray encode() const;
+    static ContextDicRec decode(QByteArrayView bytes);
+
+    bool operator==(const ContextDicRec&) const = default;
+};
+
+} // namespace tessaro

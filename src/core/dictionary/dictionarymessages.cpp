@@ -1,0 +1,61 @@
+#include "core/dictionary/dictionarymessages.h"
+
+#include "core/shell/language.h"
+
+#include <QDir>
+
+namespace tessaro {
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+QString fileText(const QString& path) {
+    return text(942, "The dictionary file ") + QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QString EntriesText(int activeCount, int staticCount) {
+    return text(106, " Entries in Active dictionary : ") + QString::number(activeCount) +
+           text(107, ", entries in Static dictionary : ") + QString::number(staticCount);
+}
+
+int EntriesHighlightLength(const QString& entriesText) {
+    const qsizetype comma = entriesText.indexOf(u',');
+    return int(comma < 0 ? entriesText.size() : comma + 1);
+}
+
+QString ClearActiveQuestion() {
+    return text(353, "Erase entries of Active Dictionary ?");
+}
+
+QString ConvertedMessage(const QString& path, bool converted) {
+    return QDir::toNativeSeparators(path) + (converted ? text(940, " succesfully converted")
+                                                       : text(941, " NOT succesfully converted"));
+}
+
+QString DictionaryWriteFailedMessage(const QString& path, const QString& error) {
+    return fileText(path) + text(943, " could not be written: ") + error + kLineBreak +
+           text(944, "What was learned stays in use and is written as soon as the file can be "
+                     "written again.");
+}
+
+QString DictionaryReadOnlyReason() {
+    return text(948, "it is set to read-only");
+}
+
+QString DictionaryRestoredMessage(const QString& path) {
+    return fileText(path) + text(945, " was removed while the session was open; it has been "
+                                      "written again from the dictionary in memory.");
+}
+
+QString DictionaryReadFailedMessage(const QString& path, const QString& error) {
+    return fileText(path) + text(946, " could not be read: ") + error;
+}
+
+QString DictionaryTooLargeMessage(const QString& path) {
+    return fileText(path) + text(947, " holds more than 1,000,000 entries and is taken to be "
+                                      "damaged; it was not loaded.");
+}
+
+} // namespace tessaro

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The texts the dictionaries show, in the language of the run.
+namespace tessaro {
+
+// The status bar's dictionary counters.
+QString EntriesText(int activeCount, int staticCount);
+// How much of EntriesText the status bar draws in the highlight colour: up to and including its
+// first ",".
+int EntriesHighlightLength(const QString& entriesText);
+
+QString ClearActiveQuestion();
+// After converting a dictionary file of the earlier format.
+QString ConvertedMessage(const QString& path, bool converted);
+// A dictionary file could not be written; error says why.
+QString DictionaryWriteFailedMessage(const QString& path, const QString& error);
+QString DictionaryReadOnlyReason();
+// A dictionary file that vanished during the session has been written again from memory.
+QString DictionaryRestoredMessage(const QString& path);
+QString DictionaryReadFailedMessage(const QString& path, const QString& error);
+// A dictionary file too large to be anything but damaged was left unread.
+QString DictionaryTooLargeMessage(const QString& path);
+
+} // namespace tessaro

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace tessaro {
+
+// The entry numbers of a word dictionary in 37 buckets by the first character of their folded
+// lower-case text ("a".."z", "0".."9", anything else), each bucket in increasing order of that
+// text (ordinal UTF-16 order, ties in the order the entries were learned).
+class LetterIndex {
+public:
+    static constexpr int kBuckets = 37;
+    // The bucket of a folded lower-case text by its first character.
+    static int bucketOf(QStringView low);
+
+    void clear();
+    // Adds an entry number to the end of its bucket; sort() puts it in place.
+    void append(int bucket, int entry);
+    // Puts every bucket in order again. The numbers appended since the last sort are sorted and
+    // merged with the sorted numbers before them, so a few new entries cost little. low(entry)
+    // gives the text an entry number is ordered by.
+    template <typename LowText> void sort(LowText low) {
+        for (int b = 0; b < kBuckets; ++b) {
+            QList<int>& numbers = m_buckets[b];
+            sortTail(numbers, m_sorted[b], low);
+            const auto before = [&low](int x, int y) {
+                return low(x) < low(y);
+            };
+            std::inplace_merge(numbers.begin(), numbers.begin() + m_sorted[b], numbers.end(),
+                               before);
+            m_sorted[b] = numbers.size();
+        }
+    }
+
+    const QList<int>& bucket(int bucket) const { return m_buckets[bucket]; }
+
+private:
+    // Sorts the numbers from `from` on, by their texts held side by side with them. Most
+    // comparisons are settled by the first four code units packed into one number.
+    template <typename LowText>
+    static void sortTail(QList<int>& numbers, qsizetype from, LowText low) {
+        struct Keyed {
+            quint64 head;
+            QStringView text;
+            int entry;
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(numbers.size() - from);
+        for (qsizetype i = from; i < numbers.size(); ++i) {
+            const QStringView text = low(numbers[i]);
+            keyed.push_back({packedHead(text), text, numbers[i]});
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+            return x.head != y.head ? x.head < y.head : x.text < y.text;
+        });
+        for (qsizetype i = from; i < numbers.size(); ++i)
+            numbers[i] = keyed[i - from].entry;
+    }
+
+    // The first four code units, a shorter text padded with zeros: ordered as the texts are.
+    static quint64 packedHead(QStringView text);
+
+    std::array<QList<int>, kBuckets> m_buckets;
+    std::array<qsizetype, kBuckets> m_sorted{}; // length of each bucket's sorted front
+};
+
+} // namespace tessaro
