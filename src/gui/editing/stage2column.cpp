@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace tessaro {
@@ -120,16 +119,11 @@ QWidget* Stage2Column::buildDictionaryArea() {
     PBEdit = named(new QProgressBar(this), "PBEdit");
     PBEdit->setFixedHeight(10);
     PBEdit->setTextVisible(false);
-    StringsRE = named(new QTextEdit(area), "StringsRE");
-    StringsRE->setReadOnly(true);
+    StringsRE = named(new DictionaryLines(area), "StringsRE");
     ImStage2 = named(new PlaceholderPicture(area), "ImStage2");
-    PnlHist = named(new QFrame(area), "PnlHist");
-    PnlHist->setFrameShape(QFrame::Box);
-    REHist = named(new QTextEdit(PnlHist), "REHist");
-    REHist->setReadOnly(true);
-    auto* history = new QVBoxLayout(PnlHist);
-    history->setContentsMargins(1, 1, 1, 1);
-    history->addWidget(REHist);
+    PnlHist = named(new ContextPanel(area), "PnlHist");
+    REHist = PnlHist->REHist;
+    SBHist = PnlHist->SBHist;
 
     // The history panel is centred over the dictionary list.
     auto* stack = new QGridLayout(area);
@@ -193,9 +187,9 @@ void Stage2Column::setCompact(bool compact) {
 
 // Outside editing the edit area is empty and every control in it waits.
 void Stage2Column::lockEditArea() {
-    PnlHist->hide();
-    REHist->clear();
-    StringsRE->clear();
+    PnlHist->hidePanel();
+    REHist->clearLines();
+    StringsRE->clearLines();
     CBSubject2->setCurrentIndex(-1);
     {
         const QSignalBlocker quiet(TitleEd);

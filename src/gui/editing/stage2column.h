@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/dictionary/contextpanel.h"
+#include "gui/dictionary/dictionarylines.h"
 #include "gui/shell/commandcontrol.h"
 #include "gui/shell/theme.h"
 
@@ -10,7 +12,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QTextEdit;
 
 namespace tessaro {
 
@@ -52,10 +53,11 @@ public:
     QComboBox* CBPicSuffix;
 
     QProgressBar* PBEdit;
-    QTextEdit* StringsRE;
+    DictionaryLines* StringsRE;
     PlaceholderPicture* ImStage2;
-    QFrame* PnlHist;
-    QTextEdit* REHist;
+    ContextPanel* PnlHist;
+    DictionaryLines* REHist;
+    QFrame* SBHist;
 
     QWidget* PanelMakeDictionary;
     CommandToolButton* SBMakeDictionary;
