@@ -1,4 +1,5 @@
 #include "benchfolder.h"
+#include "core/dictionary/userdictionaries.h"
 #include "core/platform/systemfacts.h"
 #include "core/startup/startup.h"
 #include "gui/editing/stage1controller.h"
@@ -80,8 +81,10 @@ struct ViewerWindow {
                  startup.InitSession(folder.pictures) && startup.OpenSession();
         if (!opened)
             return;
-        controllers =
-            connectSession(window, startup.userData(), startup.session(), prompts, system);
+        dictionaries = LoadSessionDictionaries(startup.userData().files(),
+                                               startup.session().workFiles(), prompts);
+        controllers = connectSession(window, startup.userData(), startup.session(), *dictionaries,
+                                     prompts, system);
         window.resize(1280, 1000);
         window.show();
         window.mainMenu->AlwaysThumbnail->setChecked(true);
@@ -105,6 +108,7 @@ struct ViewerWindow {
     MainWindow window;
     DialogPrompts prompts;
     Startup startup;
+    std::unique_ptr<Dictionaries> dictionaries;
     SessionControllers controllers;
     bool opened = false;
 };

@@ -1,4 +1,5 @@
 #include "benchfolder.h"
+#include "core/dictionary/userdictionaries.h"
 #include "core/platform/systemfacts.h"
 #include "core/startup/startup.h"
 #include "gui/editing/stage1controller.h"
@@ -53,8 +54,10 @@ WindowPhases retitleInWindow(const QString& folder, const QString& dataFolder) {
         !startup.OpenSession())
         return phases;
     chooseTakenTitles(startup.session().settings().session(), Taken::Apart, kCounterDigits);
-    const SessionControllers controllers =
-        connectSession(window, startup.userData(), startup.session(), prompts, system);
+    const std::unique_ptr<Dictionaries> dictionaries =
+        LoadSessionDictionaries(startup.userData().files(), startup.session().workFiles(), prompts);
+    const SessionControllers controllers = connectSession(
+        window, startup.userData(), startup.session(), *dictionaries, prompts, system);
     window.show();
     controllers.stage1->selection().BulkSelect(BulkSelection::All, false);
     QApplication::processEvents();

@@ -1,6 +1,7 @@
 #include "core/startup/startup.h"
 #include "gui/editing/stage1column.h"
 #include "gui/editing/stage1controller.h"
+#include "gui/editing/stage2column.h"
 #include "gui/editing/titlegridmodel.h"
 #include "gui/retitle/reportview.h"
 #include "gui/retitle/retitlecontroller.h"
@@ -199,7 +200,9 @@ TEST_F(RetitleFlowTest, ErroneousTitlesAreSetApartForCorrectionUntilEscape) {
     });
 
     EXPECT_TRUE(controllers.retitle->correcting());
+    // The first erroneous picture is being edited.
     EXPECT_TRUE(window.isEditing());
+    EXPECT_EQ(controllers.stage1->currentPictureRow(), 1);
     EXPECT_EQ(marks(), ">> > >");
     EXPECT_EQ(gridText(1, TitleGridModel::ErrorCode), "5");
     EXPECT_EQ(gridText(2, TitleGridModel::ErrorCode), "1");
@@ -216,7 +219,7 @@ TEST_F(RetitleFlowTest, ErroneousTitlesAreSetApartForCorrectionUntilEscape) {
     EXPECT_EQ(prompts.statuses().last().text, "Title cannot be empty");
     EXPECT_EQ(prompts.statuses().last().colour, StatusColour::Red);
 
-    QTest::keyClick(&window, Qt::Key_Escape);
+    QTest::keyClick(window.stage2->TitleEd, Qt::Key_Escape);
     EXPECT_FALSE(controllers.retitle->correcting());
     EXPECT_FALSE(window.isEditing());
     EXPECT_EQ(marks(), ">>i >>i >>i");
@@ -227,7 +230,7 @@ TEST_F(RetitleFlowTest, AResumedSelectionCanBeTestedAtOnce) {
     prepare({});
     // The window of the next start over the same session, which opens with pictures selected.
     MainWindow next;
-    connectSession(next, startup.userData(), startup.session(), prompts, system);
+    connectSession(next, startup.userData(), startup.session(), *dictionaries, prompts, system);
     EXPECT_TRUE(next.stage3->BtnTestPreview->isEnabled());
 }
 

@@ -1,3 +1,4 @@
+#include "core/dictionary/userdictionaries.h"
 #include "core/platform/launcher.h"
 #include "core/startup/usersettings.h"
 #include "gui/editing/stage1controller.h"
@@ -9,10 +10,10 @@
 #include "gui/viewing/pictureview.h"
 #include "gui/viewing/picturewindow.h"
 #include "gui/viewing/viewercontroller.h"
-#include "support/sessionstart.h"
 #include "support/fakeprompts.h"
 #include "support/fakesystem.h"
 #include "support/qstringprinter.h"
+#include "support/sessionstart.h"
 #include "support/testfiles.h"
 #include "viewerpictures.h"
 
@@ -72,8 +73,10 @@ protected:
         test::startSession(startup, data, pictures);
         if (HasFatalFailure())
             return;
-        controllers =
-            connectSession(window, startup.userData(), startup.session(), prompts, system);
+        dictionaries = LoadSessionDictionaries(startup.userData().files(),
+                                               startup.session().workFiles(), prompts);
+        controllers = connectSession(window, startup.userData(), startup.session(), *dictionaries,
+                                     prompts, system);
         viewers().services().launcher = &launcher;
         viewers().services().programs.soundDevice = true;
         viewers().services().programs.moviePlayer = QStringLiteral("/usr/bin/vlc");
@@ -106,6 +109,7 @@ protected:
     test::FakeSystem system;
     RecordingLauncher launcher;
     Startup startup{prompts, system};
+    std::unique_ptr<Dictionaries> dictionaries;
     MainWindow window;
     SessionControllers controllers; // owned by the window
 };

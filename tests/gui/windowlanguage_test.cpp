@@ -1,3 +1,4 @@
+#include "core/dictionary/userdictionaries.h"
 #include "core/editing/selectionstrings.h"
 #include "core/retitle/syncextensions.h"
 #include "core/retitle/testpreview.h"
@@ -154,6 +155,7 @@ public:
         EXPECT_TRUE(m_startup.InitApplication(m_data, {1280, 1024, false}, locale));
         EXPECT_TRUE(m_startup.InitSession(m_pictures));
         EXPECT_TRUE(m_startup.OpenSession());
+        m_dictionaries = LoadSessionDictionaries(user().files(), session().workFiles(), prompts);
         translateToolkit(currentLanguage());
     }
     ~Program() {
@@ -163,6 +165,7 @@ public:
 
     UserData& user() { return m_startup.userData(); }
     Session& session() { return m_startup.session(); }
+    Dictionaries& dictionaries() { return *m_dictionaries; }
     const QString& data() const { return m_data; }
     test::FakePrompts prompts;
     test::FakeSystem system;
@@ -172,6 +175,7 @@ private:
     QString m_data;
     QString m_pictures;
     Startup m_startup{prompts, system};
+    std::unique_ptr<Dictionaries> m_dictionaries;
 };
 
 using Texts = std::function<QSet<QString>(Program&)>;
@@ -201,14 +205,16 @@ const WindowCase kWindows[] = {
     {"main window",
      [](Program& program) {
          MainWindow window;
-         connectSession(window, program.user(), program.session(), program.prompts, program.system);
+         connectSession(window, program.user(), program.session(), program.dictionaries(),
+                        program.prompts, program.system);
          return visibleTexts(window);
      }},
     {"picture window",
      [](Program& program) {
          MainWindow window;
-         const SessionControllers controllers = connectSession(
-             window, program.user(), program.session(), program.prompts, program.system);
+         const SessionControllers controllers =
+             connectSession(window, program.user(), program.session(), program.dictionaries(),
+                            program.prompts, program.system);
          controllers.viewers->openPictureWindow(0, QPoint());
          const auto* shown = window.findChild<PictureWindow*>();
          EXPECT_NE(shown, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dictionary/userdictionaries.h"
 #include "core/startup/startup.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/startup/sessionwiring.h"
@@ -27,8 +28,12 @@ protected:
         startSession(startup, data, pictures);
         if (::testing::Test::HasFatalFailure())
             return;
-        controllers =
-            connectSession(window, startup.userData(), startup.session(), prompts, system);
+        dictionaries = LoadSessionDictionaries(startup.userData().files(),
+                                               startup.session().workFiles(), prompts);
+        controllers = connectSession(window, startup.userData(), startup.session(), *dictionaries,
+                                     prompts, system);
+        // The window counts as shown: confirmed texts are learned whole.
+        dictionaries->setMainWindowShown(true);
     }
 
     QTemporaryDir dir;
@@ -37,6 +42,7 @@ protected:
     FakePrompts prompts;
     FakeSystem system;
     Startup startup{prompts, system};
+    std::unique_ptr<Dictionaries> dictionaries;
     MainWindow window;
     SessionControllers controllers; // owned by the window
 };

@@ -99,7 +99,9 @@ public:
     bool markShown() const { return m_markShown; }
     bool complete() const { return m_complete; }
     void setComplete(bool complete) { m_complete = complete; }
+    // The part of the field a completion replaces; length 0 for none (the last word then).
     const TextSelection& anchor() const { return m_anchor; }
+    void setAnchor(TextSelection anchor) { m_anchor = anchor; }
 
     // The row a resumed session was editing, and how; none once editing has started.
     int resumeRow() const { return m_resumeRow; }

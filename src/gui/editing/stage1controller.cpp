@@ -27,6 +27,9 @@ Stage1Controller::Stage1Controller(MainWindow& window, SessionRows& rows,
     m_grid->setTheme(Theme::at(window.themeIndex()));
     window.SetFreeTextButtons(m_selection.selectedCount() > 0);
     connect(m_grid, &TitleGrid::currentRowChanged, this, &Stage1Controller::currentRowChanged);
+    connect(m_grid, &TitleGrid::editRowRequested, this, &Stage1Controller::editRowRequested);
+    connect(m_grid, &TitleGrid::pictureWindowRequested, this,
+            &Stage1Controller::pictureWindowRequested);
     connect(m_panel, &SelectionPanel::stringsHelpRequested, this,
             &Stage1Controller::selectionStringsHelpRequested);
 }
@@ -72,10 +75,6 @@ void Stage1Controller::setCurrentPictureRow(int row) {
 void Stage1Controller::setCorrectionMode(bool on, int errors) {
     m_grid->setCorrectionMode(on);
     m_panel->setCorrectionMode(on, errors);
-}
-
-int Stage1Controller::showFirstSelectedRow() {
-    return m_grid->FindNextCheckedRow(-1, Direction::Next, false, false).row;
 }
 
 } // namespace tessaro

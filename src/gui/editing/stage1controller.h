@@ -30,11 +30,13 @@ public:
     // Correction of erroneous titles: the grid marks the rows to correct and the panel counts
     // the errors.
     void setCorrectionMode(bool on, int errors);
-    // The first selected row from the top, made current; -1 for none.
-    int showFirstSelectedRow();
 
 signals:
     void currentRowChanged(int row);
+    // While free text is edited: a click on a selected picture moves the editing there; a click
+    // in its "Sel" column asks for the picture window.
+    void editRowRequested(int row);
+    void pictureWindowRequested(int row);
     // "&Help" or F1 in the selection strings window.
     void selectionStringsHelpRequested();
 

@@ -45,10 +45,6 @@ RetitleController::RetitleController(MainWindow& window, UserData& user, Session
     MainMenu& menu = *window.mainMenu;
     menu.onTriggered(menu.UniqueFolders, this, [this] { maintainUniqueFolders(); });
     menu.onTriggered(menu.SyncExtensions, this, [this] { maintainSyncExtensions(); });
-    connect(&window, &MainWindow::stopEditRequested, this, [this] {
-        if (m_correcting)
-            ResetSGTitle();
-    });
     connect(&stage1, &Stage1Controller::currentRowChanged, this,
             &RetitleController::showCorrectionStatus);
     // When another message's time is up, the current picture's error comes back.
@@ -154,7 +150,7 @@ void RetitleController::Retitle(const TestPreviewResult& result, const QStringLi
                                                     if (pacer.due())
                                                         m_stage1.setCurrentPictureRow(row);
                                                 },
-                                            .learn = {},
+                                            .learn = m_learn,
                                             .dictionaryChanged = {},
                                             .successSound =
                                                 [this] {
@@ -183,11 +179,12 @@ void RetitleController::DisplayCorrectionGrid() {
     const int errors = tessaro::DisplayCorrectionGrid(m_session.rows(), m_titles);
     m_correcting = true;
     m_stage1.setCorrectionMode(true, errors);
-    // Until free-text editing is there, the erroneous pictures are shown for correction and
-    // Escape leaves.
-    m_window.DisableStage1();
-    m_window.EnableStage2(true);
-    showCorrectionStatus(m_stage1.showFirstSelectedRow());
+    emit correctionStarted();
+}
+
+void RetitleController::endCorrection() {
+    if (m_correcting)
+        ResetSGTitle();
 }
 
 void RetitleController::ResetSGTitle() {
@@ -195,8 +192,7 @@ void RetitleController::ResetSGTitle() {
     clearStatus(m_prompts);
     m_correcting = false;
     m_stage1.setCorrectionMode(false, 0);
-    m_window.DisableStage2();
-    m_window.EnableStage1();
+    m_window.SetFreeTextButtons(m_session.rows().selectedCount() > 0);
 }
 
 // While erroneous titles are corrected, the error of the current picture shows in red.

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 namespace tessaro {
@@ -30,6 +31,10 @@ public:
 
     void BtnTestPreviewClick();
     bool correcting() const { return m_correcting; }
+    // Ends the correction of erroneous titles: every picture of the test is selected again.
+    void endCorrection();
+    // Where the free text of every retitled picture is kept.
+    void setLearner(std::function<void(const QString&)> learn) { m_learn = std::move(learn); }
 
     // The lists of the Retitle menu: the folders that new titles must not repeat names of, and
     // the extensions whose files travel with their picture.
@@ -37,6 +42,8 @@ public:
     void maintainSyncExtensions();
 
 signals:
+    // The erroneous titles of the test are to be edited.
+    void correctionStarted();
     // "Help" or F1 in the Test and Preview window.
     void testPreviewHelpRequested();
     // "Help" or F1 in the extension list.
@@ -67,6 +74,7 @@ private:
     RtitleList m_titles;
     bool m_haveTitles = false;
     bool m_correcting = false;
+    std::function<void(const QString&)> m_learn;
 };
 
 } // namespace tessaro

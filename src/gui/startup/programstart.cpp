@@ -1,5 +1,6 @@
 #include "gui/startup/programstart.h"
 
+#include "core/dictionary/userdictionaries.h"
 #include "core/platform/datalocation.h"
 #include "core/platform/systemfacts.h"
 #include "core/shell/language.h"
@@ -7,6 +8,7 @@
 #include "core/startup/runform6message.h"
 #include "core/startup/startup.h"
 #include "core/startup/titlefilemessages.h"
+#include "gui/editing/stage2controller.h"
 #include "gui/shell/dialogprompts.h"
 #include "gui/shell/guidecontroller.h"
 #include "gui/shell/helpbook.h"
@@ -47,7 +49,7 @@ QString captionFor(const QString& folder) {
 
 // The first tick of the start timer: the window becomes the user's.
 void finishStart(MainWindow& window, Startup& startup, UserPrompts& prompts, GuideController& guide,
-                 const QString& folder) {
+                 Stage2Controller& stage2, const QString& folder) {
     UserSettings& user = startup.userData().settings();
     if (user.record().lastSessionFolder != folder) {
         user.record().lastSessionFolder = folder;
@@ -56,7 +58,9 @@ void finishStart(MainWindow& window, Startup& startup, UserPrompts& prompts, Gui
     }
     window.setWindowTitle(captionFor(folder));
     ShowResumeMessage(startup.session().rows().list(), prompts);
-    guide.showSessionTopic();
+    // A session closed while free text was edited goes on editing where it stopped.
+    if (!stage2.resumeEditing())
+        guide.showSessionTopic();
     QApplication::restoreOverrideCursor();
     window.setEnabled(true);
 }
@@ -130,6 +134,7 @@ int runTessaro(const QString& folderArgument) {
     const bool started =
         startup.InitApplication(dataFolder, screenFactsOf(QApplication::primaryScreen()));
     translateToolkit(currentLanguage());
+
     // Built once the language of the run is known.
     MainWindow window;
     window.setEnabled(false);
@@ -142,6 +147,11 @@ int runTessaro(const QString& folderArgument) {
         folder = openSessionFolder(startup, folderArgument, chooser, failure);
     else
         failure = startup.startupError();
+    // Loaded while the splash shows.
+    std::unique_ptr<Dictionaries> dictionaries;
+    if (!folder.isEmpty())
+        dictionaries = LoadSessionDictionaries(startup.userData().files(),
+                                               startup.session().workFiles(), prompts);
 
     splash.stopAnimation();
     splash.showFullProgress();
@@ -162,21 +172,24 @@ int runTessaro(const QString& folderArgument) {
                      [&prompts](const Theme& theme) { prompts.setTheme(theme); });
     UserData& user = startup.userData();
     const SessionControllers controllers =
-        connectSession(window, user, startup.session(), prompts, system);
+        connectSession(window, user, startup.session(), *dictionaries, prompts, system);
     HelpBook help(prompts, programDataFolder(QStringLiteral("Help")));
     connectHelp(window, controllers, help);
     auto* guide = new GuideController(window, startup.session().settings(), prompts,
                                       programDataFolder(QStringLiteral("Guide")));
     connectOptions(window, user.settings(), prompts, help, openInDesktop);
     connectGuideHelp(guide->guide(), help);
+    controllers.stage2->attachGuide(*guide);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
                      &MainWindow::bringToFront);
     window.showOnScreen();
+    dictionaries->setMainWindowShown(true);
     // Storage management not set up yet: offer its setup.
     if (!user.settings().record().storageSetUp())
         RunForm6Message(ProgramMessage::StorageSetup, user.settings(), prompts);
-    QObject::connect(&window.StartTimer, &QTimer::timeout, &window,
-                     [&] { finishStart(window, startup, prompts, *guide, folder); });
+    QObject::connect(&window.StartTimer, &QTimer::timeout, &window, [&] {
+        finishStart(window, startup, prompts, *guide, *controllers.stage2, folder);
+    });
     window.StartTimer.start();
     return QApplication::exec();
 }

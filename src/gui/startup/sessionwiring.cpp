@@ -1,17 +1,41 @@
 #include "gui/startup/sessionwiring.h"
 
+#include "core/dictionary/dictionaries.h"
+#include "core/dictionary/dictionarymessages.h"
 #include "core/startup/session.h"
 #include "core/startup/userdata.h"
 #include "gui/editing/stage1controller.h"
+#include "gui/editing/stage2controller.h"
 #include "gui/retitle/retitlecontroller.h"
+#include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/titles/stage3controller.h"
 #include "gui/viewing/viewercontroller.h"
 
 namespace tessaro {
+namespace {
+
+constexpr int kCountersPanel = 1;
+
+// The entry counts stay in the status bar; the Dictionary menu empties the active dictionary.
+void connectDictionaries(MainWindow& window, Dictionaries& dictionaries) {
+    const auto showEntries = [&window, &dictionaries] {
+        const DictionaryCounts counts = dictionaries.counts();
+        window.UpdateStatusBar(EntriesText(counts.active, counts.staticCount), kCountersPanel, 0,
+                               StatusColour::Black);
+    };
+    QObject::connect(&dictionaries, &Dictionaries::countsChanged, &window, showEntries);
+    showEntries();
+    MainMenu& menu = *window.mainMenu;
+    menu.onTriggered(menu.ClearActive, &window,
+                     [&dictionaries] { dictionaries.ClearActiveClick(); });
+}
+
+} // namespace
 
 SessionControllers connectSession(MainWindow& window, UserData& user, Session& session,
-                                  UserPrompts& prompts, const SystemFacts& system) {
+                                  Dictionaries& dictionaries, UserPrompts& prompts,
+                                  const SystemFacts& system) {
     window.setUserSettings(user.settings());
     SessionRows& rows = session.rows();
     auto* stage1 =
@@ -23,10 +47,25 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
     QObject::connect(&rows, &SessionRows::selectedCountChanged, stage3,
                      [stage3](int count) { stage3->setPicturesSelected(count > 0); });
     auto* retitle = new RetitleController(window, user, session, *stage1, *stage3, prompts, system);
+    retitle->setLearner(
+        [&dictionaries](const QString& freeText) { dictionaries.LearnRetitledText(freeText); });
     QObject::connect(&session, &Session::busyChanged, &window, &MainWindow::setBusy);
     auto* viewers = new ViewerController(window, session, *stage1, user.settings(), prompts,
                                          user.files().googleLensHtml);
-    return {stage1, stage3, retitle, viewers};
+    auto* stage2 = new Stage2Controller({.window = window,
+                                         .session = session,
+                                         .stage1 = *stage1,
+                                         .stage3 = *stage3,
+                                         .viewers = *viewers,
+                                         .dictionaries = dictionaries,
+                                         .settings = user.settings(),
+                                         .prompts = prompts});
+    QObject::connect(retitle, &RetitleController::correctionStarted, stage2,
+                     &Stage2Controller::startCorrection);
+    QObject::connect(stage2, &Stage2Controller::correctionEnded, retitle,
+                     &RetitleController::endCorrection);
+    connectDictionaries(window, dictionaries);
+    return {stage1, stage2, stage3, retitle, viewers};
 }
 
 } // namespace tessaro

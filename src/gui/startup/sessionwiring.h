@@ -2,10 +2,12 @@
 
 namespace tessaro {
 
+class Dictionaries;
 class MainWindow;
 class RetitleController;
 class Session;
 class Stage1Controller;
+class Stage2Controller;
 class Stage3Controller;
 class SystemFacts;
 class UserData;
@@ -15,16 +17,18 @@ class ViewerController;
 // The controllers of an open session; the main window owns them.
 struct SessionControllers {
     Stage1Controller* stage1 = nullptr;
+    Stage2Controller* stage2 = nullptr;
     Stage3Controller* stage3 = nullptr;
     RetitleController* retitle = nullptr;
     ViewerController* viewers = nullptr;
 };
 
 // Puts an open session into the main window: the user's settings, Stage 1 with the title grid,
-// Stage 3 with the Exif tags, Test and Preview with the retitle run, the
-// pictures of the current row, and the busy state that
-// holds the window back while a long operation runs. The program and its tests wire through it.
+// Stage 2 with the free-text editing and the dictionaries, Stage 3 with the Exif tags, Test and
+// Preview with the retitle run, the pictures of the current row, and the busy state that holds
+// the window back while a long operation runs. The program and its tests wire through it.
 SessionControllers connectSession(MainWindow& window, UserData& user, Session& session,
-                                  UserPrompts& prompts, const SystemFacts& system);
+                                  Dictionaries& dictionaries, UserPrompts& prompts,
+                                  const SystemFacts& system);
 
 } // namespace tessaro

@@ -1,0 +1,190 @@
+#include "core/dictionary/dicrecords.h"
+#include "core/dictionary/userdictionaries.h"
+#include "core/io/recordfile.h"
+#include "gui/dictionary/contextpanel.h"
+#include "gui/dictionary/dictionarylines.h"
+#include "gui/editing/stage1column.h"
+#include "gui/editing/stage1controller.h"
+#include "gui/editing/stage2column.h"
+#include "gui/editing/stage2controller.h"
+#include "support/qstringprinter.h"
+#include "support/windowsession.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+using namespace tessaro;
+
+namespace {
+
+const QColor kActiveBlue(Qt::blue);
+
+// Four selected pictures in the main window and a static dictionary that knows two titles. Loaded
+// as the program starts, the static dictionary holds their words but not the whole titles.
+class FreeTextEditingTest : public ::testing::Test, protected test::WindowSession {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(data));
+        QList<QByteArray> records;
+        for (const char* title : {"Beach house", "Bell tower"})
+            records.append(
+                DicTitleFileRec{.title = title, .version = "4.0.0.0", .source = "F"}.encode());
+        ASSERT_TRUE(RecordFile(data + "/LoadedDic.dat", DicTitleFileRec::kSize).rewrite(records));
+        openSession({"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"});
+        if (HasFatalFailure())
+            return;
+        controllers.stage1->selection().BulkSelect(BulkSelection::All, false);
+        window.resize(1280, 1000);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    Stage2Column& stage2() { return *window.stage2; }
+    QLineEdit& field() { return *stage2().TitleEd; }
+    DictionaryLines& completions() { return *stage2().StringsRE; }
+    const PictureRow& row(int r) { return startup.session().rows().row(r); }
+    void type(const QString& text) { QTest::keyClicks(&field(), text); }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&field(), k, modifiers);
+    }
+    QStringList lines() {
+        QStringList result;
+        for (int line = 0; line < completions().lineCount(); ++line)
+            result.append(completions().lineText(line));
+        return result;
+    }
+    QColor lineColour(int line) {
+        QTextCursor cursor(completions().document()->findBlockByNumber(line));
+        cursor.movePosition(QTextCursor::NextCharacter);
+        return cursor.charFormat().foreground().color();
+    }
+    FreeTextEditor& editor() { return controllers.stage2->editor(); }
+};
+
+} // namespace
+
+TEST_F(FreeTextEditingTest, TypingCompletesFromBothDictionariesAndEnterConfirmsAndAdvances) {
+    window.stage1->BtnEditAll->click();
+    ASSERT_TRUE(window.isEditing());
+    EXPECT_EQ(controllers.stage1->currentPictureRow(), 0);
+    EXPECT_TRUE(field().hasFocus());
+    EXPECT_EQ(stage2().BtnEnter->text(), QString("Same"));
+
+    type("be");
+    EXPECT_EQ(lines(), QStringList({"Beach", "Bell"}));
+    EXPECT_EQ(lineColour(0), QColor(Qt::black));
+    EXPECT_EQ(stage2().BtnEnter->text(), QString("Add"));
+    // The user's first letter stays; the word is complete now, so Enter goes on.
+    key(Qt::Key_Return);
+    EXPECT_EQ(field().text(), QString("beach"));
+    EXPECT_EQ(stage2().BtnEnter->text(), QString("Next"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(row(0).freeText, QString("beach"));
+    EXPECT_EQ(controllers.stage1->currentPictureRow(), 1);
+    EXPECT_EQ(stage2().PBEdit->value(), 2);
+    EXPECT_EQ(field().text(), QString());
+
+    // What was confirmed is offered first, in blue, and only once.
+    type("bea");
+    EXPECT_EQ(lines(), QStringList({"beach"}));
+    EXPECT_EQ(lineColour(0), kActiveBlue);
+    type(" h");
+    EXPECT_EQ(lines(), QStringList({"house"}));
+    EXPECT_EQ(lineColour(0), QColor(Qt::black));
+    field().setText("bea");
+    key(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(field().text(), QString("beach"));
+
+    key(Qt::Key_Up);
+    EXPECT_EQ(controllers.stage1->currentPictureRow(), 0);
+    EXPECT_EQ(field().text(), QString("beach"));
+    EXPECT_EQ(row(1).freeText, QString());
+    key(Qt::Key_Up);
+    ASSERT_FALSE(prompts.statuses().isEmpty());
+    EXPECT_EQ(prompts.statuses().last().text, QString("No previous selected picture available"));
+}
+
+TEST_F(FreeTextEditingTest, EmptyEnterCopiesThePreviousFreeTextAndTheLastPictureEndsEditing) {
+    window.stage1->BtnEditAll->click();
+    type("harbour");
+    key(Qt::Key_Return);
+    key(Qt::Key_Return); // "Same"
+    EXPECT_EQ(field().text(), QString("harbour"));
+    key(Qt::Key_Return);
+    stage2().BtnDelete->click();
+    EXPECT_EQ(field().text(), QString("[Marked for deletion]"));
+    EXPECT_EQ(stage2().BtnDelete->text(), QString("&Keep"));
+    type("x");
+    EXPECT_EQ(field().text(), QString("[Marked for deletion]"));
+    stage2().BtnEnter->click();
+    EXPECT_TRUE(row(2).markedForDeletion);
+    type("quay");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(window.isEditing());
+    EXPECT_TRUE(window.stage1->BtnEditAll->isEnabled());
+    EXPECT_EQ(row(0).freeText, QString("harbour"));
+    EXPECT_EQ(row(1).freeText, QString("harbour"));
+    EXPECT_EQ(row(3).freeText, QString("quay"));
+}
+
+TEST_F(FreeTextEditingTest, ContextSearchShowsTitlesHoldingTheWord) {
+    startup.session().rows().update(3, [](PictureRow& r) { r.freeText = "Old beach walk"; });
+    window.stage1->BtnEditAll->click();
+    type("walk");
+    key(Qt::Key_F4);
+    ContextPanel& panel = *stage2().PnlHist;
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.REHist->lineText(0), QString("Old beach walk"));
+    QTest::keyClick(panel.REHist, Qt::Key_Return);
+    EXPECT_EQ(field().text(), QString("Old beach walk"));
+    EXPECT_FALSE(panel.isVisible());
+
+    field().clear();
+    type("zzz");
+    key(Qt::Key_F4);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(prompts.statuses().last().text, QString("No hits in Context dictionary"));
+}
+
+TEST_F(FreeTextEditingTest, KeysOfTheField) {
+    window.stage1->BtnEditAll->click();
+    type("one two");
+    key(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(field().text(), QString("two one"));
+    EXPECT_EQ(field().cursorPosition(), 0);
+    key(Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(field().text(), QString("Two one"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field().text(), QString("two one"));
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(field().text(), QString("Two one"));
+    field().setText("sea:view");
+    EXPECT_EQ(field().text(), QString("seaview"));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window.isEditing());
+    EXPECT_EQ(row(0).freeText, QString());
+}
+
+TEST_F(FreeTextEditingTest, ASessionClosedMidEditResumesAtTheRowBeingEdited) {
+    window.stage1->BtnEditAll->click();
+    type("beach");
+    key(Qt::Key_Return);
+    key(Qt::Key_Return); // the previous picture's text
+    key(Qt::Key_Return);
+
+    Startup next(prompts, system);
+    test::startSession(next, data, pictures);
+    const auto nextDictionaries =
+        LoadSessionDictionaries(next.userData().files(), next.session().workFiles(), prompts);
+    MainWindow nextWindow;
+    const SessionControllers resumed = connectSession(nextWindow, next.userData(), next.session(),
+                                                      *nextDictionaries, prompts, system);
+    ASSERT_TRUE(resumed.stage2->resumeEditing());
+    EXPECT_TRUE(nextWindow.isEditing());
+    EXPECT_EQ(resumed.stage1->currentPictureRow(), 2);
+    EXPECT_EQ(nextWindow.stage2->TitleEd->text(), QString());
+}
