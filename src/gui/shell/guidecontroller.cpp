@@ -67,9 +67,11 @@ void GuideController::storeTopic(int n) {
         m_prompts.ask(PromptKind::Error, m_settings.errorString(), PromptButton::Ok);
 }
 
-void GuideController::guideVisibilityChanged(bool) {
+void GuideController::guideVisibilityChanged(bool visible) {
     DoHintIMPRGuide();
     m_window.UpdateStatusBar(QString(), 1, 0, StatusColour::Black);
+    if (!visible)
+        emit hidden();
 }
 
 bool GuideController::eventFilter(QObject* watched, QEvent* event) {

@@ -33,6 +33,10 @@ public:
     // The guide button's hint and the Help menu item's caption, by whether the guide is shown.
     void DoHintIMPRGuide();
 
+signals:
+    // The guide went out of sight: the status bar's counters come back.
+    void hidden();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -180,6 +180,8 @@ int runTessaro(const QString& folderArgument) {
     connectOptions(window, user.settings(), prompts, help, openInDesktop);
     connectGuideHelp(guide->guide(), help);
     controllers.stage2->attachGuide(*guide);
+    QObject::connect(guide, &GuideController::hidden, &window,
+                     [&] { ShowEntries(window, *dictionaries); });
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
                      &MainWindow::bringToFront);
     window.showOnScreen();

@@ -19,11 +19,7 @@ constexpr int kCountersPanel = 1;
 
 // The entry counts stay in the status bar; the Dictionary menu empties the active dictionary.
 void connectDictionaries(MainWindow& window, Dictionaries& dictionaries) {
-    const auto showEntries = [&window, &dictionaries] {
-        const DictionaryCounts counts = dictionaries.counts();
-        window.UpdateStatusBar(EntriesText(counts.active, counts.staticCount), kCountersPanel, 0,
-                               StatusColour::Black);
-    };
+    const auto showEntries = [&window, &dictionaries] { ShowEntries(window, dictionaries); };
     QObject::connect(&dictionaries, &Dictionaries::countsChanged, &window, showEntries);
     showEntries();
     MainMenu& menu = *window.mainMenu;
@@ -32,6 +28,12 @@ void connectDictionaries(MainWindow& window, Dictionaries& dictionaries) {
 }
 
 } // namespace
+
+void ShowEntries(MainWindow& window, const Dictionaries& dictionaries) {
+    const DictionaryCounts counts = dictionaries.counts();
+    window.UpdateStatusBar(EntriesText(counts.active, counts.staticCount), kCountersPanel, 0,
+                           StatusColour::Black);
+}
 
 SessionControllers connectSession(MainWindow& window, UserData& user, Session& session,
                                   Dictionaries& dictionaries, UserPrompts& prompts,

@@ -14,6 +14,9 @@ class UserData;
 class UserPrompts;
 class ViewerController;
 
+// ShowEntries: the entry counts of the dictionaries in the status bar.
+void ShowEntries(MainWindow& window, const Dictionaries& dictionaries);
+
 // The controllers of an open session; the main window owns them.
 struct SessionControllers {
     Stage1Controller* stage1 = nullptr;
