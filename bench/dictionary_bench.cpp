@@ -3,11 +3,10 @@
 #include "core/dictionary/dictionaries.h"
 #include "core/io/recordfile.h"
 #include "phasemeter.h"
+#include "titlemaker.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <random>
 
 using namespace tessaro;
 
@@ -17,43 +16,12 @@ constexpr int kStaticTitles = 100000;
 constexpr int kActiveEntries = 10000;
 constexpr int kMaximumResults = 500;
 
-// Made-up titles of two to five words, the same on every run.
-class TitleMaker {
-public:
-    QString next() {
-        QStringList words;
-        for (int n = pick(2, 5); n > 0; --n)
-            words.append(word());
-        return words.join(u' ');
-    }
-
-private:
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-
-    QString word() {
-        static const char* const syllables[] = {"sa", "te", "ri", "lo",  "mun", "ka", "bel", "str",
-                                                "ae", "no", "vi", "grä", "do",  "é",  "qu",  "zen"};
-        QString text;
-        for (int n = pick(1, 4); n > 0; --n)
-            text += QString::fromUtf8(syllables[pick(0, 15)]);
-        if (pick(0, 3) == 0)
-            text[0] = text[0].toUpper();
-        return text;
-    }
-
-    std::mt19937 m_random{4};
-};
-
 // The per-user data folder with a static word dictionary of kStaticTitles titles and a session
 // folder with empty active files.
 class DictionaryData {
 public:
     DictionaryData() {
-        TitleMaker titles;
-        QList<QByteArray> records;
-        for (int i = 0; i < kStaticTitles; ++i)
-            records.append(DicTitleFileRec{":", titles.next(), "4.0.0.0", "F"}.encode());
-        RecordFile(loadedDic(), DicTitleFileRec::kSize).rewrite(records);
+        bench::writeWordDictionary(loadedDic(), kStaticTitles);
         for (const QString& path : {contextDic(), activeDic(), activeContextDic()})
             RecordFile(path, DicTitleFileRec::kSize).create();
     }
@@ -114,7 +82,7 @@ void LookUpShortPrefix(benchmark::State& state) {
 void LearnConfirmedText(benchmark::State& state) {
     DictionaryData data;
     const auto dictionaries = data.load();
-    TitleMaker titles;
+    bench::TitleMaker titles;
     while (dictionaries->counts().active < kActiveEntries)
         dictionaries->LearnConfirmedText(titles.next());
     int learned = 0;
