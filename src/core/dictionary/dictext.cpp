@@ -56,7 +56,7 @@ private:
     std::array<bool, kSize> m_keptAtEnd{};
 };
 
-bool keptAtStaticEnd(CodePoint last) {
+bool endKept(CodePoint last) {
     const QChar ch(char16_t(last.value));
     return last.size == 1 && LatinRules::covers(ch) ? LatinRules::table().keptAtEnd(ch)
                                                     : keptAtStaticEnd(last.value);
@@ -65,7 +65,7 @@ bool keptAtStaticEnd(CodePoint last) {
 QStringView withoutStaticTail(QStringView text) {
     while (!text.isEmpty()) {
         const CodePoint last = lastCodePoint(text);
-        if (keptAtStaticEnd(last))
+        if (endKept(last))
             break;
         text.chop(last.size);
     }
