@@ -1,11 +1,27 @@
 #include "core/dictionary/duplicatetable.h"
 
-#include <QHashFunctions>
-
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace tessaro {
+namespace {
+
+// A quick multiplicative hash of the code units, four at a time, its high half folded into the
+// low bits that pick a slot. Texts here are short, so this beats a general-purpose hash.
+quint32 hashOf(QStringView text) {
+    constexpr quint64 kFactor = 0x9E3779B97F4A7C15;
+    quint64 hash = quint64(text.size()) * kFactor;
+    const char16_t* at = text.utf16();
+    for (qsizetype left = text.size(); left > 0; left -= 4, at += 4) {
+        quint64 part = 0;
+        std::memcpy(&part, at, sizeof(char16_t) * std::min<qsizetype>(left, 4));
+        hash = (hash ^ part) * kFactor;
+    }
+    return quint32(hash ^ (hash >> 32));
+}
+
+} // namespace
 
 void DuplicateTable::clear(qsizetype capacity) {
     m_size = 0;
@@ -15,7 +31,7 @@ void DuplicateTable::clear(qsizetype capacity) {
 }
 
 DuplicateTable::Place DuplicateTable::find(QStringView text) const {
-    const auto hash = quint32(qHash(text));
+    const quint32 hash = hashOf(text);
     qsizetype at = hash & m_mask;
     for (; m_slots[at].text; at = (at + 1) & m_mask) {
         const Slot& slot = m_slots[at];
