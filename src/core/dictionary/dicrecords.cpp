@@ -1,6 +1,7 @@
 #include "core/dictionary/dicrecords.h"
 
 #include "core/dictionary/dictext.h"
+#include "core/io/fields.h"
 #include "core/io/fieldtext.h"
 #include "core/io/recordlayout.h"
 
@@ -11,13 +12,13 @@ using TitleLayout = RecordLayout<DicTitleFileRec>;
 using T = DicTitleFileRec;
 
 const TitleLayout& titleLayout() {
-    static const TitleLayout table(T::kSize,
-                                   {
-                                       {0, TitleLayout::Text{&T::marker, 1}},
-                                       {2, TitleLayout::Text{&T::title, T::kTitleCapacity}},
-                                       {258, TitleLayout::Text{&T::version, T::kVersionCapacity}},
-                                       {269, TitleLayout::Text{&T::source, 1}},
-                                   });
+    static const TitleLayout table(
+        T::kSize, {
+                      {0, TitleLayout::Text{&T::marker, 1}},
+                      {T::kTitleOffset, TitleLayout::Text{&T::title, T::kTitleCapacity}},
+                      {T::kVersionOffset, TitleLayout::Text{&T::version, T::kVersionCapacity}},
+                      {T::kSourceOffset, TitleLayout::Text{&T::source, 1}},
+                  });
     return table;
 }
 
@@ -49,6 +50,14 @@ QByteArray DicTitleFileRec::encode() const {
 
 DicTitleFileRec DicTitleFileRec::decode(QByteArrayView bytes) {
     return titleLayout().decode(bytes);
+}
+
+DicTitleFileRec DicTitleFileRec::decodeLearned(QByteArrayView bytes) {
+    const RecordReader reader(bytes);
+    DicTitleFileRec rec;
+    rec.title = reader.string(kTitleOffset, kTitleCapacity);
+    rec.source = reader.string(kSourceOffset, 1);
+    return rec;
 }
 
 DicTitleFileRec PicTitleRecOld::converted(const QString& version) const {

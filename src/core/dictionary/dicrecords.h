@@ -18,8 +18,11 @@ inline const QString Converted = QStringLiteral("A");
 // The reserved fields are written as zero and skipped when read.
 struct DicTitleFileRec {
     static constexpr int kSize = 552;
+    static constexpr int kTitleOffset = 2;
     static constexpr int kTitleCapacity = 255;
+    static constexpr int kVersionOffset = 258;
     static constexpr int kVersionCapacity = 10;
+    static constexpr int kSourceOffset = 269;
 
     QString marker = QStringLiteral(":");
     QString title;
@@ -28,6 +31,9 @@ struct DicTitleFileRec {
 
     QByteArray encode() const;
     static DicTitleFileRec decode(QByteArrayView bytes);
+    // The title and the source only, all that learning a record takes; the marker and version
+    // keep their defaults.
+    static DicTitleFileRec decodeLearned(QByteArrayView bytes);
 
     bool operator==(const DicTitleFileRec&) const = default;
 };

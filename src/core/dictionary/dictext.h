@@ -30,7 +30,7 @@ void ForEachTitleEntry(const QString& title, QStringView source, bool wholeTitle
         spaced.replace(u'-', u' ').replace(u'_', u' ');
     QStringView rest = spaced;
     while (!rest.isEmpty()) {
-        const qsizetype blank = rest.indexOf(u' ');
+        const qsizetype blank = rest.indexOf(QChar(u' '));
         const QStringView word = blank < 0 ? rest : rest.left(blank);
         qsizetype next = blank < 0 ? rest.size() : blank;
         while (next < rest.size() && rest[next] == u' ')
@@ -51,7 +51,7 @@ QString BuildingTitle(QStringView title, QStringView source);
 
 // The text an entry keeps: nothing for a one-character text; in the static dictionary the text
 // without its trailing characters that are no letter, digit or "."; in the active dictionary the
-// text without its leading and trailing punctuation.
-QString EntryText(QStringView text, DicNumber dictionary);
+// text without its leading and trailing punctuation. A view into the text.
+QStringView EntryText(QStringView text, DicNumber dictionary);
 
 } // namespace tessaro

@@ -194,7 +194,7 @@ bool Dictionaries::loadStaticWords() {
         return false;
     }
     const bool read = file.readEach([this](QByteArrayView bytes) {
-        const DicTitleFileRec record = DicTitleFileRec::decode(bytes);
+        const DicTitleFileRec record = DicTitleFileRec::decodeLearned(bytes);
         ExamineTitle(record.title, DicNumber::Static, record.source);
     });
     if (!read)

@@ -11,10 +11,13 @@ int LetterIndex::bucketOf(QStringView low) {
     return kBuckets - 1;
 }
 
-quint64 LetterIndex::packedHead(QStringView text) {
-    quint64 head = 0;
-    for (qsizetype i = 0; i < 4; ++i)
-        head = (head << 16) | (i < text.size() ? text[i].unicode() : 0);
+LetterIndex::Head LetterIndex::packedHead(QStringView text) {
+    Head head{};
+    qsizetype at = 0;
+    for (quint64& part : head) {
+        for (int i = 0; i < 4; ++i, ++at)
+            part = (part << 16) | (at < text.size() ? text[at].unicode() : 0);
+    }
     return head;
 }
 

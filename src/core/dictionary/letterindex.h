@@ -41,30 +41,32 @@ public:
     const QList<int>& bucket(int bucket) const { return m_buckets[bucket]; }
 
 private:
-    // Sorts the numbers from `from` on, by their texts held side by side with them. Most
-    // comparisons are settled by the first four code units packed into one number.
+    // Sorts the numbers from `from` on. Most comparisons are settled by the first twelve code
+    // units packed into three numbers held side by side with the entry numbers; only texts that
+    // agree that far are compared whole.
     template <typename LowText>
     static void sortTail(QList<int>& numbers, qsizetype from, LowText low) {
         struct Keyed {
-            quint64 head;
-            QStringView text;
+            Head head;
             int entry;
         };
         std::vector<Keyed> keyed;
         keyed.reserve(numbers.size() - from);
-        for (qsizetype i = from; i < numbers.size(); ++i) {
-            const QStringView text = low(numbers[i]);
-            keyed.push_back({packedHead(text), text, numbers[i]});
-        }
-        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
-            return x.head != y.head ? x.head < y.head : x.text < y.text;
+        for (qsizetype i = from; i < numbers.size(); ++i)
+            keyed.push_back({packedHead(low(numbers[i])), numbers[i]});
+        std::stable_sort(keyed.begin(), keyed.end(), [&low](const Keyed& x, const Keyed& y) {
+            if (const auto order = x.head <=> y.head; order != 0)
+                return order < 0;
+            return low(x.entry) < low(y.entry);
         });
         for (qsizetype i = from; i < numbers.size(); ++i)
             numbers[i] = keyed[i - from].entry;
     }
 
-    // The first four code units, a shorter text padded with zeros: ordered as the texts are.
-    static quint64 packedHead(QStringView text);
+    // The first code units of a text, four to a number, a shorter text padded with zeros: ordered
+    // as the texts are, up to ties.
+    using Head = std::array<quint64, 3>;
+    static Head packedHead(QStringView text);
 
     std::array<QList<int>, kBuckets> m_buckets;
     std::array<qsizetype, kBuckets> m_sorted{}; // length of each bucket's sorted front

@@ -19,25 +19,25 @@ void WordDictionary::clear() {
     const qsizetype capacity = m_number == DicNumber::Static ? kStaticCapacity : kActiveCapacity;
     m_entries.clear();
     m_entries.reserve(capacity);
-    m_duplicates.clear();
-    m_duplicates.reserve(capacity);
+    m_duplicates.clear(capacity);
     m_index.clear();
     m_count = 0;
     m_firstUnindexed = 0;
 }
 
 bool WordDictionary::AddToDictionary(QStringView text) {
-    const QString kept = EntryText(text, m_number);
+    const QStringView kept = EntryText(text, m_number);
     if (kept.isEmpty())
         return false;
-    const qsizetype known = m_duplicates.size();
-    m_duplicates.insert(kept);
-    if (m_duplicates.size() == known)
-        return false; // a duplicate
+    const DuplicateTable::Place place = m_duplicates.find(kept);
+    if (place.found)
+        return false;
 
     QString low = DicLow(kept);
     // An entry that is already lower-case and plain shares its text with its folded form.
-    m_entries.append({kept, low == kept ? kept : std::move(low)});
+    QString title = low == kept ? low : kept.toString();
+    m_duplicates.add(place, title);
+    m_entries.append({std::move(title), std::move(low)});
     ++m_count;
     return true;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/dictionary/dictext.h"
+#include "core/dictionary/duplicatetable.h"
 #include "core/dictionary/letterindex.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 
 namespace tessaro {
@@ -67,7 +67,7 @@ public:
 private:
     DicNumber m_number;
     QList<DicTitleRec> m_entries;
-    QSet<QString> m_duplicates;
+    DuplicateTable m_duplicates;
     LetterIndex m_index;
     int m_count = 0;
     int m_firstUnindexed = 0;

@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace tessaro::fieldtext {
 namespace {
 
@@ -14,6 +16,9 @@ bool isContinuationByte(char b) {
 } // namespace
 
 QString decode(QByteArrayView bytes) {
+    // Plain ASCII reads the same in both encodings and needs no checking.
+    if (std::ranges::all_of(bytes, [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+        return QString::fromLatin1(bytes);
     // Every byte counts: a leading byte-order mark is text like any other.
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);

@@ -32,7 +32,11 @@ bool IsPunctuation(QChar ch) {
 }
 
 QString TrimPunctuation(QStringView text) {
-    return dropWhile(chopWhile(text, IsPunctuation), IsPunctuation).toString();
+    return PunctuationTrimmed(text).toString();
+}
+
+QStringView PunctuationTrimmed(QStringView text) {
+    return dropWhile(chopWhile(text, IsPunctuation), IsPunctuation);
 }
 
 QString DeleteCharAt(QStringView text, int position) {

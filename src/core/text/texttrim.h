@@ -29,6 +29,8 @@ QString StripLeadingDots(QStringView text);
 // True for ".", ",", ";", ":" and the blank.
 bool IsPunctuation(QChar ch);
 QString TrimPunctuation(QStringView text);
+// The part of the text that TrimPunctuation keeps.
+QStringView PunctuationTrimmed(QStringView text);
 
 // The text without character `position` (1-based); unchanged for a position outside the text.
 QString DeleteCharAt(QStringView text, int position);
