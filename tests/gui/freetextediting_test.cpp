@@ -7,6 +7,7 @@
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2column.h"
 #include "gui/editing/stage2controller.h"
+#include "gui/viewing/picturewindow.h"
 #include "support/qstringprinter.h"
 #include "support/windowsession.h"
 
@@ -148,6 +149,20 @@ TEST_F(FreeTextEditingTest, ContextSearchShowsTitlesHoldingTheWord) {
     key(Qt::Key_F4);
     EXPECT_FALSE(panel.isVisible());
     EXPECT_EQ(prompts.statuses().last().text, QString("No hits in Context dictionary"));
+}
+
+TEST_F(FreeTextEditingTest, ClicksInTheGridMoveTheEditingOrShowThePicture) {
+    window.stage1->BtnEditAll->click();
+    type("unconfirmed");
+    emit controllers.stage1->editRowRequested(2);
+    EXPECT_EQ(controllers.stage1->currentPictureRow(), 2);
+    EXPECT_EQ(field().text(), QString());
+    EXPECT_EQ(row(0).freeText, QString());
+    emit controllers.stage1->pictureWindowRequested(3);
+    const auto* shown = window.findChild<PictureWindow*>();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(editor().editRow(), 2);
 }
 
 TEST_F(FreeTextEditingTest, KeysOfTheField) {
