@@ -103,8 +103,13 @@ protected:
     }
     // F1 in the window the user works in.
     static void pressF1(QWidget& shown) {
-        shown.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        // The main window's own activation may still arrive after the window opened: ask again
+        // until the window stays the active one.
+        EXPECT_TRUE(QTest::qWaitFor([&shown] {
+            shown.activateWindow();
+            QApplication::processEvents();
+            return QApplication::activeWindow() == &shown;
+        }));
         QTest::keyClick(shown.focusWidget() ? shown.focusWidget() : &shown, Qt::Key_F1);
     }
 
