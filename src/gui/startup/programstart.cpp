@@ -167,7 +167,7 @@ int runTessaro(const QString& folderArgument) {
     connectHelp(window, controllers, help);
     auto* guide = new GuideController(window, startup.session().settings(), prompts,
                                       programDataFolder(QStringLiteral("Guide")));
-    connectOptions(window, user.settings(), prompts, help, openInDesktop);
+    connectOptions(window, user.settings(), user.viewing(), prompts, help, openInDesktop);
     connectGuideHelp(guide->guide(), help);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
                      &MainWindow::bringToFront);

@@ -24,8 +24,7 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
                      [stage3](int count) { stage3->setPicturesSelected(count > 0); });
     auto* retitle = new RetitleController(window, user, session, *stage1, *stage3, prompts, system);
     QObject::connect(&session, &Session::busyChanged, &window, &MainWindow::setBusy);
-    auto* viewers = new ViewerController(window, session, *stage1, user.settings(), prompts,
-                                         user.files().googleLensHtml);
+    auto* viewers = new ViewerController(window, session, *stage1, user, prompts);
     return {stage1, stage3, retitle, viewers};
 }
 
