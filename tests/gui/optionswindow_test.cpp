@@ -220,7 +220,8 @@ TEST_F(OptionsWindowTest, TheMapServiceTakesOnlyWebAddressesAndOkStoresIt) {
     for (const Case& c : cases) {
         beeps = 0;
         field->setFocus();
-        field->clear();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, QLatin1String(c.typed));
         window->BtnOK->setFocus();
         EXPECT_EQ(field->text(), QLatin1String(c.shown)) << c.typed;

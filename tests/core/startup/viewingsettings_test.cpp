@@ -58,7 +58,8 @@ TEST_F(ViewingSettingsTest, AnUnusableStoredAddressReadsAsTheDefault) {
 }
 
 TEST_F(ViewingSettingsTest, AFileThatCannotBeWrittenKeepsTheServiceInUse) {
-    ViewingSettings settings(dir.filePath("missing/folder/Viewing.ini"));
+    test::writeBytes(dir.filePath("plain"), "a file where a folder would be");
+    ViewingSettings settings(dir.filePath("plain/Viewing.ini"));
     EXPECT_FALSE(settings.setMapService(QStringLiteral("https://maps.example.org")));
     EXPECT_EQ(settings.mapService(), kDefault);
 }
