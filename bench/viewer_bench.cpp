@@ -12,10 +12,12 @@
 #include "gui/viewing/pictureview.h"
 #include "gui/viewing/viewercontroller.h"
 #include "phasemeter.h"
+#include "support/metafiles.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QRandomGenerator>
@@ -226,6 +228,44 @@ void Decode(benchmark::State& state) {
     state.counters["peak_rss_MB"] = meter.stop().peakMB;
 }
 
+// A busy metafile: 2,000 filled rectangles over 1000 x 750 units.
+QByteArray busyMetafile(bool enhanced) {
+    QList<test::FilledRect> rects;
+    QRandomGenerator random(5);
+    for (int i = 0; i < 2000; ++i)
+        rects.append({QRect(random.bounded(900), random.bounded(650), 1 + random.bounded(100),
+                            1 + random.bounded(100)),
+                      random.generate() & 0xFFFFFF});
+    return enhanced ? test::emfDrawing({1000, 750}, rects) : test::wmfDrawing({1000, 750}, rects);
+}
+
+// A WMF (range 0) or an EMF (range 1) converted and drawn at the thumbnail's size.
+void DecodeMetafile(benchmark::State& state) {
+    const bool enhanced = state.range(0);
+    state.SetLabel(enhanced ? "EMF, 2000 rectangles" : "WMF, 2000 rectangles");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(enhanced ? "busy.emf" : "busy.wmf");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(busyMetafile(enhanced)) < 0) {
+        state.SkipWithError("the metafile was not written");
+        return;
+    }
+    file.close();
+    PictureLoader loader;
+    PhaseMeter meter;
+    meter.start();
+    for (auto _ : state) {
+        const QImage image =
+            loader.LoadPicture(path, QStringLiteral("form1impic"), QSize(330, 180)).image;
+        if (image.isNull()) {
+            state.SkipWithError("the metafile was not drawn");
+            break;
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["peak_rss_MB"] = meter.stop().peakMB;
+}
+
 BENCHMARK(RowToThumbnail)
     ->Arg(1)
     ->Arg(0)
@@ -234,6 +274,7 @@ BENCHMARK(RowToThumbnail)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowImage)->Arg(1)->Arg(0)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(HoldArrowKey)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeMetafile)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(Decode)->Args({1, 1})->Args({1, 0})->Args({0, 1})->Args({0, 0})->Iterations(10)->Unit(
     benchmark::kMillisecond);
 

@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins qt6-svg-dev
+  libwmf-dev libemf2svg-dev
   qt6-translations-l10n
   libexiv2-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

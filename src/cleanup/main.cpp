@@ -18,6 +18,7 @@ constexpr std::array dataFiles{
     "LoadedDic.dat",      "ContextDic.dat",     "PicPrefix.dat",    "PicSuffix.dat",
     "TessOverallSet.dat", "TessSessionSet.dat", "FolderUnique.dat", "SyncExt.dat",
     "MainFolder.dat",     "Subjects.dat",       "PSMSet.dat",       "ExifEl.dat",
+    "Viewing.ini",
 };
 
 constexpr std::array dataSubFolders{"Logs", "Guide", "OnLine", "Private"};

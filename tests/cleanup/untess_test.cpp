@@ -77,9 +77,10 @@ const QStringList dataFileNames{
     "LoadedDic.dat",      "ContextDic.dat",     "PicPrefix.dat",    "PicSuffix.dat",
     "TessOverallSet.dat", "TessSessionSet.dat", "FolderUnique.dat", "SyncExt.dat",
     "MainFolder.dat",     "Subjects.dat",       "PSMSet.dat",       "ExifEl.dat",
+    "Viewing.ini",
 };
 
-// The twelve data files in the given folder.
+// The data files in the given folder.
 QStringList dataFiles(const QString& folder) {
     QStringList entries;
     for (const QString& name : dataFileNames)

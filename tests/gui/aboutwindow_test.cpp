@@ -1,5 +1,6 @@
 #include "core/shell/language.h"
 #include "core/startup/usersettings.h"
+#include "core/startup/viewingsettings.h"
 #include "gui/editing/clickablelabel.h"
 #include "gui/shell/aboutwindow.h"
 #include "gui/shell/helpbook.h"
@@ -134,7 +135,8 @@ TEST(AboutMenu, HelpAboutShowsTheUsersVersionAndCounter) {
     ASSERT_TRUE(QDir().mkpath(dir.filePath("html")));
     test::writeBytes(dir.filePath("html/index.html"), "<!DOCTYPE html>");
     HelpBook help(prompts, dir.path());
-    connectOptions(window, settings, prompts, help, [](const QUrl&) {});
+    ViewingSettings viewing(dir.filePath("Viewing.ini"));
+    connectOptions(window, settings, viewing, prompts, help, [](const QUrl&) {});
     bool shown = false;
     QTimer::singleShot(0, &window, [&] {
         auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());

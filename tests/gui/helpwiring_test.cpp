@@ -46,7 +46,8 @@ protected:
             test::writeBytes(help + "/html/" + helpPageName(topic), "<!DOCTYPE html>");
         openSession({"p1.jpg", "p2.jpg"});
         connectHelp(window, controllers, book);
-        connectOptions(window, startup.userData().settings(), prompts, book, {});
+        connectOptions(window, startup.userData().settings(), startup.userData().viewing(), prompts,
+                       book, {});
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }

@@ -1,6 +1,7 @@
 #include "core/shell/language.h"
 #include "core/startup/startup.h"
 #include "core/startup/usersettings.h"
+#include "core/startup/viewingsettings.h"
 #include "gui/shell/helpbook.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
@@ -49,8 +50,8 @@ protected:
     void TearDown() override { setCurrentLanguage(Language::english()); }
 
     std::unique_ptr<OptionsWindow> open() {
-        auto window = std::make_unique<OptionsWindow>(settings, prompts, Language::kEnglish,
-                                                      [this] { ++beeps; });
+        auto window = std::make_unique<OptionsWindow>(settings, viewing, prompts,
+                                                      Language::kEnglish, [this] { ++beeps; });
         window->show();
         QApplication::setActiveWindow(window.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -72,6 +73,7 @@ protected:
 
     QTemporaryDir dir;
     UserSettings settings{dir.filePath("PSMSet.dat"), dir.filePath("TessOverallSet.dat")};
+    ViewingSettings viewing{dir.filePath("Viewing.ini")};
     test::FakePrompts prompts;
     int beeps = 0;
 };
@@ -94,7 +96,7 @@ TEST_F(OptionsWindowTest, ShowsTheStoredOptionsUnderItsCaption) {
 
 TEST_F(OptionsWindowTest, DutchCaptionsComeFromTheirPositions) {
     setCurrentLanguage(Language::fromIndex(Language::kDutch));
-    OptionsWindow window(settings, prompts, Language::kDutch, [] {});
+    OptionsWindow window(settings, viewing, prompts, Language::kDutch, [] {});
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Tessaro - Opties"));
     EXPECT_EQ(window.BtnCancel->text(), QStringLiteral("&Annuleren"));
     EXPECT_EQ(window.PageControl->tabText(1), QStringLiteral("Woordenboek"));
@@ -199,6 +201,39 @@ TEST_F(OptionsWindowTest, OkStoresEveryValueAndWritesTheRecord) {
     EXPECT_EQ(rec, settings.record()) << "memory and file agree";
 }
 
+TEST_F(OptionsWindowTest, TheMapServiceTakesOnlyWebAddressesAndOkStoresIt) {
+    ASSERT_TRUE(viewing.setMapService(QStringLiteral("https://maps.example.org")));
+    const auto window = open();
+    QLineEdit* field = window->EdMapService;
+    EXPECT_EQ(field->text(), QStringLiteral("https://maps.example.org"));
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"ftp://maps.example.org", ViewingSettings::kDefaultMapService, 1},
+        {"maps.example.org", ViewingSettings::kDefaultMapService, 1},
+        {"", ViewingSettings::kDefaultMapService, 1},
+        {"http://osm.example.net", "http://osm.example.net", 0},
+    };
+    for (const Case& c : cases) {
+        beeps = 0;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QLatin1String(c.typed));
+        window->BtnOK->setFocus();
+        EXPECT_EQ(field->text(), QLatin1String(c.shown)) << c.typed;
+        EXPECT_EQ(beeps, c.beeps) << c.typed;
+    }
+    EXPECT_EQ(viewing.mapService(), QStringLiteral("https://maps.example.org")) << "not before OK";
+    QTest::mouseClick(window->BtnOK, Qt::LeftButton);
+    EXPECT_EQ(ViewingSettings(dir.filePath("Viewing.ini")).mapService(),
+              QStringLiteral("http://osm.example.net"));
+    EXPECT_EQ(viewing.mapService(), QStringLiteral("http://osm.example.net"));
+}
+
 TEST_F(OptionsWindowTest, ShowAllMessagesIsOfferedOnlyWhileSomeMessageIsOff) {
     {
         const auto window = open();
@@ -239,7 +274,8 @@ protected:
     void SetUp() override {
         test::makeDataFolder(data);
         ASSERT_TRUE(start(startup));
-        connectOptions(window, startup.userData().settings(), prompts, help, [](const QUrl&) {});
+        connectOptions(window, startup.userData().settings(), startup.userData().viewing(), prompts,
+                       help, [](const QUrl&) {});
         window.show();
     }
     void TearDown() override { setCurrentLanguage(Language::english()); }

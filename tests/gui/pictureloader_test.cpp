@@ -1,5 +1,6 @@
 #include "gui/viewing/picturefit.h"
 #include "gui/viewing/pictureloader.h"
+#include "support/metafiles.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
 #include "viewerpictures.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,6 +24,11 @@ bool reddish(const QColor& colour) {
 class PictureLoaderTest : public ::testing::Test {
 protected:
     QString path(const char* name) const { return QDir(dir.path()).filePath(QLatin1String(name)); }
+    QString write(const QString& name, const QByteArray& bytes) const {
+        const QString file = QDir(dir.path()).filePath(name);
+        test::writeBytes(file, bytes);
+        return file;
+    }
     LoadedPicture load(const QString& file, QSize bound = {}) {
         return loader.LoadPicture(file, QStringLiteral("form1impic"), bound);
     }
@@ -111,7 +118,6 @@ TEST_F(PictureLoaderTest, RefusesWhatCannotBeShownAndReportsEachPictureOnce) {
     test::writeBytes(path("empty.jpg"), {});
     test::writeBytes(path("noise.jpg"), QByteArray(4000, '\x5a'));
     test::writeBytes(path("huge.bmp"), hugeBitmapHeader());
-    test::writeBytes(path("drawing.wmf"), QByteArray::fromHex("d7cdc69a0000"));
 
     struct Case {
         const char* name;
@@ -119,9 +125,8 @@ TEST_F(PictureLoaderTest, RefusesWhatCannotBeShownAndReportsEachPictureOnce) {
         bool reported;
     };
     const Case cases[] = {
-        {"png-named.jpg", true, false}, {"truncated.jpg", true, false},
-        {"empty.jpg", false, true},     {"noise.jpg", false, true},
-        {"huge.bmp", false, true},      {"drawing.wmf", false, false},
+        {"png-named.jpg", true, false}, {"truncated.jpg", true, false}, {"empty.jpg", false, true},
+        {"noise.jpg", false, true},     {"huge.bmp", false, true},
     };
     for (const Case& c : cases) {
         reports.clear();
@@ -170,6 +175,128 @@ TEST(SizeLblPicture, CutsTheEndOfWideNamesAndShowsDots) {
     const QString fitting = longName.left(kept.size() + 3);
     EXPECT_LE(metrics.horizontalAdvance(fitting), width);
     EXPECT_GT(metrics.horizontalAdvance(longName.left(fitting.size() + 1)), width);
+}
+
+TEST(MetafileSize, WideDrawingsAre2560WideAndAllOthers2048High) {
+    struct Case {
+        QSize units;
+        QSize shown;
+    };
+    const Case cases[] = {
+        {{1000, 500}, {2560, 1280}},
+        {{500, 1000}, {1024, 2048}},
+        {{300, 300}, {2048, 2048}},
+        {{3, 1}, {2560, 853}},
+        {{1, 3}, {682, 2048}},
+        {{1, 5000}, {1, 2048}},
+        {{0, 500}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(metafileSize(c.units), c.shown) << c.units.width() << "x" << c.units.height();
+}
+
+// A drawing of 1000 x 500 units: its left half red, its bottom-right corner blue, white between.
+const QList<test::FilledRect> kDrawing = {{{0, 0, 500, 500}, 0xFF0000},
+                                          {{750, 250, 250, 250}, 0x0000FF}};
+
+bool near(const QColor& colour, QColor wanted) {
+    return std::abs(colour.red() - wanted.red()) < 40 &&
+           std::abs(colour.green() - wanted.green()) < 40 &&
+           std::abs(colour.blue() - wanted.blue()) < 40;
+}
+
+TEST_F(PictureLoaderTest, DrawsBothKindsAtTheDisplaySizeShrunkIntoTheView) {
+    const QString files[] = {
+        write(QStringLiteral("drawing.wmf"), test::wmfDrawing({1000, 500}, kDrawing)),
+        write(QStringLiteral("DRAWING.EMF"), test::emfDrawing({1000, 500}, kDrawing))};
+    struct Case {
+        QSize bound;
+        QSize drawn;
+    };
+    const Case cases[] = {
+        {{}, {2560, 1280}}, {{330, 180}, {330, 165}}, {{4000, 4000}, {2560, 1280}}};
+    for (const QString& file : files) {
+        for (const Case& c : cases) {
+            const LoadedPicture loaded = load(file, c.bound);
+            ASSERT_TRUE(loaded.ok()) << file.toStdString() << ": " << loaded.error.toStdString();
+            EXPECT_EQ(loaded.image.size(), c.drawn) << file.toStdString();
+            EXPECT_EQ(loaded.fullSize, QSize(2560, 1280)) << file.toStdString();
+            EXPECT_TRUE(near(test::colourAt(loaded.image, 0.25, 0.5), Qt::red))
+                << file.toStdString();
+            EXPECT_TRUE(near(test::colourAt(loaded.image, 0.9, 0.8), Qt::blue))
+                << file.toStdString();
+            EXPECT_TRUE(near(test::colourAt(loaded.image, 0.7, 0.2), Qt::white))
+                << file.toStdString();
+            EXPECT_TRUE(near(test::colourAt(loaded.image, 0.9, 0.2), Qt::white))
+                << file.toStdString();
+        }
+    }
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char(10)).toStdString();
+}
+
+QByteArray randomBytes(QRandomGenerator& random, int size) {
+    QByteArray bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}
+
+// Damaged files never get past the conversion: each is refused with one error box however often
+// it is shown, and the program goes on.
+TEST_F(PictureLoaderTest, DamagedFilesAreRefusedAndReportedOnce) {
+    const QByteArray wmf = test::wmfDrawing({1000, 500}, kDrawing);
+    const QByteArray emf = test::emfDrawing({1000, 500}, kDrawing);
+    QRandomGenerator random(20240611);
+    QByteArray emfBadHeader = emf;
+    emfBadHeader[0] = '\x02'; // the first record is no header
+    const QList<std::pair<QString, QByteArray>> damaged = {
+        {"empty.wmf", {}},
+        {"empty.emf", {}},
+        {"short.wmf", wmf.left(10)},
+        {"short.emf", emf.left(60)},
+        {"noise.wmf", randomBytes(random, 3000)},
+        {"noise.emf", randomBytes(random, 3000)},
+        {"emf-named.wmf", emf},
+        {"wmf-named.emf", wmf},
+        {"bad-header.emf", emfBadHeader},
+    };
+    for (const auto& [name, bytes] : damaged) {
+        reports.clear();
+        const QString file = write(name, bytes);
+        for (int twice = 0; twice < 2; ++twice)
+            EXPECT_FALSE(load(file, {330, 180}).ok()) << name.toStdString();
+        ASSERT_EQ(reports.size(), 1) << name.toStdString();
+        EXPECT_TRUE(reports.first().startsWith(
+            "Fatal error processing " + file +
+            ", called by form/image: form1impicException class/message: VectorPicture/"))
+            << reports.first().toStdString();
+    }
+}
+
+// Cut short anywhere, or with bytes overwritten, a file gives a picture or one error box.
+TEST_F(PictureLoaderTest, CutAndOverwrittenFilesNeverBringTheProgramDown) {
+    QRandomGenerator random(77);
+    const std::pair<const char*, QByteArray> whole[] = {
+        {"wmf", test::wmfDrawing({1000, 500}, kDrawing)},
+        {"emf", test::emfDrawing({1000, 500}, kDrawing)}};
+    int file = 0;
+    for (const auto& [extension, bytes] : whole) {
+        QList<QByteArray> variants;
+        for (qsizetype length = 1; length < bytes.size(); length += 5)
+            variants.append(bytes.left(length));
+        for (int i = 0; i < 200; ++i) {
+            QByteArray changed = bytes;
+            for (int flips = 1 + int(random.bounded(4)); flips > 0; --flips)
+                changed[random.bounded(int(changed.size()))] = char(random.bounded(256));
+            variants.append(changed);
+        }
+        for (const QByteArray& variant : variants) {
+            reports.clear();
+            const QString name = QStringLiteral("v%1.%2").arg(++file).arg(extension);
+            const bool shown = load(write(name, variant), {330, 180}).ok();
+            EXPECT_EQ(reports.size(), shown ? 0 : 1) << name.toStdString();
+        }
+    }
 }
 
 } // namespace

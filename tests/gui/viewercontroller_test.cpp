@@ -167,6 +167,13 @@ TEST_F(ViewerTest, ThumbnailShowsItsPictureUprightWithVoiceAndLocationControls) 
     ASSERT_EQ(launcher.opened.size(), 1);
     EXPECT_EQ(launcher.opened.first().toString(QUrl::FullyDecoded),
               QStringLiteral("https://www.google.com/maps?q=52 22 10.5 N,4 53 30.2 E"));
+    // The user's own map service holds from the next click on.
+    ASSERT_TRUE(startup.userData().viewing().setMapService(
+        QStringLiteral("http://maps.example.org:8080/ignored")));
+    thumbnail().ImGPS->click();
+    ASSERT_EQ(launcher.opened.size(), 2);
+    EXPECT_EQ(launcher.opened.last().toString(QUrl::FullyDecoded),
+              QStringLiteral("http://maps.example.org:8080/maps?q=52 22 10.5 N,4 53 30.2 E"));
     EXPECT_TRUE(prompts.questions().isEmpty());
 }
 

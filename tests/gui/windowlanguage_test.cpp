@@ -283,8 +283,8 @@ const WindowCase kWindows[] = {
      }},
     {"options",
      [](Program& program) {
-         return visibleTexts(OptionsWindow(program.user().settings(), program.prompts,
-                                           currentLanguage().index(), [] {}));
+         return visibleTexts(OptionsWindow(program.user().settings(), program.user().viewing(),
+                                           program.prompts, currentLanguage().index(), [] {}));
      }},
     {"About",
      [](Program&) {

@@ -33,6 +33,7 @@ DataFiles DataFiles::in(const QString& root) {
     f.exifEl = inside(root, QLatin1String("ExifEl.dat"));
     f.googleLensBat = inside(root, QLatin1String("GoogleLens.bat"));
     f.googleLensHtml = inside(root, QLatin1String("GoogleLens.html"));
+    f.viewingSettings = inside(root, QLatin1String("Viewing.ini"));
     return f;
 }
 

@@ -13,6 +13,7 @@ struct DataFiles {
     QString overallSettings, userSettings, sessionDefaults, mainFolder;
     QString subjects, picPrefix, picSuffix, exifEl;
     QString googleLensBat, googleLensHtml;
+    QString viewingSettings;
 
     static DataFiles in(const QString& root);
 };

@@ -10,7 +10,8 @@ UserData::UserData(const DataFiles& files)
     : m_files(files)
     , m_settings(files.userSettings, files.overallSettings)
     , m_mainFolder(files.mainFolder)
-    , m_subjects(files.subjects) {}
+    , m_subjects(files.subjects)
+    , m_viewing(files.viewingSettings) {}
 
 bool UserData::storageReady() const {
     const QString folder = m_mainFolder.folder();

@@ -4,6 +4,7 @@
 #include "core/startup/mainfolder.h"
 #include "core/startup/storageuse.h"
 #include "core/startup/usersettings.h"
+#include "core/startup/viewingsettings.h"
 #include "core/subjects/subjectstore.h"
 
 namespace tessaro {
@@ -11,7 +12,8 @@ namespace tessaro {
 struct SessionSettingsRec;
 
 // The per-user data that outlives sessions: the files of the data folder, the user's settings,
-// the storage tree's main folder and the subjects. Made by the start sequence.
+// the storage tree's main folder, the subjects and the choices for seeing pictures. Made by the
+// start sequence.
 class UserData {
 public:
     explicit UserData(const DataFiles& files);
@@ -22,6 +24,7 @@ public:
     MainFolder& mainFolder() { return m_mainFolder; }
     SubjectStore& subjects() { return m_subjects; }
     const SubjectStore& subjects() const { return m_subjects; }
+    ViewingSettings& viewing() { return m_viewing; }
 
     // Storage management is set up and its main folder is there.
     bool storageReady() const;
@@ -32,6 +35,7 @@ private:
     UserSettings m_settings;
     MainFolder m_mainFolder;
     SubjectStore m_subjects;
+    ViewingSettings m_viewing;
 };
 
 } // namespace tessaro

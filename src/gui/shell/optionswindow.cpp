@@ -2,6 +2,7 @@
 
 #include "core/shell/language.h"
 #include "core/startup/usersettings.h"
+#include "core/startup/viewingsettings.h"
 #include "gui/shell/shellcontrols.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
@@ -40,11 +42,12 @@ QWidget* page(QLayout* rows) {
 
 } // namespace
 
-OptionsWindow::OptionsWindow(UserSettings& settings, UserPrompts& prompts, int runLanguage,
-                             NumberBox::Beep beep, QWidget* parent)
+OptionsWindow::OptionsWindow(UserSettings& settings, ViewingSettings& viewing, UserPrompts& prompts,
+                             int runLanguage, NumberBox::Beep beep, QWidget* parent)
     : QDialog(parent)
     , PageControl(named(new QTabWidget(this), "PageControl"))
     , m_settings(settings)
+    , m_viewing(viewing)
     , m_prompts(prompts)
     , m_runLanguage(runLanguage)
     , m_beep(std::move(beep)) {
@@ -57,6 +60,7 @@ OptionsWindow::OptionsWindow(UserSettings& settings, UserPrompts& prompts, int r
     rows->addWidget(PageControl, 1);
     rows->addLayout(buttonRow());
     showOptions(ProgramOptions::of(settings.record()));
+    EdMapService->setText(viewing.mapService());
     resize(480, 300);
 }
 
@@ -76,6 +80,13 @@ QWidget* OptionsWindow::programPage() {
     language->addWidget(CBLanguage);
     language->addStretch(1);
     rows->addLayout(language);
+    EdMapService = named(new QLineEdit, "EdMapService");
+    EdMapService->setToolTip(text(906, "The web address (http or https) of the map service that "
+                                       "shows where a picture was taken"));
+    connect(EdMapService, &QLineEdit::editingFinished, this, &OptionsWindow::checkMapService);
+    rows->addSpacing(12);
+    rows->addWidget(wrappedLabel(text(905, "Map service for picture locations:"), EdMapService));
+    rows->addWidget(EdMapService);
     return page(rows);
 }
 
@@ -147,6 +158,13 @@ void OptionsWindow::showOptions(const ProgramOptions& options) {
     EdDropDownEntries->setValue(options.dropDownEntries);
 }
 
+void OptionsWindow::checkMapService() {
+    if (ViewingSettings::isMapService(EdMapService->text()))
+        return;
+    m_beep();
+    EdMapService->setText(QLatin1String(ViewingSettings::kDefaultMapService));
+}
+
 void OptionsWindow::showPage(Page page) {
     PageControl->setCurrentIndex(int(page));
 }
@@ -162,6 +180,8 @@ ProgramOptions OptionsWindow::options() const {
 }
 
 void OptionsWindow::accept() {
+    checkMapService();
+    m_viewing.setMapService(EdMapService->text());
     m_restart = StoreProgramOptions(options(), m_settings, m_runLanguage, m_prompts);
     QDialog::accept();
 }

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -14,18 +15,19 @@ namespace tessaro {
 
 class UserPrompts;
 class UserSettings;
+class ViewingSettings;
 
-// The program options on three pages: the guide, the message switches and the language; the
-// dictionary limits; the size of the picture prefix and suffix lists. Only OK stores them (a
-// language change first asks for the restart) and writes the user settings; Cancel and Escape
-// leave everything as it was.
+// The program options on three pages: the guide, the message switches, the language and the web
+// map service; the dictionary limits; the size of the picture prefix and suffix lists. Only OK
+// stores them (a language change first asks for the restart) and writes the user settings; Cancel
+// and Escape leave everything as it was.
 class OptionsWindow : public QDialog {
     Q_OBJECT
 public:
     enum class Page { Program, Dictionary, PrefixSuffix };
 
-    OptionsWindow(UserSettings& settings, UserPrompts& prompts, int runLanguage,
-                  NumberBox::Beep beep, QWidget* parent = nullptr);
+    OptionsWindow(UserSettings& settings, ViewingSettings& viewing, UserPrompts& prompts,
+                  int runLanguage, NumberBox::Beep beep, QWidget* parent = nullptr);
 
     void showPage(Page page);
     // The options as the window shows them.
@@ -39,6 +41,8 @@ public:
     QCheckBox* CBGuide;
     QCheckBox* CBShowMessages;
     QComboBox* CBLanguage;
+    // An address that is no web address with a host gives way to the default, with a beep.
+    QLineEdit* EdMapService;
     NumberBox* UDStaticDic;
     NumberBox* EdMaximumHits;
     NumberBox* EdClipboardLength;
@@ -58,8 +62,10 @@ private:
     QLayout* buttonRow();
     NumberBox* numberBox(const char* name, const OptionRange& range);
     void showOptions(const ProgramOptions& options);
+    void checkMapService();
 
     UserSettings& m_settings;
+    ViewingSettings& m_viewing;
     UserPrompts& m_prompts;
     int m_runLanguage;
     NumberBox::Beep m_beep;

@@ -16,10 +16,11 @@ namespace {
 
 constexpr QSize kProgramPicture(320, 150);
 
-void openOptions(MainWindow& window, UserSettings& settings, UserPrompts& prompts, HelpBook& help,
-                 OptionsWindow::Page page) {
+void openOptions(MainWindow& window, UserSettings& settings, ViewingSettings& viewing,
+                 UserPrompts& prompts, HelpBook& help, OptionsWindow::Page page) {
     OptionsWindow options(
-        settings, prompts, currentLanguage().index(), [] { QApplication::beep(); }, &window);
+        settings, viewing, prompts, currentLanguage().index(), [] { QApplication::beep(); },
+        &window);
     QObject::connect(&options, &OptionsWindow::helpRequested, &help,
                      [&help] { help.ShowHTMLHelp(HelpTopic::Options); });
     options.showPage(page);
@@ -39,15 +40,15 @@ void showAbout(MainWindow& window, const UserSettingsRec& settings, const QUrl& 
 
 } // namespace
 
-void connectOptions(MainWindow& window, UserSettings& settings, UserPrompts& prompts,
-                    HelpBook& help, AboutWindow::Opener opener) {
+void connectOptions(MainWindow& window, UserSettings& settings, ViewingSettings& viewing,
+                    UserPrompts& prompts, HelpBook& help, AboutWindow::Opener opener) {
     MainMenu& menu = *window.mainMenu;
     const std::pair<QAction*, OptionsWindow::Page> openers[] = {
         {menu.ProgramOptions, OptionsWindow::Page::Program},
         {menu.DictionaryOptions, OptionsWindow::Page::Dictionary}};
     for (const auto& [item, page] : openers)
-        menu.onTriggered(item, &window, [&window, &settings, &prompts, &help, page] {
-            openOptions(window, settings, prompts, help, page);
+        menu.onTriggered(item, &window, [&window, &settings, &viewing, &prompts, &help, page] {
+            openOptions(window, settings, viewing, prompts, help, page);
         });
     menu.onTriggered(menu.About, &window, [&window, &settings, &help, opener = std::move(opener)] {
         showAbout(window, settings.record(), help.pageUrl(HelpTopic::Contents), opener);

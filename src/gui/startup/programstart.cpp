@@ -177,7 +177,7 @@ int runTessaro(const QString& folderArgument) {
     connectHelp(window, controllers, help);
     auto* guide = new GuideController(window, startup.session().settings(), prompts,
                                       programDataFolder(QStringLiteral("Guide")));
-    connectOptions(window, user.settings(), prompts, help, openInDesktop);
+    connectOptions(window, user.settings(), user.viewing(), prompts, help, openInDesktop);
     connectGuideHelp(guide->guide(), help);
     controllers.stage2->attachGuide(*guide);
     QObject::connect(guide, &GuideController::hidden, &window,

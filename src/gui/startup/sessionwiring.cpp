@@ -52,8 +52,7 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
     retitle->setLearner(
         [&dictionaries](const QString& freeText) { dictionaries.LearnRetitledText(freeText); });
     QObject::connect(&session, &Session::busyChanged, &window, &MainWindow::setBusy);
-    auto* viewers = new ViewerController(window, session, *stage1, user.settings(), prompts,
-                                         user.files().googleLensHtml);
+    auto* viewers = new ViewerController(window, session, *stage1, user, prompts);
     auto* stage2 = new Stage2Controller({.window = window,
                                          .session = session,
                                          .stage1 = *stage1,

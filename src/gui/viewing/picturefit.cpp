@@ -15,6 +15,24 @@ QRect fittedRect(QSize picture, const QRect& box) {
                  box.y() + (box.height() - size.height()) / 2, size.width(), size.height());
 }
 
+QSize shrunkInto(QSize full, QSize bound) {
+    if (bound.isEmpty() || (full.width() <= bound.width() && full.height() <= bound.height()))
+        return full;
+    return full.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QSize metafileSize(QSize units) {
+    constexpr qint64 kWide = 2560;
+    constexpr qint64 kHigh = 2048;
+    if (units.isEmpty())
+        return {};
+    const qint64 width = units.width();
+    const qint64 height = units.height();
+    const QSize shown = width > height ? QSize(int(kWide), int(height * kWide / width))
+                                       : QSize(int(width * kHigh / height), int(kHigh));
+    return shown.expandedTo(QSize(1, 1));
+}
+
 QString SizeLblPicture(const QString& name, const QFontMetrics& metrics, int width) {
     if (metrics.horizontalAdvance(name) <= width)
         return name;

@@ -1,8 +1,9 @@
 #include "gui/viewing/pictureloader.h"
 
 #include "core/viewing/pictureorientation.h"
+#include "gui/viewing/picturefit.h"
+#include "gui/viewing/vectorpicture.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 #include <QTransform>
 
@@ -13,29 +14,19 @@ QSize upright(QSize size, int turns) {
     return turns % 2 ? size.transposed() : size;
 }
 
-// The decoded size: the picture shrunk into the bound, never enlarged.
-QSize decodedSize(QSize full, QSize bound) {
-    if (bound.isEmpty() || (full.width() <= bound.width() && full.height() <= bound.height()))
-        return full;
-    return full.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-}
-
 } // namespace
-
-bool PictureLoader::isMetafile(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("wmf") || suffix == QLatin1String("emf");
-}
 
 PictureLoader::PictureLoader(Reporter reporter)
     : m_reporter(std::move(reporter)) {}
 
 LoadedPicture PictureLoader::LoadPicture(const QString& path, const QString& target, QSize bound) {
-    LoadedPicture result;
-    if (isMetafile(path)) {
-        result.error = QStringLiteral("No decoder for metafiles");
-        return result;
+    if (VectorPicture::handles(path)) {
+        LoadedPicture drawn = VectorPicture(path).render(bound);
+        if (!drawn.ok())
+            report(path, target, QStringLiteral("VectorPicture/") + drawn.error);
+        return drawn;
     }
+    LoadedPicture result;
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true); // a JPEG named .png still shows
     reader.setAutoTransform(false);          // the stored orientation is applied below only
@@ -47,7 +38,7 @@ LoadedPicture PictureLoader::LoadPicture(const QString& path, const QString& tar
     }
     const int turns = quarterTurnsOf(storedOrientation(path));
     result.fullSize = upright(stored, turns);
-    const QSize wanted = upright(decodedSize(result.fullSize, bound), turns);
+    const QSize wanted = upright(shrunkInto(result.fullSize, bound), turns);
     const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
     if (!scalesWhileDecoding && qint64(stored.width()) * stored.height() > kMaxFullDecodePixels) {
         result.error = QStringLiteral("Picture of %1 x %2 pixels is too large to decode")

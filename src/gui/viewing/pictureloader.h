@@ -18,7 +18,8 @@ struct LoadedPicture {
 };
 
 // Decodes pictures for the views (LoadPicture): no larger than the place they are shown in,
-// which JPEG decoders do while decoding, turned by the stored orientation. A picture that would
+// which JPEG decoders do while decoding, turned by the stored orientation; metafiles are drawn
+// at their display size the same way. A picture that would
 // take more memory than a view needs is refused before its pixels are read. A decoder's error is
 // reported once per picture through the reporter, so stepping back and forth through a folder
 // does not repeat it.
@@ -26,9 +27,6 @@ class PictureLoader {
 public:
     // The largest picture decoded at its own size when its decoder cannot scale while decoding.
     static constexpr qint64 kMaxFullDecodePixels = 50'000'000;
-    // Metafiles have no decoder here.
-    static bool isMetafile(const QString& path);
-
     using Reporter = std::function<void(const QString& message)>;
     explicit PictureLoader(Reporter reporter = {});
 

@@ -115,7 +115,7 @@ void PictureViewer::restoreVoicePlayIcon() {
 
 void PictureViewer::LaunchGoogleMaps() {
     if (!m_position.isEmpty())
-        m_services.launcher->openUrl(mapAddress(m_services.mapService, m_position));
+        m_services.launcher->openUrl(mapAddress(m_services.viewing.mapService(), m_position));
 }
 
 // The browser shows the picture in a page of its own at the screen's size, from which the user

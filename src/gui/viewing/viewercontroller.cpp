@@ -2,7 +2,7 @@
 
 #include "core/shell/userprompts.h"
 #include "core/startup/session.h"
-#include "core/startup/usersettings.h"
+#include "core/startup/userdata.h"
 #include "gui/editing/stage1column.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2column.h"
@@ -26,8 +26,7 @@
 namespace tessaro {
 
 ViewerController::ViewerController(MainWindow& window, Session& session, Stage1Controller& stage1,
-                                   UserSettings& settings, UserPrompts& prompts,
-                                   const QString& searchPage)
+                                   UserData& user, UserPrompts& prompts)
     : QObject(&window)
     , m_window(window)
     , m_session(session)
@@ -39,8 +38,8 @@ ViewerController::ViewerController(MainWindow& window, Session& session, Stage1C
             prompts.ask(PromptKind::Error, message, PromptButton::Ok);
         },
         ViewerPrograms::find(pathLookup(), !QMediaDevices::audioOutputs().isEmpty()),
-        m_desktop.get());
-    m_services->searchPage = searchPage;
+        m_desktop.get(), user.viewing());
+    m_services->searchPage = user.files().googleLensHtml;
     m_thumbnail =
         new PictureViewer(*window.stage2->PicView, *m_services, QStringLiteral("form1impic"));
     m_refresh.setSingleShot(true);
@@ -54,6 +53,7 @@ ViewerController::ViewerController(MainWindow& window, Session& session, Stage1C
     });
     // The choice is the user's and kept for the next run.
     MainMenu& menu = *window.mainMenu;
+    UserSettings& settings = user.settings();
     menu.onTriggered(menu.AlwaysThumbnail, this, [this, &settings](bool on) {
         settings.record().showThumbnail = on;
         if (!settings.UpdateFPSM())

@@ -19,8 +19,8 @@ class PictureViewer;
 class PictureWindow;
 class Session;
 class Stage1Controller;
+class UserData;
 class UserPrompts;
-class UserSettings;
 
 // The pictures of an open session: the thumbnail beside the title grid follows the current row
 // 100 ms after movement stops, so only the row where it stops is decoded; F2, the View item or a
@@ -30,8 +30,8 @@ class ViewerController : public QObject {
 public:
     static constexpr int kRefreshDelay = 100;
 
-    ViewerController(MainWindow& window, Session& session, Stage1Controller& stage1,
-                     UserSettings& settings, UserPrompts& prompts, const QString& searchPage);
+    ViewerController(MainWindow& window, Session& session, Stage1Controller& stage1, UserData& user,
+                     UserPrompts& prompts);
     ~ViewerController() override;
 
     ViewerServices& services() { return *m_services; }

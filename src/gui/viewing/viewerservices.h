@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/startup/viewingsettings.h"
 #include "core/viewing/players.h"
 #include "gui/viewing/pictureloader.h"
 #include "gui/viewing/voiceplayer.h"
@@ -9,20 +10,21 @@ namespace tessaro {
 class Launcher;
 
 // What every picture view shares: the decoder, the programs found at start, the wave player,
-// the door to other programs and the web map service.
+// the door to other programs and the user's choice of web map service.
 struct ViewerServices {
-    static constexpr const char* kDefaultMapService = "https://www.google.com";
-
-    ViewerServices(PictureLoader::Reporter reporter, ViewerPrograms found, Launcher* opener)
+    ViewerServices(PictureLoader::Reporter reporter, ViewerPrograms found, Launcher* opener,
+                   const ViewingSettings& choices)
         : loader(std::move(reporter))
         , programs(std::move(found))
-        , launcher(opener) {}
+        , launcher(opener)
+        , viewing(choices) {}
 
     PictureLoader loader;
     ViewerPrograms programs;
     Launcher* launcher = nullptr;
+    // Read at every use: a change in the options holds from then on.
+    const ViewingSettings& viewing;
     VoicePlayer voice;
-    QString mapService = QLatin1String(kDefaultMapService);
     // The page the image search shows, rewritten for every search.
     QString searchPage;
 };
