@@ -145,7 +145,7 @@ bool DictionaryLines::stepDown() {
     return true;
 }
 
-// A part of the line selected by dragging the mouse stays selected; otherwise the whole line is.
+// A part of the line selected with the mouse stays selected; otherwise the whole line is.
 void DictionaryLines::selectCaretLine(bool keepMouseSelection) {
     const QTextCursor caret = textCursor();
     const QTextBlock block = caret.block();
@@ -209,7 +209,7 @@ void DictionaryLines::mouseReleaseEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseReleaseEvent(event);
     if (lineCount() == 0)
         return;
-    selectCaretLine(true);
+    selectCaretLine(!m_secondClick);
     if (m_secondClick) {
         m_secondClick = false;
         emit enterPressed(withoutKeypad(event->modifiers()));
