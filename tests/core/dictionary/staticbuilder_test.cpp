@@ -169,7 +169,7 @@ TEST(StaticBuilder, AFolderThatCannotBeReadIsNamedAndTheRestIsLearned) {
 
     EXPECT_EQ(b.builder.MakeDic(b.tree.path(), DicMode::Replace, true), BuildEnd::Complete);
     EXPECT_EQ(storedTitles(b.f.loadedDic()), QStringList{"F:Kept picture"});
-    EXPECT_EQ(b.f.completions("kept"), QStringList{"Kept picture"});
+    EXPECT_EQ(b.f.completions("kept"), (QStringList{"Kept", "Kept picture"}));
     ASSERT_EQ(b.f.prompts.questions().size(), 1);
     const QString message = b.f.prompts.questions().first().text;
     EXPECT_TRUE(message.startsWith("These folders could not be read")) << message.toStdString();
@@ -252,7 +252,7 @@ TEST(StaticBuilder, ReplacingFromTextEmptiesBothStaticFilesFirst) {
     EXPECT_EQ(storedTitles(b.f.loadedDic()), QStringList{"C:New words"});
     EXPECT_EQ(storedContext(b.f.contextDic()), QStringList{"New words|new words"});
     EXPECT_TRUE(b.f.completions("old").isEmpty());
-    EXPECT_EQ(b.f.completions("new w"), QStringList{"New words|new words"});
+    EXPECT_EQ(b.f.completions("new w"), QStringList{"New words"});
     EXPECT_EQ(b.f.dictionaries->counts().staticCount, 3);
 
     b.builder.buildFromText({"More words"}, DicMode::Add);
