@@ -84,6 +84,25 @@ bool Dictionaries::InitStaticDic() {
     return true;
 }
 
+bool Dictionaries::StartStaticBuild(DicMode mode) {
+    m_mode = mode;
+    if (mode == DicMode::Replace && !m_staticContext.empty())
+        return reportFailure(m_staticContext.path(), m_staticContext.errorString());
+    if (!InitStaticDic())
+        return false;
+    m_staticBuild = std::make_unique<RecordFile>(m_loadedDic, DicTitleFileRec::kSize);
+    // Without a kept file every record takes the usual way, which reports a failure once.
+    if (!m_staticBuild->create() || !m_staticBuild->keepOpen())
+        m_staticBuild->release();
+    return true;
+}
+
+void Dictionaries::FinishStaticBuild() {
+    m_staticBuild.reset();
+    m_static.VulHulpDicTabel();
+    emit countsChanged();
+}
+
 void Dictionaries::ExamineTitle(const QString& title, DicNumber dictionary, const QString& source) {
     QString kept = title;
     if (dictionary == DicNumber::Static && m_mode != DicMode::Read) {
@@ -102,7 +121,7 @@ void Dictionaries::ExamineTitle(const QString& title, DicNumber dictionary, cons
     const int countBefore = words.count();
     ForEachTitleEntry(kept, source, m_windowShown,
                       [&words](QStringView text) { words.AddToDictionary(text); });
-    if (m_mode != DicMode::Read && words.count() != countBefore)
+    if (m_mode != DicMode::Read && !m_staticBuild && words.count() != countBefore)
         emit countsChanged();
 }
 
@@ -221,7 +240,7 @@ void Dictionaries::WriteToDisk(const QString& title, const QString& source, DicN
     record.source = source;
     if (dictionary == DicNumber::Active)
         report(m_activeFile->learn(record), m_activeFile->path(), m_activeFile->errorString());
-    else
+    else if (!m_staticBuild || !m_staticBuild->append(record.encode()))
         writeToStatic({record}, true);
 }
 

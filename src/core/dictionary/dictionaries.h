@@ -68,6 +68,12 @@ public:
     // Opens the static dictionary for the current mode: Replace empties its file, Add keeps a
     // dictionary whose file has records, anything else empties the entries.
     bool InitStaticDic();
+    // Starts building the static dictionary in mode Add or Replace: Replace empties the static
+    // context dictionary as well; the static file then stays open for the build's records, and
+    // the counts are announced once, by FinishStaticBuild. False when a file could not be emptied.
+    bool StartStaticBuild(DicMode mode);
+    // Closes the static file after a build and indexes the static dictionary anew.
+    void FinishStaticBuild();
     // Learns one source title ("F", "N", "C" or "A"): writes it when the mode is not Read and adds
     // the title, its tails and its words as entries.
     void ExamineTitle(const QString& title, DicNumber dictionary, const QString& source);
@@ -120,6 +126,7 @@ private:
     DicMode m_mode = DicMode::Read;
     bool m_windowShown = false;
     QString m_lastExamined; // the last title kept while building the static dictionary
+    std::unique_ptr<RecordFile> m_staticBuild; // the static file, open while building it
     WordDictionary m_active{DicNumber::Active};
     WordDictionary m_static{DicNumber::Static};
     std::unique_ptr<LearnedFile<DicTitleFileRec>> m_activeFile;

@@ -25,4 +25,12 @@ Button* iconButton(const char* name, QStyle::StandardPixmap icon, const QString&
     return button;
 }
 
+// A push button of a dialog that Enter presses only when it is the dialog's default.
+template <class Button>
+Button* dialogButton(const QString& caption, const char* name, QWidget* parent) {
+    auto* button = named(new Button(caption, parent), name);
+    button->setAutoDefault(false);
+    return button;
+}
+
 } // namespace tessaro

@@ -44,12 +44,16 @@ QString FolderChooser::title(Mode mode) {
 
 FolderChooser::FolderDialog systemFolderDialog(QWidget* owner) {
     return [owner](const QString& title) {
-        QFileDialog dialog(owner, title, QDir::homePath());
-        prepareFolderDialog(dialog, owner);
-        if (dialog.exec() != QDialog::Accepted)
-            return QString();
-        return dialog.selectedFiles().value(0);
+        return chooseFolder(owner, title, QDir::homePath());
     };
+}
+
+QString chooseFolder(QWidget* owner, const QString& title, const QString& start) {
+    QFileDialog dialog(owner, title, start);
+    prepareFolderDialog(dialog, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 void prepareFolderDialog(QFileDialog& dialog, const QWidget* owner) {

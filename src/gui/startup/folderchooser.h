@@ -42,6 +42,9 @@ using TForm24 = FolderChooser;
 // The folder dialog of the desktop, owned by owner.
 FolderChooser::FolderDialog systemFolderDialog(QWidget* owner);
 
+// Shows the desktop's folder dialog, owned by owner, starting at start; empty when cancelled.
+QString chooseFolder(QWidget* owner, const QString& title, const QString& start);
+
 // Sets up a folder dialog for folders only, drawn by Qt so that it can be placed: centred in the
 // work area of owner's screen (or the primary screen), 25 pixels lower.
 void prepareFolderDialog(QFileDialog& dialog, const QWidget* owner);

@@ -1,5 +1,6 @@
 #include "gui/startup/helpwiring.h"
 
+#include "gui/dictionary/dictionarybuildcontroller.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/retitle/retitlecontroller.h"
 #include "gui/shell/guidewindow.h"
@@ -40,6 +41,8 @@ void connectHelp(MainWindow& window, const SessionControllers& controllers, Help
                HelpTopic::SyncExtensions);
     opensTopic(controllers.retitle, &RetitleController::uniqueFoldersHelpRequested, help,
                HelpTopic::UniqueFolders);
+    opensTopic(controllers.dictionaryBuild, &DictionaryBuildController::helpRequested, help,
+               HelpTopic::Stage2);
 }
 
 void connectGuideHelp(GuideWindow& guide, HelpBook& help) {

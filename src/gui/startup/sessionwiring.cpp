@@ -4,6 +4,7 @@
 #include "core/dictionary/dictionarymessages.h"
 #include "core/startup/session.h"
 #include "core/startup/userdata.h"
+#include "gui/dictionary/dictionarybuildcontroller.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2controller.h"
 #include "gui/retitle/retitlecontroller.h"
@@ -19,7 +20,9 @@ constexpr int kCountersPanel = 1;
 
 // The entry counts stay in the status bar; the Dictionary menu empties the active dictionary.
 void connectDictionaries(MainWindow& window, Dictionaries& dictionaries) {
-    const auto showEntries = [&window, &dictionaries] { ShowEntries(window, dictionaries); };
+    const auto showEntries = [&window, &dictionaries] {
+        ShowEntries(window, dictionaries);
+    };
     QObject::connect(&dictionaries, &Dictionaries::countsChanged, &window, showEntries);
     showEntries();
     MainMenu& menu = *window.mainMenu;
@@ -66,7 +69,9 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
     QObject::connect(stage2, &Stage2Controller::correctionEnded, retitle,
                      &RetitleController::endCorrection);
     connectDictionaries(window, dictionaries);
-    return {stage1, stage2, stage3, retitle, viewers};
+    auto* building =
+        new DictionaryBuildController(window, dictionaries, user, session.settings(), prompts);
+    return {stage1, stage2, stage3, retitle, viewers, building};
 }
 
 } // namespace tessaro

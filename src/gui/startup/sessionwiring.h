@@ -3,6 +3,7 @@
 namespace tessaro {
 
 class Dictionaries;
+class DictionaryBuildController;
 class MainWindow;
 class RetitleController;
 class Session;
@@ -24,6 +25,7 @@ struct SessionControllers {
     Stage3Controller* stage3 = nullptr;
     RetitleController* retitle = nullptr;
     ViewerController* viewers = nullptr;
+    DictionaryBuildController* dictionaryBuild = nullptr;
 };
 
 // Puts an open session into the main window: the user's settings, Stage 1 with the title grid,

@@ -1,0 +1,280 @@
+#include "core/dictionary/staticbuilder.h"
+#include "core/startup/usersettings.h"
+#include "dictionaryfiles.h"
+#include "support/qstringprinter.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace tessaro;
+using namespace tessaro::test;
+
+namespace {
+
+// A made picture file (empty) at the path, its folders made on the way.
+void makePicture(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    writeBytes(path, {});
+}
+
+// A name made of letters only, so learning keeps it whole: 0 -> "pa", 27 -> "pbb".
+QString letterName(int number) {
+    QString name = QStringLiteral("p");
+    do {
+        name.append(QChar(u'a' + number % 26));
+        number /= 26;
+    } while (number > 0);
+    return name;
+}
+
+QStringList sorted(QStringList texts) {
+    texts.sort();
+    return texts;
+}
+
+QStringList messageHeaders(const FakePrompts& prompts) {
+    QStringList headers;
+    for (const MessageWindowText& message : prompts.messageWindows())
+        headers.append(message.header);
+    return headers;
+}
+
+// The dictionaries loaded with the main window shown, user settings in the data folder and a
+// folder tree to build from.
+struct BuildFixture {
+    BuildFixture() {
+        f.startAndOpenSession();
+        settings.record().staticDicMaximum = 100000;
+        settings.record().clipboardLineLength = 30;
+        settings.record().showMessage = QList<bool>(SharedUserSettings::kMessages, true);
+    }
+
+    QString picture(const QString& relative) {
+        const QString path = tree.filePath(relative);
+        makePicture(path);
+        return path;
+    }
+
+    DictionaryFolders f;
+    QTemporaryDir tree;
+    UserSettings settings{f.data.filePath("PSMSet.dat"), f.data.filePath("TessOverallSet.dat")};
+    StaticBuilder builder{*f.dictionaries, settings, f.prompts};
+};
+
+} // namespace
+
+TEST(StaticBuilder, FolderBuildLearnsPictureNamesOfTheTree) {
+    struct Case {
+        const char* name;
+        DicMode mode;
+        bool subfolders;
+        QStringList stored;
+        QStringList context;
+    };
+    const Case cases[] = {
+        {"add with subfolders",
+         DicMode::Add,
+         true,
+         {"F:Beach", "F:Harbour wall", "F:Old_mill", "N:Lighthouse keeper"},
+         {"Beach|beach", "Harbour wall|harbour wall", "Lighthouse keeper|lighthouse keeper",
+          "Old_mill|old_mill"}},
+        {"replace with subfolders",
+         DicMode::Replace,
+         true,
+         {"F:Beach", "F:Harbour wall", "F:Old_mill"},
+         {"Beach|beach", "Harbour wall|harbour wall", "Old_mill|old_mill"}},
+        {"add without subfolders",
+         DicMode::Add,
+         false,
+         {"F:Beach", "N:Lighthouse keeper"},
+         {"Beach|beach", "Lighthouse keeper|lighthouse keeper"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildFixture b;
+        writeWordFile(b.f.loadedDic(), {"Lighthouse keeper"});
+        writeContextFile(b.f.contextDic(), {"Lighthouse keeper"});
+        b.f.startAndOpenSession();
+        b.picture("Beach_012.jpg");
+        b.picture("Beach_013.JPG");
+        writeBytes(b.tree.filePath("notes.txt"), {});
+        b.picture("sub/Harbour wall.png");
+        b.picture("sub/deeper/Old_mill_1.gif");
+        b.picture("zelthumb/Thumbnail.jpg");
+
+        EXPECT_EQ(b.builder.MakeDic(b.tree.path(), c.mode, c.subfolders), BuildEnd::Complete);
+        EXPECT_EQ(sorted(storedTitles(b.f.loadedDic())), c.stored);
+        EXPECT_EQ(sorted(storedContext(b.f.contextDic())), c.context);
+        EXPECT_EQ(b.f.completions("lig").isEmpty(), c.mode == DicMode::Replace);
+        EXPECT_EQ(b.f.completions("bea"), QStringList{"Beach"}) << "indexed after the build";
+        EXPECT_EQ(b.f.completions("mil").isEmpty(), !c.subfolders);
+        EXPECT_TRUE(b.f.completions("thumb").isEmpty()) << "zelthumb is never read";
+        EXPECT_EQ(b.builder.progress().folders, c.subfolders ? 3 : 1);
+        EXPECT_EQ(b.builder.progress().titles, c.subfolders ? 4 : 2);
+        EXPECT_TRUE(b.f.prompts.questions().isEmpty());
+        EXPECT_EQ(b.f.prompts.statuses().last().text, QString()) << "the status is cleared";
+    }
+}
+
+TEST(StaticBuilder, TheMaximumStopsTheWalkBeforeTheNextFolderAndKeepsWhatWasLearned) {
+    struct Case {
+        int maximum;
+        BuildEnd end;
+        bool secondFolderLearned;
+    };
+    for (const Case& c :
+         {Case{1000, BuildEnd::Full, false}, Case{2000, BuildEnd::Complete, true}}) {
+        SCOPED_TRACE(c.maximum);
+        BuildFixture b;
+        b.settings.record().staticDicMaximum = c.maximum;
+        for (int i = 0; i < 1100; ++i)
+            b.picture("a/" + letterName(i) + ".jpg");
+        b.picture("a/b/Second folder.jpg");
+
+        EXPECT_EQ(b.builder.MakeDic(b.tree.path(), DicMode::Replace, true), c.end);
+        EXPECT_EQ(messageHeaders(b.f.prompts).contains("Dictionary full!"), !c.secondFolderLearned);
+        EXPECT_EQ(storedTitles(b.f.loadedDic()).size(), c.secondFolderLearned ? 1101 : 1100);
+        EXPECT_EQ(b.f.completions("second").isEmpty(), !c.secondFolderLearned);
+        EXPECT_EQ(b.f.completions("pzz"), QStringList{"pzz"}) << "the full folder stays learned";
+        EXPECT_GT(b.f.prompts.yields(), 1) << "the window system is let through while walking";
+    }
+}
+
+TEST(StaticBuilder, LinksAreFollowedButNoFolderIsReadTwice) {
+    BuildFixture b;
+    b.picture("sub/Sailing boat.jpg");
+    b.picture("Harbour.jpg");
+    ASSERT_TRUE(QFile::link(b.tree.path(), b.tree.filePath("sub/back to the top")));
+    ASSERT_TRUE(QFile::link(b.tree.filePath("sub"), b.tree.filePath("alias of sub")));
+    ASSERT_TRUE(QFile::link(b.tree.filePath("nowhere"), b.tree.filePath("dangling.jpg")));
+
+    EXPECT_EQ(b.builder.MakeDic(b.tree.path(), DicMode::Replace, true), BuildEnd::Complete);
+    EXPECT_EQ(sorted(storedTitles(b.f.loadedDic())), (QStringList{"F:Harbour", "F:Sailing boat"}));
+    EXPECT_EQ(b.builder.progress().folders, 2);
+    EXPECT_TRUE(b.f.prompts.questions().isEmpty());
+}
+
+TEST(StaticBuilder, AFolderThatCannotBeReadIsNamedAndTheRestIsLearned) {
+    BuildFixture b;
+    b.picture("Kept picture.jpg");
+    b.picture("gone/Lost picture.jpg");
+    const QString gone = b.tree.filePath("gone");
+    // The folder disappears after it was listed, before it is read.
+    b.builder.onProgress([&](const BuildProgress& progress) {
+        if (progress.folders == 2)
+            QDir(gone).removeRecursively();
+    });
+
+    EXPECT_EQ(b.builder.MakeDic(b.tree.path(), DicMode::Replace, true), BuildEnd::Complete);
+    EXPECT_EQ(storedTitles(b.f.loadedDic()), QStringList{"F:Kept picture"});
+    EXPECT_EQ(b.f.completions("kept"), (QStringList{"Kept", "Kept picture"}));
+    ASSERT_EQ(b.f.prompts.questions().size(), 1);
+    const QString message = b.f.prompts.questions().first().text;
+    EXPECT_TRUE(message.startsWith("These folders could not be read")) << message.toStdString();
+    EXPECT_TRUE(message.contains(gone + ": No such file or directory")) << message.toStdString();
+
+    // A chosen folder that vanished before the build: the same message, nothing learned.
+    b.f.prompts.clearRecord();
+    EXPECT_EQ(b.builder.MakeDic(gone, DicMode::Add, true), BuildEnd::Complete);
+    EXPECT_EQ(storedTitles(b.f.loadedDic()), QStringList{"F:Kept picture"});
+    EXPECT_EQ(b.f.prompts.questions().size(), 1);
+}
+
+TEST(StaticBuilder, CancellingKeepsWhatWasLearnedAndIndexesIt) {
+    BuildFixture b;
+    for (int i = 0; i < 600; ++i)
+        b.picture(letterName(i) + ".jpg");
+    b.picture("later/Never read.jpg");
+    b.builder.onProgress([&](const BuildProgress& progress) {
+        if (progress.titles >= 300)
+            b.builder.cancel();
+    });
+
+    EXPECT_EQ(b.builder.MakeDic(b.tree.path(), DicMode::Replace, true), BuildEnd::Cancelled);
+    const int stored = int(storedTitles(b.f.loadedDic()).size());
+    EXPECT_GE(stored, 300);
+    EXPECT_LT(stored, 600);
+    EXPECT_EQ(b.f.dictionaries->counts().staticCount, stored);
+    EXPECT_TRUE(b.f.completions("never").isEmpty());
+    EXPECT_FALSE(b.f.completions("p").isEmpty()) << "the learned part is indexed";
+}
+
+TEST(StaticBuilder, ClipboardLinesAreCleanedAndCutAtWordEnds) {
+    struct Case {
+        const char* name;
+        QString line;
+        QStringList stored;
+    };
+    const Case cases[] = {
+        {"cut after a blank within 30 characters",
+         "Sunset over the old harbour wall with fishing boats at anchor",
+         {"C:Sunset over the old harbour", "C:wall with fishing boats at", "C:anchor"}},
+        {"a word longer than the line is cut hard",
+         "Pneumonoultramicroscopicsilicovolcanoconiosis ends",
+         {"C:Pneumonoultramicroscopicsilico", "C:volcanoconiosis ends"}},
+        {"an inner dot stays", "Mr. Smith went home", {"C:Mr. Smith went home"}},
+        {"a closing dot is taken off once", "Back home.", {"C:Back home"}},
+        {"signs and controls become blanks",
+         QString::fromUtf8("Price: 5\u20ac \u201cquoted\u201d a/b?\tend\x01"),
+         {"C:Price 5 quoted a b end"}},
+        {"a blank line learns nothing", "   \t ", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildFixture b;
+        EXPECT_EQ(b.builder.buildFromText({c.line}, DicMode::Replace), BuildEnd::Complete);
+        EXPECT_EQ(storedTitles(b.f.loadedDic()), c.stored);
+    }
+}
+
+TEST(StaticBuilder, ALongLineOfWideCharactersIsCutToFitTheRecordAndNothingIsLost) {
+    BuildFixture b;
+    b.settings.record().clipboardLineLength = 100;
+    const QString line = QString(100, QChar(0x6F22)); // three UTF-8 bytes each
+
+    b.builder.buildFromText({line}, DicMode::Replace);
+    const QStringList stored = storedTitles(b.f.loadedDic());
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0].size() - 2, 84) << "84 characters and the dot fill 253 of 255 bytes";
+    EXPECT_EQ(stored[0].mid(2) + stored[1].mid(2), line);
+}
+
+TEST(StaticBuilder, ReplacingFromTextEmptiesBothStaticFilesFirst) {
+    BuildFixture b;
+    writeWordFile(b.f.loadedDic(), {"Old title"});
+    writeContextFile(b.f.contextDic(), {"Old title"});
+    b.f.startAndOpenSession();
+    ASSERT_FALSE(b.f.completions("old").isEmpty());
+
+    b.builder.buildFromText({"New words", "New words"}, DicMode::Replace);
+    EXPECT_EQ(storedTitles(b.f.loadedDic()), QStringList{"C:New words"});
+    EXPECT_EQ(storedContext(b.f.contextDic()), QStringList{"New words|new words"});
+    EXPECT_TRUE(b.f.completions("old").isEmpty());
+    EXPECT_EQ(b.f.completions("new w"), QStringList{"New words"});
+    EXPECT_EQ(b.f.dictionaries->counts().staticCount, 3);
+
+    b.builder.buildFromText({"More words"}, DicMode::Add);
+    EXPECT_EQ(storedTitles(b.f.loadedDic()), (QStringList{"C:New words", "C:More words"}));
+    EXPECT_FALSE(b.f.completions("new").isEmpty());
+}
+
+TEST(StaticBuilder, APasteOfMegabytesIsLearnedPartByPartWithTheWindowLetThrough) {
+    BuildFixture b;
+    QString paste;
+    for (int i = 0; paste.size() < 3'000'000; ++i)
+        paste += letterName(i) + u' ';
+    b.settings.record().clipboardLineLength = 100;
+    int reports = 0;
+    b.builder.onProgress([&](const BuildProgress&) {
+        if (++reports == 3)
+            b.builder.cancel();
+    });
+
+    EXPECT_EQ(b.builder.buildFromText({paste}, DicMode::Replace), BuildEnd::Cancelled);
+    EXPECT_EQ(b.builder.progress().titles, 1500) << "three reports of 500 parts";
+    EXPECT_EQ(storedTitles(b.f.loadedDic()).size(), 1500);
+    EXPECT_TRUE(storedTitles(b.f.loadedDic()).first().startsWith("C:pa pb pc"));
+    EXPECT_EQ(b.f.prompts.yields(), 3) << "one every 500 parts";
+}
