@@ -1,5 +1,6 @@
 #include "gui/startup/helpwiring.h"
 
+#include "gui/editing/bulkeditcontroller.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/retitle/retitlecontroller.h"
 #include "gui/shell/guidewindow.h"
@@ -32,6 +33,8 @@ void connectHelp(MainWindow& window, const SessionControllers& controllers, Help
     }
     opensTopic(controllers.stage1, &Stage1Controller::selectionStringsHelpRequested, help,
                HelpTopic::SelectionStrings);
+    opensTopic(controllers.bulkEdit, &BulkEditController::findReplaceHelpRequested, help,
+               HelpTopic::Stage1);
     opensTopic(controllers.stage3, &Stage3Controller::exifTagsHelpRequested, help,
                HelpTopic::ExifTags);
     opensTopic(controllers.retitle, &RetitleController::testPreviewHelpRequested, help,

@@ -2,6 +2,7 @@
 
 #include "core/startup/session.h"
 #include "core/startup/userdata.h"
+#include "gui/editing/bulkeditcontroller.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/retitle/retitlecontroller.h"
 #include "gui/shell/mainwindow.h"
@@ -26,7 +27,9 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
     QObject::connect(&session, &Session::busyChanged, &window, &MainWindow::setBusy);
     auto* viewers = new ViewerController(window, session, *stage1, user.settings(), prompts,
                                          user.files().googleLensHtml);
-    return {stage1, stage3, retitle, viewers};
+    auto* bulkEdit = new BulkEditController(window, *stage1, user.settings(),
+                                            user.subjects().count() > 0, prompts);
+    return {stage1, stage3, retitle, viewers, bulkEdit};
 }
 
 } // namespace tessaro

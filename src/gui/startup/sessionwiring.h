@@ -2,6 +2,7 @@
 
 namespace tessaro {
 
+class BulkEditController;
 class MainWindow;
 class RetitleController;
 class Session;
@@ -18,6 +19,7 @@ struct SessionControllers {
     Stage3Controller* stage3 = nullptr;
     RetitleController* retitle = nullptr;
     ViewerController* viewers = nullptr;
+    BulkEditController* bulkEdit = nullptr;
 };
 
 // Puts an open session into the main window: the user's settings, Stage 1 with the title grid,
