@@ -44,8 +44,8 @@ TEST(FindReplaceModel, FindsEveryOccurrenceAfterTheLeadingBlankWithoutOverlap) {
         {"minding case, no lower-case match", {"Beach Bed"}, "be", false, {}},
         {"upper-case find text ignoring case", {"beach"}, "BE", true, {"0:2@1"}},
         {"no overlap", {"aaaaa"}, "aa", false, {"0:2@1", "0:4@3"}},
-        {"the leading blank is not searched", {"bed", "a bed"}, " b", false, {"1:3@6"}},
-        {"starts on later lines", {"sea", "sand sea", "x"}, "sea", false, {"0:2@1", "1:7@10"}},
+        {"the leading blank is not searched", {"bed", "a bed"}, " b", false, {"1:3@7"}},
+        {"starts on later lines", {"sea", "sand sea", "x"}, "sea", false, {"0:2@1", "1:7@11"}},
         {"empty find text", {"sea"}, "", false, {}},
     };
     for (const auto& c : cases) {
@@ -90,14 +90,14 @@ TEST(FindReplaceModel, OccurrencesAreVisitedInOrderAndKeepTheirState) {
         {"yes, no, all",
          {'y', 'n', 'a'},
          {S::Replaced, S::Passed, S::Replaced, S::Replaced},
-         " Sun sun, sun sun",
+         " Sun sun, Sun Sun",
          true},
         {"no, then stop",
          {'n', 'c'},
          {S::Passed, S::Pending, S::Pending, S::Pending},
          " sun sun, sun sun",
          false},
-        {"shorter replacement",
+        {"alternating",
          {'n', 'y', 'n', 'y'},
          {S::Passed, S::Replaced, S::Passed, S::Replaced},
          " sun Sun, sun Sun",
@@ -150,5 +150,5 @@ TEST(FindReplaceModel, LowerCasingKeepsEveryCharacterInItsPlace) {
     EXPECT_EQ(lowerCaseInPlace("ÉLAN Café"), "élan café");
     FindReplaceModel m = model({dotted + " Sea"});
     EXPECT_EQ(m.find("sea", true), 1);
-    EXPECT_EQ(m.finds().at(0).RPosInLine, 10);
+    EXPECT_EQ(m.finds().at(0).RPosInLine, 11);
 }
