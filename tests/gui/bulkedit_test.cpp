@@ -175,7 +175,7 @@ TEST_F(FindReplaceWindowTest, ReplaceOneByOneAsksBesideEachOccurrence) {
     EXPECT_FALSE(window->PanelReplace->isVisible());
     EXPECT_EQ(lineTexts(), (QStringList{" moon sun", " moon moon"}));
     EXPECT_EQ(window->MemoFreeText->toPlainText(), " moon sun\n moon moon");
-    EXPECT_EQ(lookAt(*window->MemoFreeText, 15), kBlue);
+    EXPECT_EQ(lookAt(*window->MemoFreeText, 16), kBlue);
     EXPECT_TRUE(window->EdFind->text().isEmpty());
     EXPECT_TRUE(window->EdReplace->text().isEmpty());
     EXPECT_FALSE(window->BtnReplaceOne->isEnabled());

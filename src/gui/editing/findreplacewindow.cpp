@@ -291,6 +291,8 @@ void FindReplaceWindow::finishReplace() {
 
 void FindReplaceWindow::render() {
     const int scrolled = MemoFreeText->verticalScrollBar()->value();
+    // New text takes the format at the caret, which may be that of a coloured occurrence.
+    MemoFreeText->setCurrentCharFormat(QTextCharFormat());
     MemoFreeText->setPlainText(m_model.listText());
     if (m_coloured && !m_model.finds().isEmpty()) {
         QTextCursor cursor(MemoFreeText->document());
