@@ -102,9 +102,42 @@ void FindReplaceModel::passCurrent() {
         advance();
 }
 
+// One pass over the remaining occurrences, each moved by the growth before it, and one pass over
+// the lines for their starts: linear in the number of occurrences and lines.
 void FindReplaceModel::replaceRemaining() {
-    while (current() >= 0)
-        replaceCurrent();
+    if (current() < 0)
+        return;
+    const int delta = int(m_replacement.size()) - findLength();
+    int listShift = 0;
+    int lineShift = 0;
+    for (qsizetype i = m_next; i < m_finds.size(); ++i) {
+        RFind& found = m_finds[i];
+        const bool newLine = i == m_next || found.RLine != m_finds.at(i - 1).RLine;
+        if (newLine) {
+            lineShift = 0;
+            if (i > m_next)
+                lowerLine(m_finds.at(i - 1).RLine);
+        }
+        found.RStart += listShift;
+        found.RPosInLine += lineShift;
+        m_lines[found.RLine].FreeText.replace(found.RPosInLine - 1, findLength(), m_replacement);
+        found.RIsReplaced = true;
+        listShift += delta;
+        lineShift += delta;
+    }
+    lowerLine(m_finds.last().RLine);
+    int start = 0;
+    for (RFreeText& line : m_lines) {
+        line.LineStartsAt = start;
+        start += int(line.FreeText.size()) + 1;
+    }
+    m_next = int(m_finds.size());
+    m_walking = false;
+    m_changed = true;
+}
+
+void FindReplaceModel::lowerLine(int line) {
+    m_lines[line].LFreeText = lowerCaseInPlace(m_lines.at(line).FreeText);
 }
 
 OccurrenceState FindReplaceModel::state(int occurrence) const {
@@ -130,7 +163,7 @@ bool FindReplaceModel::setLineText(int line, const QString& text) {
 void FindReplaceModel::substitute(int line, int position, int count, const QString& text) {
     RFreeText& target = m_lines[line];
     target.FreeText.replace(position - 1, count, text);
-    target.LFreeText = lowerCaseInPlace(target.FreeText);
+    lowerLine(line);
     const int delta = int(text.size()) - count;
     for (qsizetype later = line + 1; later < m_lines.size(); ++later)
         m_lines[later].LineStartsAt += delta;

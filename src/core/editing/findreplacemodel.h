@@ -69,6 +69,7 @@ private:
     // follows in the list.
     void substitute(int line, int position, int count, const QString& text);
     void advance();
+    void lowerLine(int line);
 
     QList<RFreeText> m_lines;
     QList<RFind> m_finds;
