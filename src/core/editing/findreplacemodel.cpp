@@ -10,7 +10,8 @@ QString lowerCaseInPlace(const QString& text) {
     QString lower;
     lower.reserve(text.size());
     for (const char32_t ch : text.toUcs4()) {
-        const char32_t mapped = lowerChar(ch);
+        // Plain ASCII skips the locale, as free texts mostly are.
+        const char32_t mapped = ch < 0x80 ? char32_t(QChar::toLower(ch)) : lowerChar(ch);
         // A mapping into another plane would move the characters after it.
         lower.append(QChar::requiresSurrogates(mapped) == QChar::requiresSurrogates(ch)
                          ? QString::fromUcs4(&mapped, 1)
