@@ -9,6 +9,8 @@
 #include "core/startup/overallsettingsrec.h"
 #include "core/startup/startup.h"
 #include "core/titles/exifelstore.h"
+#include "gui/editing/cutwindow.h"
+#include "gui/editing/findreplacewindow.h"
 #include "gui/editing/selectionstringswindow.h"
 #include "gui/retitle/syncextensionsdialog.h"
 #include "gui/retitle/testpreviewwindow.h"
@@ -262,6 +264,15 @@ const WindowCase kWindows[] = {
      [](Program& program) {
          SelectionStrings strings(program.user().settings(), program.prompts);
          return visibleTexts(SelectionStringsWindow(strings, program.prompts));
+     }},
+    {"cut characters",
+     [](Program&) {
+         return visibleTexts(CutWindow(QStringLiteral("IMG Beach")));
+     }},
+    {"find and replace",
+     [](Program& program) {
+         return visibleTexts(FindReplaceWindow(FindReplaceModel::makeLines({{0, "Beach"}}),
+                                               program.user().settings(), program.prompts));
      }},
     {"folder chooser",
      [](Program&) {

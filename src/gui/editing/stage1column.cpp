@@ -72,6 +72,7 @@ void Stage1Column::buildEditPanel() {
         "SBFindReplace", QStyle::SP_FileDialogContentsView, {}, PanelStage1Edit);
     BtnCopyOld = named(new CommandButton(text(46, "Current title t&o free text"), PanelStage1Edit),
                        "BtnCopyOld");
+    BtnCopyOld->setToolTip(text(933, "Copy current title of all selected titles to free text"));
     BtnStrip =
         named(new CommandButton(text(47, "Cut characters from free text..."), PanelStage1Edit),
               "BtnStrip");

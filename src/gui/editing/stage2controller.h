@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/freetexteditor.h"
+#include "core/editing/wordkeys.h"
 
 #include <QObject>
 
@@ -83,9 +84,7 @@ private:
     bool TitleEdKeyPress(const QKeyEvent& key);
     void selectWords();
     void showUndo(const std::optional<QString>& text);
-    void changeInitialCase(bool upper);
-    void moveWord(bool forward);
-    void removeWordBeforeCaret();
+    void applyWordKey(WordKey key);
 
     void enter(Qt::KeyboardModifiers modifiers);
     void ConfirmAndAdvance();

@@ -1,6 +1,6 @@
 // The keys of the free-text field and what entering it does.
 
-#include "core/editing/wordmove.h"
+#include "core/editing/wordkeys.h"
 #include "core/shell/userprompts.h"
 #include "gui/dictionary/contextpanel.h"
 #include "gui/dictionary/dictionarylines.h"
@@ -61,10 +61,14 @@ bool Stage2Controller::TitleEdKeyDown(const QKeyEvent& key) {
         showUndo(m_editor.undo());
     else if (withCtrl(key, Qt::Key_Y))
         showUndo(m_editor.redo());
-    else if (withCtrl(key, Qt::Key_U) || withCtrl(key, Qt::Key_L))
-        changeInitialCase(key.key() == Qt::Key_U);
-    else if (alt && (key.key() == Qt::Key_Left || key.key() == Qt::Key_Right))
-        moveWord(key.key() == Qt::Key_Right);
+    else if (withCtrl(key, Qt::Key_U))
+        applyWordKey(WordKey::UpperInitial);
+    else if (withCtrl(key, Qt::Key_L))
+        applyWordKey(WordKey::LowerInitial);
+    else if (alt && key.key() == Qt::Key_Left)
+        applyWordKey(WordKey::MoveBackward);
+    else if (alt && key.key() == Qt::Key_Right)
+        applyWordKey(WordKey::MoveForward);
     else if (key.key() == Qt::Key_Up && m_editor.mode() == EditMode::All)
         GoBack();
     else if (key.key() == Qt::Key_F4) {
@@ -96,7 +100,7 @@ bool Stage2Controller::TitleEdKeyPress(const QKeyEvent& key) {
     }
     const int caret = field->cursorPosition();
     if (key.key() == Qt::Key_Backspace && key.modifiers().testFlag(Qt::ControlModifier)) {
-        removeWordBeforeCaret();
+        applyWordKey(WordKey::RemoveWord);
     } else if (key.key() == Qt::Key_Tab) {
         field->setCursorPosition(WordJumpPosition(field->text(), caret, WordDirection::Forward));
     } else if (key.key() == Qt::Key_Backtab) {
@@ -129,32 +133,13 @@ void Stage2Controller::showUndo(const std::optional<QString>& text) {
     setField(*text, int(text->size()));
 }
 
-void Stage2Controller::changeInitialCase(bool upper) {
+// Ctrl+U, Ctrl+L, Alt+Left, Alt+Right and Ctrl+Backspace change the word at the caret.
+void Stage2Controller::applyWordKey(WordKey key) {
     if (m_editor.markShown())
         return;
     QLineEdit* field = m_column.TitleEd;
-    const int caret = field->cursorPosition();
-    setField(
-        ChangeInitialCase(field->text(), upper ? InitialCase::Upper : InitialCase::Lower, caret),
-        caret);
-}
-
-// Alt+Left and Alt+Right: the word at the caret changes places with its neighbour.
-void Stage2Controller::moveWord(bool forward) {
-    QLineEdit* field = m_column.TitleEd;
-    if (m_editor.markShown() || !field->text().contains(u' '))
-        return;
-    const ResRemoveWord moved =
-        ReinsertWord(RemoveWordAt(field->text(), field->cursorPosition()),
-                     forward ? WordDirection::Forward : WordDirection::Backward);
-    setField(moved.Title, moved.NewPosition);
-}
-
-// Ctrl+Backspace: the word at the caret goes with one blank.
-void Stage2Controller::removeWordBeforeCaret() {
-    QLineEdit* field = m_column.TitleEd;
-    const int caret = PreviousWordEnd(field->cursorPosition(), field->text());
-    setField(RemoveWordAt(field->text(), field->cursorPosition()).Title, caret);
+    if (const auto edited = ApplyWordKey(key, field->text(), field->cursorPosition()))
+        setField(edited->text, edited->caret);
 }
 
 } // namespace tessaro

@@ -1,6 +1,7 @@
 #include "gui/startup/helpwiring.h"
 
 #include "gui/dictionary/dictionarybuildcontroller.h"
+#include "gui/editing/bulkeditcontroller.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/retitle/retitlecontroller.h"
 #include "gui/shell/guidewindow.h"
@@ -33,6 +34,8 @@ void connectHelp(MainWindow& window, const SessionControllers& controllers, Help
     }
     opensTopic(controllers.stage1, &Stage1Controller::selectionStringsHelpRequested, help,
                HelpTopic::SelectionStrings);
+    opensTopic(controllers.bulkEdit, &BulkEditController::findReplaceHelpRequested, help,
+               HelpTopic::Stage1);
     opensTopic(controllers.stage3, &Stage3Controller::exifTagsHelpRequested, help,
                HelpTopic::ExifTags);
     opensTopic(controllers.retitle, &RetitleController::testPreviewHelpRequested, help,

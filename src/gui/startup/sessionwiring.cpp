@@ -5,6 +5,7 @@
 #include "core/startup/session.h"
 #include "core/startup/userdata.h"
 #include "gui/dictionary/dictionarybuildcontroller.h"
+#include "gui/editing/bulkeditcontroller.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2controller.h"
 #include "gui/retitle/retitlecontroller.h"
@@ -71,7 +72,9 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
     connectDictionaries(window, dictionaries);
     auto* building =
         new DictionaryBuildController(window, dictionaries, user, session.settings(), prompts);
-    return {stage1, stage2, stage3, retitle, viewers, building};
+    auto* bulkEdit = new BulkEditController(window, *stage1, user.settings(),
+                                            user.subjects().count() > 0, prompts);
+    return {stage1, stage2, stage3, retitle, viewers, building, bulkEdit};
 }
 
 } // namespace tessaro

@@ -4,6 +4,7 @@ namespace tessaro {
 
 class Dictionaries;
 class DictionaryBuildController;
+class BulkEditController;
 class MainWindow;
 class RetitleController;
 class Session;
@@ -26,6 +27,7 @@ struct SessionControllers {
     RetitleController* retitle = nullptr;
     ViewerController* viewers = nullptr;
     DictionaryBuildController* dictionaryBuild = nullptr;
+    BulkEditController* bulkEdit = nullptr;
 };
 
 // Puts an open session into the main window: the user's settings, Stage 1 with the title grid,
