@@ -6,6 +6,7 @@
 #include "gui/shell/helpbook.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
+#include "gui/startup/sessionendcontroller.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/titles/stage3controller.h"
 
@@ -40,6 +41,8 @@ void connectHelp(MainWindow& window, const SessionControllers& controllers, Help
                HelpTopic::SyncExtensions);
     opensTopic(controllers.retitle, &RetitleController::uniqueFoldersHelpRequested, help,
                HelpTopic::UniqueFolders);
+    opensTopic(controllers.sessionEnd, &SessionEndController::helpRequested, help,
+               HelpTopic::EndSession);
 }
 
 void connectGuideHelp(GuideWindow& guide, HelpBook& help) {

@@ -9,6 +9,7 @@
 #include "gui/retitle/retitlecontroller.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
+#include "gui/startup/sessionendcontroller.h"
 #include "gui/titles/stage3controller.h"
 #include "gui/viewing/viewercontroller.h"
 
@@ -19,7 +20,9 @@ constexpr int kCountersPanel = 1;
 
 // The entry counts stay in the status bar; the Dictionary menu empties the active dictionary.
 void connectDictionaries(MainWindow& window, Dictionaries& dictionaries) {
-    const auto showEntries = [&window, &dictionaries] { ShowEntries(window, dictionaries); };
+    const auto showEntries = [&window, &dictionaries] {
+        ShowEntries(window, dictionaries);
+    };
     QObject::connect(&dictionaries, &Dictionaries::countsChanged, &window, showEntries);
     showEntries();
     MainMenu& menu = *window.mainMenu;
@@ -37,7 +40,7 @@ void ShowEntries(MainWindow& window, const Dictionaries& dictionaries) {
 
 SessionControllers connectSession(MainWindow& window, UserData& user, Session& session,
                                   Dictionaries& dictionaries, UserPrompts& prompts,
-                                  const SystemFacts& system) {
+                                  const SystemFacts& system, const SessionEndFacts& endFacts) {
     window.setUserSettings(user.settings());
     SessionRows& rows = session.rows();
     auto* stage1 =
@@ -67,7 +70,16 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
     QObject::connect(stage2, &Stage2Controller::correctionEnded, retitle,
                      &RetitleController::endCorrection);
     connectDictionaries(window, dictionaries);
-    return {stage1, stage2, stage3, retitle, viewers};
+    auto* sessionEnd = new SessionEndController({.window = window,
+                                                 .session = session,
+                                                 .settings = user.settings(),
+                                                 .dictionaries = dictionaries,
+                                                 .stage1 = *stage1,
+                                                 .prompts = prompts},
+                                                endFacts);
+    QObject::connect(retitle, &RetitleController::retitleStarted, sessionEnd,
+                     [sessionEnd] { sessionEnd->sessionEnd().retitleStarted(); });
+    return {stage1, stage2, stage3, retitle, viewers, sessionEnd};
 }
 
 } // namespace tessaro
