@@ -49,7 +49,7 @@ struct EndingSession {
         return end.BtnQuitClick();
     }
 
-    QStringList workFilesLeft() const {
+    QStringList workFilesLeft() {
         QStringList left;
         for (const QString& path : startup.session().workFiles().removable()) {
             if (QFileInfo::exists(path))
@@ -171,8 +171,11 @@ TEST_F(SessionEndFlow, AFailingMergeLeavesBothDictionariesAndTheWorkFiles) {
         EXPECT_EQ(readBytes(data + "/LoadedDic.dat"), staticBefore);
         EXPECT_EQ(readBytes(data + "/ContextDic.dat"), contextBefore);
         EXPECT_EQ(session.workFilesLeft(), kAllWorkFiles);
-        ASSERT_EQ(session.prompts.questions().size(), 1);
-        EXPECT_TRUE(session.prompts.questions().front().text.contains("could not be written"));
+        // Storing a changed action in the locked folder fails too, and says so first.
+        ASSERT_EQ(session.prompts.questions().size(),
+                  action == ActiveDicAction::AddToStatic ? 1 : 2);
+        EXPECT_TRUE(session.prompts.questions().back().text.startsWith(
+            "The dictionary file " + data + "/LoadedDic.dat could not be written"));
         EXPECT_EQ(session.dictionaries->counts().active, 2) << "nothing of the session is lost";
     }
 }

@@ -77,7 +77,8 @@ TEST_F(WorkFileRemovalTest, OnlyWorkFilesAndThumbsDbLetTheFolderBeRemoved) {
     for (const auto& c : cases) {
         QDir(folder).removeRecursively();
         fill(c.others);
-        EXPECT_EQ(FolderHoldsOnlyWorkFiles(folder), c.onlyWorkFiles) << c.others.join(',');
+        EXPECT_EQ(FolderHoldsOnlyWorkFiles(folder), c.onlyWorkFiles)
+            << c.others.join(",").toStdString();
     }
     EXPECT_FALSE(FolderHoldsOnlyWorkFiles(dir.filePath("missing")));
 }
@@ -100,8 +101,8 @@ TEST_F(WorkFileRemovalTest, AFolderWithAnythingLeftStaysAndSaysWhy) {
         prompts.clearRecord();
         fill({other, "Thumbs.db"});
         const WorkFileRemoval done = RemoveWorkFiles(work, true, prompts);
-        EXPECT_TRUE(done.filesRemoved) << other;
-        EXPECT_FALSE(done.folderRemoved) << other;
+        EXPECT_TRUE(done.filesRemoved) << other.toStdString();
+        EXPECT_FALSE(done.folderRemoved) << other.toStdString();
         EXPECT_EQ(left(), QStringList{other.chopped(other.endsWith('/') ? 1 : 0)});
         ASSERT_EQ(prompts.questions().size(), 1);
         EXPECT_EQ(prompts.questions().front().kind, PromptKind::Information);
