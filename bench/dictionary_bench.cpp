@@ -5,6 +5,7 @@
 #include "phasemeter.h"
 #include "titlemaker.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -93,10 +94,41 @@ void LearnConfirmedText(benchmark::State& state) {
     state.counters["active_entries"] = dictionaries->counts().active;
 }
 
+// The end of a session that adds an active dictionary of kActiveEntries entries to the static one
+// of kStaticTitles titles: both static files are written whole beside the old ones and then put
+// in their place. Each merge starts from the same static file.
+void SessionEndMerge(benchmark::State& state) {
+    DictionaryData data;
+    const auto dictionaries = data.load();
+    TitleMaker titles;
+    QStringList freeTexts;
+    while (dictionaries->counts().active < kActiveEntries) {
+        freeTexts.append(titles.next());
+        dictionaries->LearnConfirmedText(freeTexts.back());
+    }
+    const QString pristine = data.loadedDic() + QStringLiteral(".pristine");
+    QFile::copy(data.loadedDic(), pristine);
+    bench::PhaseMeter meter;
+    bench::PhaseCost cost;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(data.loadedDic());
+        QFile::copy(pristine, data.loadedDic());
+        state.ResumeTiming();
+        meter.start();
+        if (!dictionaries->SaveActDicContents(ActiveDicAction::AddToStatic, freeTexts))
+            state.SkipWithError("the merge failed");
+        cost = meter.stop();
+    }
+    state.counters["active_titles"] = double(freeTexts.size());
+    state.counters["merge_peak_MB"] = cost.peakMB;
+}
+
 } // namespace
 
 BENCHMARK(LoadStaticDictionary)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LookUpShortPrefix)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(LearnConfirmedText)->Iterations(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(SessionEndMerge)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -11,7 +11,6 @@
 #include "support/fakeprompts.h"
 #include "support/testfiles.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -201,12 +200,10 @@ TEST_F(GuideTest, SessionKeepsTheTopicShown) {
     EXPECT_EQ(storedTopic(), 6);
 
     // Closing the main window with the guide hidden: the next start shows no guide.
-    QCloseEvent shown;
-    QCoreApplication::sendEvent(&window, &shown);
+    controller().windowClosing();
     EXPECT_EQ(storedTopic(), 6);
     guide().hide();
-    QCloseEvent hidden;
-    QCoreApplication::sendEvent(&window, &hidden);
+    controller().windowClosing();
     EXPECT_EQ(storedTopic(), -1);
     EXPECT_TRUE(prompts.questions().isEmpty());
 }

@@ -18,6 +18,11 @@ bool ContextDictionary::rewrite(const QList<ContextDicRec>& records) {
     return written;
 }
 
+void ContextDictionary::adopt(const QList<ContextDicRec>& records) {
+    LearnedFile::adopt(records);
+    rememberAll();
+}
+
 LearnOutcome ContextDictionary::WriteContextDic(const QString& title) {
     const ContextDicRec record = ContextDicRec::of(title);
     if (m_lows.contains(record.CTTitleLow))

@@ -16,8 +16,10 @@ public:
     bool load();
     // Empties the file and the list.
     bool empty();
-    // Writes the whole file anew with the given records (the session-end merge).
+    // Writes the whole file anew with the given records.
     bool rewrite(const QList<ContextDicRec>& records);
+    // Takes the records the file was given elsewhere.
+    void adopt(const QList<ContextDicRec>& records);
 
     // Appends the title unless a record with the same folded lower-case form is there already
     // (Known: nothing is written).

@@ -1,7 +1,10 @@
 #include "core/dictionary/dictionaries.h"
 
 #include "core/dictionary/dictionarymessages.h"
+#include "core/io/stagedfile.h"
 #include "core/shell/userprompts.h"
+
+#include <QFileInfo>
 
 namespace tessaro {
 
@@ -155,9 +158,7 @@ bool Dictionaries::SaveActDicContents(ActiveDicAction action, const QStringList&
         }
         if (action == ActiveDicAction::AddToStatic)
             merged.append(m_staticContext.entries());
-        if (!m_staticContext.rewrite(merged))
-            return reportFailure(m_staticContext.path(), m_staticContext.errorString());
-        if (!writeToStatic(m_activeFile->entries(), action == ActiveDicAction::AddToStatic))
+        if (!mergeIntoStatic(merged, action == ActiveDicAction::AddToStatic))
             return false;
         m_static.setCount(action == ActiveDicAction::AddToStatic
                               ? m_static.count() + m_active.count()
@@ -241,16 +242,42 @@ void Dictionaries::WriteToDisk(const QString& title, const QString& source, DicN
     if (dictionary == DicNumber::Active)
         report(m_activeFile->learn(record), m_activeFile->path(), m_activeFile->errorString());
     else if (!m_staticBuild || !m_staticBuild->append(record.encode()))
-        writeToStatic({record}, true);
+        writeToStatic({record});
 }
 
-bool Dictionaries::writeToStatic(const QList<DicTitleFileRec>& records, bool append) {
+bool Dictionaries::writeToStatic(const QList<DicTitleFileRec>& records) {
     RecordFile file(m_loadedDic, DicTitleFileRec::kSize);
     if (isReadOnly(m_loadedDic))
         return reportFailure(m_loadedDic, QString());
-    if (append ? !appendAll(file, records) : !file.rewrite(encodeAll(records)))
+    if (!appendAll(file, records))
         return reportFailure(m_loadedDic, file.errorString());
     m_failingFiles.remove(m_loadedDic);
+    return true;
+}
+
+bool Dictionaries::mergeIntoStatic(const QList<ContextDicRec>& context, bool append) {
+    StagedFile words(m_loadedDic);
+    StagedFile contexts(m_staticContext.path());
+    QString failed = m_loadedDic;
+    bool written =
+        words.open() && (!append || !QFileInfo::exists(m_loadedDic) || words.copyFrom(m_loadedDic));
+    for (qsizetype i = 0; written && i < m_activeFile->entries().size(); ++i)
+        written = words.write(m_activeFile->entries()[i].encode());
+    if (written) {
+        failed = m_staticContext.path();
+        written = contexts.open();
+        for (qsizetype i = 0; written && i < context.size(); ++i)
+            written = contexts.write(context[i].encode());
+    }
+    written = written && contexts.commit() && words.commit();
+    if (!written) {
+        // Shown every time: the session is not ended.
+        m_failingFiles.remove(failed);
+        return reportFailure(failed, (failed == m_loadedDic ? words : contexts).errorString());
+    }
+    m_staticContext.adopt(context);
+    m_failingFiles.remove(m_loadedDic);
+    m_failingFiles.remove(m_staticContext.path());
     return true;
 }
 

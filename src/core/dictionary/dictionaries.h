@@ -6,6 +6,7 @@
 #include "core/dictionary/dicrecords.h"
 #include "core/dictionary/learnedfile.h"
 #include "core/dictionary/worddictionary.h"
+#include "core/startup/activedicaction.h"
 
 #include <QObject>
 #include <QSet>
@@ -21,9 +22,6 @@ class UserPrompts;
 // What a word dictionary is being used for: loading its file, adding to it, or building the
 // static dictionary anew.
 enum class DicMode { Read, Add, Replace };
-
-// What ending a session does with the active dictionary.
-enum class ActiveDicAction { AddToStatic = 0, ReplaceStatic = 1, Erase = 2 };
 
 // The entry counts the status bar shows.
 struct DictionaryCounts {
@@ -89,8 +87,9 @@ public:
     bool ClearActiveClick();
     // The end of a session: adds the active dictionaries to the static ones, replaces the static
     // ones by them, or discards them. freeTexts are the session's free texts, in grid order; they
-    // join the static context dictionary. False when a file could not be written; the active files
-    // are then still complete.
+    // join the static context dictionary. Both static files are written whole before either
+    // replaces the old one, so a failure, which is always shown, leaves the old static files and
+    // the active ones as they were, and gives false.
     bool SaveActDicContents(ActiveDicAction action, const QStringList& freeTexts);
 
     CompletionList Vulmemo(QStringView word, int maximum) const;
@@ -112,8 +111,11 @@ private:
     // Reads a learned file; a failure is shown.
     template <typename Store> void load(Store& store);
     void WriteToDisk(const QString& title, const QString& source, DicNumber dictionary);
-    // Appends the records to the static file, or replaces its content by them.
-    bool writeToStatic(const QList<DicTitleFileRec>& records, bool append);
+    // Appends the records to the static file.
+    bool writeToStatic(const QList<DicTitleFileRec>& records);
+    // Writes the static word file (its records, when appending, then the active ones) and the
+    // static context file anew, and puts both in place only when both are complete.
+    bool mergeIntoStatic(const QList<ContextDicRec>& context, bool append);
     static bool appendAll(RecordFile& file, const QList<DicTitleFileRec>& records);
     bool emptyActive();
     void report(LearnOutcome outcome, const QString& path, const QString& error);

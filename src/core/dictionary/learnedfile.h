@@ -53,6 +53,13 @@ public:
         return !m_behind;
     }
 
+protected:
+    // Takes the records the file was given whole elsewhere: the file is up to date.
+    void adopt(const QList<Rec>& records) {
+        this->editableEntries() = records;
+        m_behind = false;
+    }
+
 private:
     bool m_behind = false; // the file lacks records of the list
 };

@@ -49,4 +49,8 @@ WorkFiles WorkFiles::in(const QString& folder) {
     return f;
 }
 
+QStringList WorkFiles::removable() const {
+    return {sessionSettings, activeDic, titleFile, picNewFolder, activeContextDic};
+}
+
 } // namespace tessaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tessaro {
 
@@ -24,6 +25,8 @@ struct WorkFiles {
     QString titleFile, olderTitleFile, sessionSettings, activeDic, activeContextDic, picNewFolder;
 
     static WorkFiles in(const QString& folder);
+    // The files that ending the session deletes, in the order they are deleted.
+    QStringList removable() const;
 };
 
 // Record sizes of the files created empty at start.

@@ -37,6 +37,14 @@ bool PictureRow::isSelected() const {
     return selection == SelectionMark::Selected || selection == SelectionMark::Failed;
 }
 
+QStringList PictureList::freeTexts() const {
+    QStringList texts;
+    texts.reserve(m_rows.size());
+    for (const PictureRow& row : m_rows)
+        texts.append(row.freeText);
+    return texts;
+}
+
 int PictureList::selectedCount() const {
     return int(std::count_if(m_rows.cbegin(), m_rows.cend(),
                              [](const PictureRow& row) { return row.isSelected(); }));

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace tessaro {
@@ -58,6 +59,8 @@ public:
     void reserve(int rows) { m_rows.reserve(rows); }
     void append(PictureRow row) { m_rows.append(std::move(row)); }
 
+    // The free text of every row, in row order (empty ones included).
+    QStringList freeTexts() const;
     // Rows marked ">>i" or ">".
     int selectedCount() const;
     // Some row is marked ">": its title failed the last test.

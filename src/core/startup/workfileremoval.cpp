@@ -10,10 +10,20 @@
 namespace tessaro {
 namespace {
 
+// The thumbnail cache another system leaves in a picture folder, in any letter case.
+bool isThumbsDb(const QString& name) {
+    return name.compare(QLatin1String("thumbs.db"), Qt::CaseInsensitive) == 0;
+}
+
+QFileInfoList everythingIn(const QString& folder) {
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                      QDir::NoDotAndDotDot);
+}
+
 bool removeFiles(const WorkFiles& work, UserPrompts& prompts) {
-    for (const QString& path : {work.sessionSettings, work.activeDic, work.titleFile,
-                                work.picNewFolder, work.activeContextDic}) {
-        if (QFileInfo::exists(path) && !QFile::remove(path)) {
+    for (const QString& path : work.removable()) {
+        const QFileInfo file(path);
+        if ((file.exists() || file.isSymLink()) && !QFile::remove(path)) {
             prompts.ask(PromptKind::Error,
                         QDir::toNativeSeparators(path) + text(349, " could not be removed!"),
                         PromptButton::Ok);
@@ -23,11 +33,29 @@ bool removeFiles(const WorkFiles& work, UserPrompts& prompts) {
     return true;
 }
 
-void removeFolder(const QString& folder, UserPrompts& prompts) {
-    QFile::remove(QDir(folder).filePath(QStringLiteral("Thumbs.db")));
+void removeThumbsDb(const QString& folder) {
+    for (const QFileInfo& entry : everythingIn(folder)) {
+        if (entry.isFile() && isThumbsDb(entry.fileName()))
+            QFile::remove(entry.filePath());
+    }
+}
+
+// The folder is left from its parent, so that this program does not hold it.
+void leaveFolder(const QString& folder, UserPrompts& prompts) {
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (!QDir::setCurrent(parent))
+        prompts.ask(PromptKind::Error,
+                    text(350, "Could not change to : ") + QDir::toNativeSeparators(parent),
+                    PromptButton::Ok);
+}
+
+// A plain rmdir: a folder with anything left in it is refused by the system.
+bool removeFolder(const QString& folder, UserPrompts& prompts) {
+    removeThumbsDb(folder);
+    leaveFolder(folder, prompts);
     prompts.yieldToUi();
     if (QDir().rmdir(folder))
-        return;
+        return true;
     prompts.ask(PromptKind::Information,
                 QDir::toNativeSeparators(folder) + QLatin1Char('\'') +
                     text(349, " could not be removed!") + QStringLiteral("\n\n") +
@@ -37,15 +65,30 @@ void removeFolder(const QString& folder, UserPrompts& prompts) {
                     text(352, "the folder is still in use by that program (being the reason "
                               "Tessaro can not remove it)."),
                 PromptButton::Ok);
+    return false;
 }
 
 } // namespace
 
-bool RemoveWorkFiles(const WorkFiles& work, bool removeFolderToo, UserPrompts& prompts) {
-    const bool removed = removeFiles(work, prompts);
+WorkFileRemoval RemoveWorkFiles(const WorkFiles& work, bool removeFolderToo, UserPrompts& prompts) {
+    WorkFileRemoval done;
+    done.filesRemoved = removeFiles(work, prompts);
     if (removeFolderToo)
-        removeFolder(work.folder, prompts);
-    return removed;
+        done.folderRemoved = removeFolder(work.folder, prompts);
+    return done;
+}
+
+bool FolderHoldsOnlyWorkFiles(const QString& folder) {
+    QStringList allowed;
+    for (const QString& path : WorkFiles::in(folder).removable())
+        allowed.append(QFileInfo(path).fileName());
+    if (!QFileInfo(folder).isDir())
+        return false;
+    for (const QFileInfo& entry : everythingIn(folder)) {
+        if (entry.isDir() || !(allowed.contains(entry.fileName()) || isThumbsDb(entry.fileName())))
+            return false;
+    }
+    return true;
 }
 
 } // namespace tessaro

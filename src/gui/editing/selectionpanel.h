@@ -48,6 +48,8 @@ public:
 
     BulkSelection choice() const;
     SelectionMenuState menuState() const;
+    // Keeps the checked states of the selection strings as the list shows them.
+    void storeCheckedFlags();
 
 public slots:
     // Chooses the kind in the selection box and runs it, as the menu entries and Ctrl+A, Ctrl+I
@@ -82,7 +84,6 @@ private:
     void captionSelectButton();
     void captionStringsMode();
     void fillStrings();
-    void storeCheckedFlags();
     // The string controls can be used only while some string is checked.
     void updateStringsButtons();
     bool anyStringChecked() const;

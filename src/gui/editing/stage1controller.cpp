@@ -77,4 +77,8 @@ void Stage1Controller::setCorrectionMode(bool on, int errors) {
     m_panel->setCorrectionMode(on, errors);
 }
 
+void Stage1Controller::saveSelectionStrings() {
+    m_panel->storeCheckedFlags();
+}
+
 } // namespace tessaro

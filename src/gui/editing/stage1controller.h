@@ -30,6 +30,8 @@ public:
     // Correction of erroneous titles: the grid marks the rows to correct and the panel counts
     // the errors.
     void setCorrectionMode(bool on, int errors);
+    // Saves the checked states of the selection strings (the main window closes).
+    void saveSelectionStrings();
 
 signals:
     void currentRowChanged(int row);

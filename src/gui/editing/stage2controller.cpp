@@ -390,11 +390,9 @@ void Stage2Controller::FillPnlHist(bool fromList) {
     const QString search = fromList                   ? m_column.StringsRE->highlightedPart()
                            : field->hasSelectedText() ? field->selectedText()
                                                       : LastWord(field->text());
-    QStringList freeTexts;
-    for (const PictureRow& row : m_session.rows().list().rows())
-        freeTexts.append(row.freeText);
-    const ContextHits hits = m_dictionaries.FillPnlHist(
-        search, freeTexts, ProgramOptions::of(m_settings.record()).maximumHits);
+    const ContextHits hits =
+        m_dictionaries.FillPnlHist(search, m_session.rows().list().freeTexts(),
+                                   ProgramOptions::of(m_settings.record()).maximumHits);
     if (hits.lines.isEmpty()) {
         m_prompts.status(NoContextHitsMessage(), 0, kStatusSeconds, StatusColour::Red);
         m_prompts.errorSound();

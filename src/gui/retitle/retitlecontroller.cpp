@@ -132,6 +132,7 @@ void RetitleController::maintainSyncExtensions() {
 }
 
 void RetitleController::Retitle(const TestPreviewResult& result, const QStringList& extensions) {
+    emit retitleStarted();
     const Session::Busy busy(m_session);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_window.DisableStage1();

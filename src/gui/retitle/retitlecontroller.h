@@ -42,6 +42,8 @@ public:
     void maintainSyncExtensions();
 
 signals:
+    // A retitle run starts.
+    void retitleStarted();
     // The erroneous titles of the test are to be edited.
     void correctionStarted();
     // "Help" or F1 in the Test and Preview window.

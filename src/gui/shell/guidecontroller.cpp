@@ -10,8 +10,6 @@
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 
-#include <QEvent>
-
 namespace tessaro {
 
 GuideController::GuideController(MainWindow& window, SessionSettings& settings,
@@ -28,7 +26,6 @@ GuideController::GuideController(MainWindow& window, SessionSettings& settings,
     connect(m_guide, &GuideWindow::topicChanged, this, &GuideController::storeTopic);
     connect(m_guide, &GuideWindow::visibilityChanged, this,
             &GuideController::guideVisibilityChanged);
-    window.installEventFilter(this);
     DoHintIMPRGuide();
 }
 
@@ -74,11 +71,9 @@ void GuideController::guideVisibilityChanged(bool visible) {
         emit hidden();
 }
 
-bool GuideController::eventFilter(QObject* watched, QEvent* event) {
-    // A session closed without the guide on the screen starts without it next time.
-    if (watched == &m_window && event->type() == QEvent::Close && !m_guide->isVisible())
+void GuideController::windowClosing() {
+    if (!m_guide->isVisible())
         storeTopic(-1);
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace tessaro

@@ -32,13 +32,13 @@ public:
     void showSessionTopic();
     // The guide button's hint and the Help menu item's caption, by whether the guide is shown.
     void DoHintIMPRGuide();
+    // The main window closes: a session closed without the guide on the screen starts without
+    // it next time.
+    void windowClosing();
 
 signals:
     // The guide went out of sight: the status bar's counters come back.
     void hidden();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static bool resumable(int topic) { return topic >= 1 && topic <= 15; }

@@ -8,6 +8,7 @@
 #include "gui/shell/helpbook.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
+#include "gui/startup/sessionendcontroller.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/titles/stage3controller.h"
 
@@ -46,6 +47,8 @@ void connectHelp(MainWindow& window, const SessionControllers& controllers, Help
                HelpTopic::UniqueFolders);
     opensTopic(controllers.dictionaryBuild, &DictionaryBuildController::helpRequested, help,
                HelpTopic::Stage2);
+    opensTopic(controllers.sessionEnd, &SessionEndController::helpRequested, help,
+               HelpTopic::EndSession);
 }
 
 void connectGuideHelp(GuideWindow& guide, HelpBook& help) {

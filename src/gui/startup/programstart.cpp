@@ -2,6 +2,7 @@
 
 #include "core/dictionary/userdictionaries.h"
 #include "core/platform/datalocation.h"
+#include "core/platform/foldermenuentry.h"
 #include "core/platform/systemfacts.h"
 #include "core/shell/language.h"
 #include "core/startup/picturetypes.h"
@@ -19,6 +20,7 @@
 #include "gui/startup/helpwiring.h"
 #include "gui/startup/installeddata.h"
 #include "gui/startup/optionswiring.h"
+#include "gui/startup/sessionendcontroller.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/startup/splashwindow.h"
 
@@ -172,7 +174,9 @@ int runTessaro(const QString& folderArgument) {
                      [&prompts](const Theme& theme) { prompts.setTheme(theme); });
     UserData& user = startup.userData();
     const SessionControllers controllers =
-        connectSession(window, user, startup.session(), *dictionaries, prompts, system);
+        connectSession(window, user, startup.session(), *dictionaries, prompts, system,
+                       {.folderMenuEntry = FolderMenuEntryInstalled(),
+                        .startedWithFolder = !folderArgument.isEmpty()});
     HelpBook help(prompts, programDataFolder(QStringLiteral("Help")));
     connectHelp(window, controllers, help);
     auto* guide = new GuideController(window, startup.session().settings(), prompts,
@@ -180,6 +184,7 @@ int runTessaro(const QString& folderArgument) {
     connectOptions(window, user.settings(), user.viewing(), prompts, help, openInDesktop);
     connectGuideHelp(guide->guide(), help);
     controllers.stage2->attachGuide(*guide);
+    controllers.sessionEnd->attachGuide(*guide);
     QObject::connect(guide, &GuideController::hidden, &window,
                      [&] { ShowEntries(window, *dictionaries); });
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window,

@@ -11,6 +11,7 @@
 #include "gui/retitle/retitlecontroller.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
+#include "gui/startup/sessionendcontroller.h"
 #include "gui/titles/stage3controller.h"
 #include "gui/viewing/viewercontroller.h"
 
@@ -41,7 +42,7 @@ void ShowEntries(MainWindow& window, const Dictionaries& dictionaries) {
 
 SessionControllers connectSession(MainWindow& window, UserData& user, Session& session,
                                   Dictionaries& dictionaries, UserPrompts& prompts,
-                                  const SystemFacts& system) {
+                                  const SystemFacts& system, const SessionEndFacts& endFacts) {
     window.setUserSettings(user.settings());
     SessionRows& rows = session.rows();
     auto* stage1 =
@@ -74,7 +75,17 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
         new DictionaryBuildController(window, dictionaries, user, session.settings(), prompts);
     auto* bulkEdit = new BulkEditController(window, *stage1, user.settings(),
                                             user.subjects().count() > 0, prompts);
-    return {stage1, stage2, stage3, retitle, viewers, building, bulkEdit};
+
+    auto* sessionEnd = new SessionEndController({.window = window,
+                                                 .session = session,
+                                                 .settings = user.settings(),
+                                                 .dictionaries = dictionaries,
+                                                 .stage1 = *stage1,
+                                                 .prompts = prompts},
+                                                endFacts);
+    QObject::connect(retitle, &RetitleController::retitleStarted, sessionEnd,
+                     [sessionEnd] { sessionEnd->sessionEnd().retitleStarted(); });
+    return {stage1, stage2, stage3, retitle, viewers, building, bulkEdit, sessionEnd};
 }
 
 } // namespace tessaro

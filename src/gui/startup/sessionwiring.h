@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/startup/sessionend.h"
+
 namespace tessaro {
 
 class Dictionaries;
@@ -8,6 +10,7 @@ class BulkEditController;
 class MainWindow;
 class RetitleController;
 class Session;
+class SessionEndController;
 class Stage1Controller;
 class Stage2Controller;
 class Stage3Controller;
@@ -28,14 +31,16 @@ struct SessionControllers {
     ViewerController* viewers = nullptr;
     DictionaryBuildController* dictionaryBuild = nullptr;
     BulkEditController* bulkEdit = nullptr;
+    SessionEndController* sessionEnd = nullptr;
 };
 
 // Puts an open session into the main window: the user's settings, Stage 1 with the title grid,
 // Stage 2 with the free-text editing and the dictionaries, Stage 3 with the Exif tags, Test and
-// Preview with the retitle run, the pictures of the current row, and the busy state that holds
-// the window back while a long operation runs. The program and its tests wire through it.
+// Preview with the retitle run, the pictures of the current row, the busy state that holds
+// the window back while a long operation runs, and the end of the session when the user quits or
+// the window closes. The program and its tests wire through it.
 SessionControllers connectSession(MainWindow& window, UserData& user, Session& session,
                                   Dictionaries& dictionaries, UserPrompts& prompts,
-                                  const SystemFacts& system);
+                                  const SystemFacts& system, const SessionEndFacts& endFacts = {});
 
 } // namespace tessaro
