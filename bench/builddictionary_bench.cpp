@@ -40,7 +40,7 @@ void BuildFromFolders(benchmark::State& state) {
     makeTree(tree.path());
     QTemporaryDir data;
     bench::SilentPrompts prompts;
-    for (const QString& name : {"LoadedDic.dat", "ContextDic.dat"})
+    for (const char* name : {"LoadedDic.dat", "ContextDic.dat"})
         RecordFile(data.filePath(name), DicTitleFileRec::kSize).create();
     UserSettings settings(data.filePath("PSMSet.dat"), data.filePath("TessOverallSet.dat"));
     settings.record().staticDicMaximum = 100000;

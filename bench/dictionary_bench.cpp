@@ -100,7 +100,7 @@ void LearnConfirmedText(benchmark::State& state) {
 void SessionEndMerge(benchmark::State& state) {
     DictionaryData data;
     const auto dictionaries = data.load();
-    TitleMaker titles;
+    bench::TitleMaker titles;
     QStringList freeTexts;
     while (dictionaries->counts().active < kActiveEntries) {
         freeTexts.append(titles.next());

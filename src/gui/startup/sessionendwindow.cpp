@@ -168,7 +168,7 @@ void SessionEndWindow::buildRemoveFolder(const SessionEndForm& form) {
         named(new QCheckBox(text(699, "Remove source folder"), this), "CBRemoveFolder");
     CBRemoveFolder->setVisible(form.noPictureLeft);
     CBRemoveFolder->setEnabled(form.folderRemovable);
-    CBRemoveFolder->setChecked(form.removeFolder);
+    CBRemoveFolder->setChecked(form.removeFolder && form.folderRemovable);
     CBRemoveFolder->setToolTip(RemoveFolderHint(form.folder, form.folderRemovable));
     connect(CBRemoveFolder, &QCheckBox::toggled, this, &SessionEndWindow::removeFolderChosen);
 }
