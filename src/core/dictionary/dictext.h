@@ -19,8 +19,9 @@ bool isOneCharacter(QStringView text);
 // Hands visit the texts a source title adds to a word dictionary, in order: the whole title
 // when wholeTitle, then, word by word from the front, each tail that follows a word and the word
 // itself. A file name (source "F") counts "-" and "_" as blanks for the tails and words.
-// "a b c" gives "a b c", "b c", "a", "c", "b". The texts are views into the title or a copy of
-// it that lives while visit runs.
+// "a b c" gives "a b c", "b c", "a", "c", "b". A title of one word is that word, so without
+// wholeTitle it still gives itself. The texts are views into the title or a copy of it that
+// lives while visit runs.
 template <typename Visit>
 void ForEachTitleEntry(const QString& title, QStringView source, bool wholeTitle, Visit visit) {
     if (wholeTitle)
@@ -29,6 +30,7 @@ void ForEachTitleEntry(const QString& title, QStringView source, bool wholeTitle
     if (source == u"F")
         spaced.replace(u'-', u' ').replace(u'_', u' ');
     QStringView rest = spaced;
+    bool split = false;
     while (!rest.isEmpty()) {
         const qsizetype blank = rest.indexOf(QChar(u' '));
         const QStringView word = blank < 0 ? rest : rest.left(blank);
@@ -38,10 +40,13 @@ void ForEachTitleEntry(const QString& title, QStringView source, bool wholeTitle
         rest = rest.sliced(next);
         if (rest.isEmpty())
             break;
+        split = true;
         visit(rest);
         if (!word.isEmpty())
             visit(word);
     }
+    if (!wholeTitle && !split && !QStringView(spaced).trimmed().isEmpty())
+        visit(QStringView(spaced).trimmed());
 }
 
 // The title a picture file name or text line leaves for the static dictionary while building

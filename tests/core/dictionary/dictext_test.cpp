@@ -16,11 +16,12 @@ TEST(DicText, ATitleEntersItselfItsTailsAndItsWords) {
         {u"a b c", "N", true, {"a b c", "b c", "a", "c", "b"}},
         {u"a b c", "N", false, {"b c", "a", "c", "b"}},
         {u"Beach", "N", true, {"Beach"}},
-        {u"Beach", "N", false, {}},
+        // a one-word title is its own word: loaded at start it is not lost
+        {u"Beach", "N", false, {"Beach"}},
         // a run of blanks separates once; leading blanks give a tail without a word
         {u"two   words", "N", false, {"words", "two"}},
         {u" lead", "N", false, {"lead"}},
-        {u"end ", "N", false, {}},
+        {u"end ", "N", false, {"end"}},
         // a file name counts "-" and "_" as blanks, but keeps its whole title as it is
         {u"Beach_Sunset", "F", true, {"Beach_Sunset", "Sunset", "Beach"}},
         {u"Beach_Sunset", "N", true, {"Beach_Sunset"}},

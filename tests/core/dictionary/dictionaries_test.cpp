@@ -28,7 +28,7 @@ QStringList questionTexts(const FakePrompts& prompts) {
 
 } // namespace
 
-TEST(Dictionaries, LoadingAtStartEntersTailsAndWordsButNotWholeTitles) {
+TEST(Dictionaries, LoadingAtStartEntersTailsAndWordsButNotWholeTitlesOfSeveralWords) {
     DictionaryFolders f;
     writeWordFile(f.loadedDic(), {"Old harbour wall", "Lighthouse", "x"});
     writeWordFile(f.activeDic(), {"Blue boat"});
@@ -38,10 +38,11 @@ TEST(Dictionaries, LoadingAtStartEntersTailsAndWordsButNotWholeTitles) {
     QObject::connect(f.dictionaries.get(), &Dictionaries::countsChanged, [&] { ++counted; });
     f.startAndOpenSession();
 
+    // A one-word title is its own word and stays; one character never enters.
     EXPECT_EQ(entryTexts(f.dictionaries->words(DicNumber::Static)),
-              (QStringList{"harbour wall", "Old", "wall", "harbour"}));
+              (QStringList{"harbour wall", "Old", "wall", "harbour", "Lighthouse"}));
     EXPECT_EQ(entryTexts(f.dictionaries->words(DicNumber::Active)), (QStringList{"boat", "Blue"}));
-    EXPECT_EQ(f.dictionaries->counts(), (DictionaryCounts{2, 4}));
+    EXPECT_EQ(f.dictionaries->counts(), (DictionaryCounts{2, 5}));
     EXPECT_EQ(counted, 2) << "once per loaded dictionary";
     EXPECT_EQ(f.dictionaries->context(DicNumber::Static).count(), 1);
     EXPECT_EQ(f.dictionaries->context(DicNumber::Active).count(), 1);
@@ -108,7 +109,7 @@ TEST(Dictionaries, AnOldFormatFileIsConvertedOnceAndThenLoaded) {
     EXPECT_EQ(storedTitles(f.loadedDic()), (QStringList{"A:Windmill at dusk", "A:Canal"}));
     EXPECT_EQ(DicTitleFileRec::decode(readBytes(f.loadedDic())).version, "4.0.0.0");
     EXPECT_EQ(entryTexts(f.dictionaries->words(DicNumber::Static)),
-              (QStringList{"at dusk", "Windmill", "dusk", "at"}));
+              (QStringList{"at dusk", "Windmill", "dusk", "at", "Canal"}));
 
     const QByteArray converted = readBytes(f.loadedDic());
     f.prompts.clearRecord();
