@@ -5,6 +5,8 @@
 #include "gui/shell/theme.h"
 #include "gui/shell/themeband.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -82,7 +84,8 @@ SessionEndWindow::SessionEndWindow(const SessionEndForm& form, const Theme& them
 
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
             &SessionEndWindow::helpRequested);
-    setFixedSize(kWidth, sizeHint().height());
+    // Never narrower than its texts, in either language.
+    setFixedSize(std::max(kWidth, sizeHint().width()), sizeHint().height());
     placeOverOwner();
 }
 
