@@ -9,6 +9,8 @@
 #include "core/startup/overallsettingsrec.h"
 #include "core/startup/startup.h"
 #include "core/titles/exifelstore.h"
+#include "gui/dictionary/clipboardwindow.h"
+#include "gui/dictionary/dictionaryfolderwindow.h"
 #include "gui/editing/cutwindow.h"
 #include "gui/editing/findreplacewindow.h"
 #include "gui/editing/selectionstringswindow.h"
@@ -24,6 +26,7 @@
 #include "gui/shell/theme.h"
 #include "gui/shell/toolkittranslation.h"
 #include "gui/startup/folderchooser.h"
+#include "gui/startup/sessionendwindow.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/startup/splashwindow.h"
 #include "gui/titles/daynamedialog.h"
@@ -273,6 +276,25 @@ const WindowCase kWindows[] = {
      [](Program& program) {
          return visibleTexts(FindReplaceWindow(FindReplaceModel::makeLines({{0, "Beach"}}),
                                                program.user().settings(), program.prompts));
+     }},
+    {"dictionary from folders",
+     [](Program& program) {
+         return visibleTexts(
+             DictionaryFolderWindow(program.data(), DicMode::Add, program.prompts,
+                                    [](const QString&, const QString&) { return QString(); }));
+     }},
+    {"dictionary from the clipboard",
+     [](Program& program) {
+         return visibleTexts(ClipboardWindow(
+             DicMode::Add, program.data(), program.prompts,
+             [](const QString&) { return QStringList(); },
+             [](const QString&) { return QString(); }));
+     }},
+    {"end of the session",
+     [](Program& program) {
+         return visibleTexts(SessionEndWindow(
+             {.noPictureLeft = true, .folder = program.data(), .folderRemovable = true},
+             Theme::at(0)));
      }},
     {"folder chooser",
      [](Program&) {
