@@ -62,6 +62,29 @@ qint32 SubjectStore::AddOrActivateSubject(const QString& text, qint32 recordNumb
     return InitFSubjects() ? recordNumber : kNoSubject;
 }
 
+bool SubjectStore::EditSubject(qint32 number, const QString& text) {
+    if (number < 0 || number >= count())
+        return false;
+    SubjectsRec rec = SubjectsRec::active(text);
+    rec.SJDel = subject(number).SJDel;
+    return rewrite(number, rec);
+}
+
+bool SubjectStore::DelSubject(qint32 number) {
+    if (number < 0 || number >= count())
+        return false;
+    SubjectsRec rec = subject(number);
+    rec.SJDel = true;
+    return rewrite(number, rec);
+}
+
+bool SubjectStore::rewrite(qint32 number, const SubjectsRec& rec) {
+    if (!m_records.writeAt(number, rec))
+        return false;
+    SortPointerSubj();
+    return true;
+}
+
 StoredSubject SubjectStore::ResolveStoredSubject(qint32 stored) {
     if (stored < 0)
         return {stored, {}, false};

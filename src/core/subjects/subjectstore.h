@@ -39,6 +39,10 @@ public:
     // place of that record (then the store is reloaded). Returns the subject number, or -1 when
     // the file could not be written.
     qint32 AddOrActivateSubject(const QString& text, qint32 recordNumber);
+    // Gives subject number the text in place; the record keeps its deleted flag.
+    bool EditSubject(qint32 number, const QString& text);
+    // Marks subject number deleted in place; the number is never reused.
+    bool DelSubject(qint32 number);
     // What a picture row makes of a subject number stored in a session: a number past the end
     // of the file is lost; a deleted subject is replaced by an active one of the same text, or
     // else reactivated in place.
@@ -54,6 +58,8 @@ public:
 private:
     // The number of the active subject with the same lower-case text, or -1.
     qint32 activeNumberOf(const QString& text) const;
+    // Writes the record over subject number and rebuilds the order.
+    bool rewrite(qint32 number, const SubjectsRec& rec);
 
     RecordListStore<SubjectsRec> m_records;
     QList<qint32> m_order;

@@ -182,3 +182,30 @@ TEST_F(SubjectStoreTest, ASubjectRemovedAndAddedAgainIsFoundUnderItsNewNumber) {
     EXPECT_EQ(got.text, QStringLiteral("Cars"));
     EXPECT_TRUE(onDisk()[0].SJDel);
 }
+
+TEST_F(SubjectStoreTest, EditingAndDeletingRewriteOnlyTheirRecordAndReorder) {
+    openWith({rec("Cars"), rec("Boats", true), rec("Trains")});
+
+    ASSERT_TRUE(store.EditSubject(2, QStringLiteral("Aircraft;Jets")));
+    ASSERT_TRUE(store.EditSubject(1, QStringLiteral("Yachts"))); // stays deleted
+    ASSERT_TRUE(store.DelSubject(0));
+
+    const QList<SubjectsRec> expected = {rec("Cars", true), rec("Yachts", true),
+                                         rec("Aircraft;Jets")};
+    EXPECT_EQ(onDisk(), expected);
+    EXPECT_EQ(store.table(), expected);
+    EXPECT_EQ(orderedTexts(), QStringList({"Aircraft;Jets", "Cars", "Yachts"}));
+    EXPECT_EQ(store.IndexOfSubj(QStringLiteral("cars")), -1);
+    EXPECT_EQ(store.IndexOfSubj(QStringLiteral("AIRCRAFT;jets")), 0);
+}
+
+TEST_F(SubjectStoreTest, EditingOrDeletingFailsWithoutChangingTheTable) {
+    openWith({rec("Cars")});
+    EXPECT_FALSE(store.EditSubject(1, QStringLiteral("Boats")));
+    EXPECT_FALSE(store.DelSubject(-1));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_FALSE(store.EditSubject(0, QStringLiteral("Boats")));
+    EXPECT_FALSE(store.DelSubject(0));
+    EXPECT_EQ(store.table(), QList<SubjectsRec>({rec("Cars")}));
+}
