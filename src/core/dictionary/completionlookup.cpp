@@ -10,17 +10,17 @@ namespace {
 // Lists the matches of one dictionary after those already listed; lastLow is the folded text of
 // the line listed last.
 void listMatches(const WordDictionary& dictionary, const QString& key, int maximum,
-                 CompletionList& list, QString& lastLow) {
+                 CompletionList& list, QStringView& lastLow) {
     LetterCursor cursor;
     for (int entry = dictionary.GetPicEl(PicElStep::First, key, cursor);
          entry >= 0 && list.lines.size() < maximum;
          entry = dictionary.GetPicEl(PicElStep::Next, key, cursor)) {
         const DicTitleRec& rec = dictionary.entries()[entry];
-        if (QStringView(rec.DicTitleLow).left(key.size()) != key)
+        if (rec.DicTitleLow.left(key.size()) != key)
             return;
         if (rec.DicTitleLow == lastLow)
             continue;
-        list.lines.append({rec.DicTitle, dictionary.number()});
+        list.lines.append({rec.DicTitle.toString(), dictionary.number()});
         lastLow = rec.DicTitleLow;
     }
 }
@@ -37,7 +37,7 @@ CompletionList Vulmemo(QStringView word, const WordDictionary& active,
     if (word.isEmpty())
         return list;
     const QString key = CompletionKey(word);
-    QString lastLow;
+    QStringView lastLow;
     listMatches(active, key, maximum, list, lastLow);
     listMatches(staticDic, key, maximum, list, lastLow);
     list.complete = list.lines.isEmpty() || lowerCase(list.lines.front().text) == key;

@@ -75,16 +75,23 @@ QStringView withoutStaticTail(QStringView text) {
 } // namespace
 
 QString DicLow(QStringView text) {
+    QString low;
+    DicLow(text, low);
+    return low;
+}
+
+void DicLow(QStringView text, QString& low) {
     const LatinRules& rules = LatinRules::table();
-    QString low(text.size(), Qt::Uninitialized);
+    low.resize(text.size());
     QChar* out = low.data();
     for (const QChar ch : text) {
         const char16_t folded = LatinRules::covers(ch) ? rules.low(ch) : LatinRules::kNone;
-        if (folded == LatinRules::kNone)
-            return FoldAccents(lowerCase(text));
+        if (folded == LatinRules::kNone) {
+            low = FoldAccents(lowerCase(text));
+            return;
+        }
         *out++ = QChar(folded);
     }
-    return low;
 }
 
 bool isOneCharacter(QStringView text) {

@@ -12,6 +12,8 @@ enum class DicNumber { Active = 0, Static = 1 };
 
 // The text lower-cased and accent-folded, as dictionaries compare it.
 QString DicLow(QStringView text);
+// The same into low, reusing its room.
+void DicLow(QStringView text, QString& low);
 
 // True for a text of exactly one character.
 bool isOneCharacter(QStringView text);

@@ -213,6 +213,8 @@ bool Dictionaries::loadStaticWords() {
         m_prompts.ask(PromptKind::Error, DictionaryTooLargeMessage(m_loadedDic), PromptButton::Ok);
         return false;
     }
+    // Most titles give two to three entries (the title, its tails and words, less the repeats).
+    m_static.reserve(file.count() * 5 / 2);
     const bool read = file.readEach([this](QByteArrayView bytes) {
         const DicTitleFileRec record = DicTitleFileRec::decodeLearned(bytes);
         ExamineTitle(record.title, DicNumber::Static, record.source);

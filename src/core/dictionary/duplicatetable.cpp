@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
+#include <utility>
 
 namespace tessaro {
 namespace {
@@ -25,9 +27,26 @@ quint32 hashOf(QStringView text) {
 
 void DuplicateTable::clear(qsizetype capacity) {
     m_size = 0;
-    m_slots.clear();
-    // At most half the slots are used, so a search soon meets an empty one.
-    resize(qsizetype(std::bit_ceil(quint64(std::max<qsizetype>(capacity, 4) * 2))));
+    m_slotCount = slotsFor(capacity);
+    m_mask = m_slotCount - 1;
+    m_slots = emptySlots(m_slotCount);
+}
+
+void DuplicateTable::reserve(qsizetype capacity) {
+    if (slotsFor(capacity) > m_slotCount)
+        rehash(slotsFor(capacity));
+}
+
+// At most half the slots are used, so a search soon meets an empty one.
+qsizetype DuplicateTable::slotsFor(qsizetype capacity) {
+    return qsizetype(std::bit_ceil(quint64(std::max<qsizetype>(capacity, 4) * 2)));
+}
+
+DuplicateTable::Slots DuplicateTable::emptySlots(qsizetype count) {
+    Slots table(static_cast<Slot*>(std::calloc(size_t(count), sizeof(Slot))));
+    if (!table)
+        throw std::bad_alloc();
+    return table;
 }
 
 DuplicateTable::Place DuplicateTable::find(QStringView text) const {
@@ -44,17 +63,21 @@ DuplicateTable::Place DuplicateTable::find(QStringView text) const {
 
 void DuplicateTable::add(const Place& place, QStringView stored) {
     m_slots[place.slot] = {stored.data(), place.hash, quint32(stored.size())};
-    if (++m_size * 2 > qsizetype(m_slots.size()))
+    if (++m_size * 2 > m_slotCount)
         grow();
 }
 
 void DuplicateTable::grow() {
-    std::vector<Slot> old;
-    old.swap(m_slots);
-    resize(qsizetype(old.size()) * 2);
-    for (const Slot& slot : old) {
-        if (slot.text)
-            m_slots[freeSlot(slot.hash)] = slot;
+    rehash(m_slotCount * 2);
+}
+
+void DuplicateTable::rehash(qsizetype slotCount) {
+    const Slots old = std::exchange(m_slots, emptySlots(slotCount));
+    const qsizetype oldCount = std::exchange(m_slotCount, slotCount);
+    m_mask = slotCount - 1;
+    for (qsizetype at = 0; at < oldCount; ++at) {
+        if (old[at].text)
+            m_slots[freeSlot(old[at].hash)] = old[at];
     }
 }
 
@@ -63,11 +86,6 @@ qsizetype DuplicateTable::freeSlot(quint32 hash) const {
     while (m_slots[at].text)
         at = (at + 1) & m_mask;
     return at;
-}
-
-void DuplicateTable::resize(qsizetype slotCount) {
-    m_slots.assign(slotCount, Slot{});
-    m_mask = slotCount - 1;
 }
 
 } // namespace tessaro

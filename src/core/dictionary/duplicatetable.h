@@ -2,7 +2,8 @@
 
 #include <QStringView>
 
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace tessaro {
 
@@ -21,6 +22,8 @@ public:
 
     // Empties the table, with room for capacity texts before it grows.
     void clear(qsizetype capacity);
+    // Makes room for at least capacity texts before the table grows.
+    void reserve(qsizetype capacity);
 
     // Compared exactly.
     Place find(QStringView text) const;
@@ -36,10 +39,21 @@ private:
 
     // Twice the slots, the texts placed again by their hashes.
     void grow();
-    void resize(qsizetype slotCount);
+    // slotCount empty slots, the texts placed again by their hashes.
+    void rehash(qsizetype slotCount);
+    static qsizetype slotsFor(qsizetype capacity);
     qsizetype freeSlot(quint32 hash) const;
 
-    std::vector<Slot> m_slots;
+    struct Free {
+        void operator()(Slot* table) const { std::free(table); }
+    };
+    using Slots = std::unique_ptr<Slot[], Free>;
+
+    // Fresh zeroed memory, so a large table is cleared by the system page by page as it fills.
+    static Slots emptySlots(qsizetype count);
+
+    Slots m_slots;
+    qsizetype m_slotCount = 0;
     qsizetype m_mask = 0;
     qsizetype m_size = 0;
 };

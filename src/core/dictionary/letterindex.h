@@ -54,10 +54,13 @@ private:
         keyed.reserve(numbers.size() - from);
         for (qsizetype i = from; i < numbers.size(); ++i)
             keyed.push_back({packedHead(low(numbers[i])), numbers[i]});
-        std::stable_sort(keyed.begin(), keyed.end(), [&low](const Keyed& x, const Keyed& y) {
+        // Entry numbers grow in learning order, so they break ties as a stable sort would.
+        std::sort(keyed.begin(), keyed.end(), [&low](const Keyed& x, const Keyed& y) {
             if (const auto order = x.head <=> y.head; order != 0)
                 return order < 0;
-            return low(x.entry) < low(y.entry);
+            if (const auto order = low(x.entry).compare(low(y.entry)); order != 0)
+                return order < 0;
+            return x.entry < y.entry;
         });
         for (qsizetype i = from; i < numbers.size(); ++i)
             numbers[i] = keyed[i - from].entry;

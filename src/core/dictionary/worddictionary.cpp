@@ -5,8 +5,8 @@
 namespace tessaro {
 namespace {
 
-constexpr qsizetype kActiveCapacity = 500;
-constexpr qsizetype kStaticCapacity = 100000;
+// Room for the entries of a typical session; loading reserves by the size of the file.
+constexpr qsizetype kStartCapacity = 500;
 
 } // namespace
 
@@ -16,13 +16,18 @@ WordDictionary::WordDictionary(DicNumber number)
 }
 
 void WordDictionary::clear() {
-    const qsizetype capacity = m_number == DicNumber::Static ? kStaticCapacity : kActiveCapacity;
-    m_entries.clear();
-    m_entries.reserve(capacity);
-    m_duplicates.clear(capacity);
+    m_entries = {};
+    m_texts.clear();
+    m_duplicates.clear(kStartCapacity);
+    m_entries.reserve(kStartCapacity);
     m_index.clear();
     m_count = 0;
     m_firstUnindexed = 0;
+}
+
+void WordDictionary::reserve(qsizetype entries) {
+    m_entries.reserve(entries);
+    m_duplicates.reserve(entries);
 }
 
 bool WordDictionary::AddToDictionary(QStringView text) {
@@ -33,11 +38,12 @@ bool WordDictionary::AddToDictionary(QStringView text) {
     if (place.found)
         return false;
 
-    QString low = DicLow(kept);
+    DicLow(kept, m_low);
+    const QStringView title = m_texts.add(kept);
     // An entry that is already lower-case and plain shares its text with its folded form.
-    QString title = low == kept ? low : kept.toString();
+    const QStringView low = m_low == kept ? title : m_texts.add(m_low);
     m_duplicates.add(place, title);
-    m_entries.append({std::move(title), std::move(low)});
+    m_entries.append({title, low});
     ++m_count;
     return true;
 }
@@ -51,7 +57,7 @@ void WordDictionary::VulHulpDicTabel() {
         m_index.append(LetterIndex::bucketOf(m_entries[entry].DicTitleLow), entry);
     }
     m_firstUnindexed = int(m_entries.size());
-    m_index.sort([this](int entry) { return QStringView(m_entries[entry].DicTitleLow); });
+    m_index.sort([this](int entry) { return m_entries[entry].DicTitleLow; });
 }
 
 int WordDictionary::GetPicEl(PicElStep step, QStringView key, LetterCursor& cursor) const {
@@ -59,7 +65,7 @@ int WordDictionary::GetPicEl(PicElStep step, QStringView key, LetterCursor& curs
         cursor.bucket = LetterIndex::bucketOf(key);
         const QList<int>& numbers = m_index.bucket(cursor.bucket);
         const auto below = [this, n = key.size()](int entry, QStringView k) {
-            return QStringView(m_entries[entry].DicTitleLow).left(n) < k;
+            return m_entries[entry].DicTitleLow.left(n) < k;
         };
         cursor.position =
             std::lower_bound(numbers.begin(), numbers.end(), key, below) - numbers.begin();

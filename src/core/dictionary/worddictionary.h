@@ -3,16 +3,18 @@
 #include "core/dictionary/dictext.h"
 #include "core/dictionary/duplicatetable.h"
 #include "core/dictionary/letterindex.h"
+#include "core/dictionary/textarena.h"
 
 #include <QList>
 #include <QString>
 
 namespace tessaro {
 
-// One entry of a word dictionary: the text as learned and its folded lower-case form.
+// One entry of a word dictionary: the text as learned and its folded lower-case form, kept by
+// the dictionary until it is cleared.
 struct DicTitleRec {
-    QString DicTitle;
-    QString DicTitleLow;
+    QStringView DicTitle;
+    QStringView DicTitleLow;
 };
 
 } // namespace tessaro
@@ -40,6 +42,8 @@ public:
 
     // Empties the entries, the duplicate table and the letter index; the entry count becomes 0.
     void clear();
+    // Makes room for at least this many entries before the tables grow.
+    void reserve(qsizetype entries);
 
     // Adds one entry unless its kept text is empty or already an entry (compared exactly);
     // true when it was added.
@@ -66,7 +70,9 @@ public:
 
 private:
     DicNumber m_number;
+    TextArena m_texts;
     QList<DicTitleRec> m_entries;
+    QString m_low; // the folded form of the text being added
     DuplicateTable m_duplicates;
     LetterIndex m_index;
     int m_count = 0;

@@ -115,12 +115,12 @@ TEST(CompletionLookup, ListsWhatAWalkThroughTheWholeBucketLists) {
         for (const WordDictionary* words : {&active, &staticDic}) {
             for (int entry : words->letterIndex().bucket(LetterIndex::bucketOf(key))) {
                 const DicTitleRec& rec = words->entries()[entry];
-                const QStringView head = QStringView(rec.DicTitleLow).left(key.size());
+                const QStringView head = rec.DicTitleLow.left(key.size());
                 if (head > QStringView(key))
                     break;
                 if (head == QStringView(key) && rec.DicTitleLow != lastLow) {
-                    walked.append(rec.DicTitle);
-                    lastLow = rec.DicTitleLow;
+                    walked.append(rec.DicTitle.toString());
+                    lastLow = rec.DicTitleLow.toString();
                 }
             }
         }

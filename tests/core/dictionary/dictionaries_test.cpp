@@ -15,7 +15,7 @@ namespace {
 QStringList entryTexts(const WordDictionary& words) {
     QStringList texts;
     for (const DicTitleRec& entry : words.entries())
-        texts.append(entry.DicTitle);
+        texts.append(entry.DicTitle.toString());
     return texts;
 }
 

@@ -12,14 +12,14 @@ namespace {
 QStringList lowsOfBucket(const WordDictionary& words, int bucket) {
     QStringList lows;
     for (int entry : words.letterIndex().bucket(bucket))
-        lows.append(words.entries()[entry].DicTitleLow);
+        lows.append(words.entries()[entry].DicTitleLow.toString());
     return lows;
 }
 
 QStringList titlesOfBucket(const WordDictionary& words, int bucket) {
     QStringList titles;
     for (int entry : words.letterIndex().bucket(bucket))
-        titles.append(words.entries()[entry].DicTitle);
+        titles.append(words.entries()[entry].DicTitle.toString());
     return titles;
 }
 
@@ -86,7 +86,7 @@ TEST(WordDictionary, GetPicElStartsAtTheFirstEntryNotBelowTheKeyAndEndsWithMinus
     QStringList walked;
     for (int entry = words.GetPicEl(PicElStep::First, u"bea", cursor); entry >= 0;
          entry = words.GetPicEl(PicElStep::Next, u"bea", cursor))
-        walked.append(words.entries()[entry].DicTitle);
+        walked.append(words.entries()[entry].DicTitle.toString());
     EXPECT_EQ(walked, (QStringList{"beach", "beacon", "bead", "bell"}));
     EXPECT_EQ(words.GetPicEl(PicElStep::First, u"zz", cursor), -1) << "an empty bucket";
     EXPECT_EQ(words.GetPicEl(PicElStep::First, u"bz", cursor), -1) << "past every entry";
