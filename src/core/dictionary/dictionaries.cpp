@@ -97,11 +97,13 @@ bool Dictionaries::StartStaticBuild(DicMode mode) {
     // Without a kept file every record takes the usual way, which reports a failure once.
     if (!m_staticBuild->create() || !m_staticBuild->keepOpen())
         m_staticBuild->release();
+    m_staticContext.keepOpen();
     return true;
 }
 
 void Dictionaries::FinishStaticBuild() {
     m_staticBuild.reset();
+    m_staticContext.release();
     m_static.VulHulpDicTabel();
     emit countsChanged();
 }

@@ -165,7 +165,7 @@ bool RecordFile::keptFileInPlace() const {
 }
 
 bool RecordFile::append(const QByteArray& record) {
-    return writeAt(count(), record);
+    return writeAt(m_kept ? int(m_keptRecords) : count(), record);
 }
 
 bool RecordFile::rewrite(const QList<QByteArray>& records) {

@@ -278,3 +278,25 @@ TEST(StaticBuilder, APasteOfMegabytesIsLearnedPartByPartWithTheWindowLetThrough)
     EXPECT_TRUE(storedTitles(b.f.loadedDic()).first().startsWith("C:pa pb pc"));
     EXPECT_EQ(b.f.prompts.yields(), 3) << "one every 500 parts";
 }
+
+TEST(StaticBuilder, TitlesLearnedAfterTheContextFileVanishedMidBuildStillReachIt) {
+    BuildFixture b;
+    for (int i = 0; i < 400; ++i)
+        b.picture(QString("%1/%2.jpg").arg(i / 100).arg(letterName(i)));
+    bool removed = false;
+    b.builder.onProgress([&](const BuildProgress& progress) {
+        if (progress.titles >= 100 && !removed)
+            removed = QFile::remove(b.f.contextDic());
+    });
+
+    EXPECT_EQ(b.builder.MakeDic(b.tree.path(), DicMode::Replace, true), BuildEnd::Complete);
+    ASSERT_TRUE(removed);
+    const QStringList context = storedContext(b.f.contextDic());
+    EXPECT_EQ(context.size(), 400);
+    EXPECT_EQ(storedTitles(b.f.loadedDic()).size(), 400);
+
+    // A second build adds only the new title: known ones are not written twice.
+    b.picture("0/qnew.jpg");
+    EXPECT_EQ(b.builder.MakeDic(b.tree.path(), DicMode::Add, true), BuildEnd::Complete);
+    EXPECT_EQ(storedContext(b.f.contextDic()).size(), 401);
+}
