@@ -7,6 +7,8 @@
 #include "core/text/filenames.h"
 #include "core/text/texttrim.h"
 
+#include <QHash>
+
 namespace tessaro {
 namespace {
 
@@ -152,16 +154,15 @@ QList<RFreeText> BulkFreeText::FillTFreeText() const {
 }
 
 int BulkFreeText::ApplyReplaceString(const QList<RFreeText>& lines) {
-    int changed = 0;
-    const SessionRows::Batch batch(rows());
+    QHash<int, QString> texts;
     for (const RFreeText& line : lines) {
         const QString text = line.FreeText.mid(1);
-        if (!rows().contains(line.FreeText_Row) || rows().row(line.FreeText_Row).freeText == text)
-            continue;
-        setFreeText(rows(), line.FreeText_Row, text);
-        ++changed;
+        if (rows().contains(line.FreeText_Row) && rows().row(line.FreeText_Row).freeText != text)
+            texts.insert(line.FreeText_Row, text);
     }
-    return changed;
+    rows().updateRows(texts.keys(),
+                      [&texts](int row, PictureRow& picture) { picture.freeText = texts[row]; });
+    return int(texts.size());
 }
 
 } // namespace tessaro

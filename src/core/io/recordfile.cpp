@@ -115,29 +115,34 @@ std::optional<QByteArray> RecordFile::readAt(int index) {
 
 bool RecordFile::writeAt(int index, const QByteArray& record) {
     Q_ASSERT(record.size() == m_recordSize);
+    return writeRun(index, record);
+}
+
+bool RecordFile::writeRun(int index, const QByteArray& records) {
+    Q_ASSERT(records.size() % m_recordSize == 0);
     if (m_kept) {
         // A file removed or replaced meanwhile is not written behind the user's back.
         if (!keptFileInPlace()) {
             release();
             return fail(QStringLiteral("The file was removed or replaced"));
         }
-        if (!writeInto(*m_kept, m_keptRecords, index, record))
+        if (!writeInto(*m_kept, m_keptRecords, index, records))
             return false;
-        m_keptRecords = std::max(m_keptRecords, qint64(index) + 1);
+        m_keptRecords = std::max(m_keptRecords, qint64(index) + records.size() / m_recordSize);
         return true;
     }
     QFile file;
     // A file removed meanwhile is not made again.
     if (!openRegular(file, QIODevice::ReadWrite))
         return false;
-    return writeInto(file, file.size() / m_recordSize, index, record) &&
+    return writeInto(file, file.size() / m_recordSize, index, records) &&
            (file.flush() || fail(file.errorString()));
 }
 
-bool RecordFile::writeInto(QFile& file, qint64 records, int index, const QByteArray& record) {
+bool RecordFile::writeInto(QFile& file, qint64 records, int index, const QByteArray& run) {
     if (index < 0 || index > records)
         return fail(QStringLiteral("Record %1 is beyond the end of the file").arg(index));
-    if (!file.seek(qint64(index) * m_recordSize) || file.write(record) != record.size())
+    if (!file.seek(qint64(index) * m_recordSize) || file.write(run) != run.size())
         return fail(file.errorString());
     return true;
 }

@@ -39,6 +39,9 @@ public:
     std::optional<QByteArray> readAt(int index);
     // Writes over record index, or appends when index equals the count.
     bool writeAt(int index, const QByteArray& record);
+    // Writes neighbouring records (their bytes one after another) from record index on, in one
+    // write; index may be the count, to append.
+    bool writeRun(int index, const QByteArray& records);
     bool append(const QByteArray& record);
     // Replaces the whole file atomically: a crash leaves either the old or the new content.
     bool rewrite(const QList<QByteArray>& records);
@@ -53,7 +56,7 @@ public:
 private:
     bool fail(const QString& error);
     bool openRegular(QFile& file, QIODevice::OpenMode mode);
-    bool writeInto(QFile& file, qint64 records, int index, const QByteArray& record);
+    bool writeInto(QFile& file, qint64 records, int index, const QByteArray& run);
     // The kept file is still the one the path names.
     bool keptFileInPlace() const;
 

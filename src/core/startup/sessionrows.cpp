@@ -10,17 +10,27 @@ SessionRows::SessionRows(const QString& folder, SubjectStore& subjects, UserProm
     , m_file(folder, m_list, subjects, prompts) {}
 
 bool SessionRows::update(int row, const Change& change, RowWrite how) {
-    if (!contains(row))
-        return false;
+    return contains(row) && updateRows(
+                                {row}, [&change](int, PictureRow& target) { change(target); }, how);
+}
+
+bool SessionRows::updateRows(QList<int> rows, const RowsChange& change, RowWrite how) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.removeIf([this](int row) { return !contains(row); });
+    if (rows.isEmpty())
+        return true;
     const Batch batch(*this);
-    PictureRow& target = m_list.row(row);
-    const bool wasSelected = target.isSelected();
-    change(target);
-    m_selectedCount += int(target.isSelected()) - int(wasSelected);
-    m_firstTouched = m_firstTouched < 0 ? row : std::min(m_firstTouched, row);
-    m_lastTouched = std::max(m_lastTouched, row);
+    for (int row : std::as_const(rows)) {
+        PictureRow& target = m_list.row(row);
+        const bool wasSelected = target.isSelected();
+        change(row, target);
+        m_selectedCount += int(target.isSelected()) - int(wasSelected);
+    }
+    m_firstTouched = m_firstTouched < 0 ? rows.front() : std::min(m_firstTouched, rows.front());
+    m_lastTouched = std::max(m_lastTouched, rows.back());
     if (m_writing)
-        m_writing = m_file.UpdateFSGTitleRec(row, how);
+        m_writing = m_file.UpdateFSGTitleRecs(rows, how);
     return m_writing;
 }
 

@@ -41,6 +41,10 @@ public:
     // Changes one row and writes it through (a batch of one unless a batch is open). A failed
     // write is shown to the user once per batch; the row keeps the change either way.
     bool update(int row, const Change& change, RowWrite how = RowWrite::Plain);
+    // Changes many rows (rows outside the list are left out) and writes them through, each run
+    // of neighbouring rows in one write: for operations on thousands of rows.
+    using RowsChange = std::function<void(int row, PictureRow&)>;
+    bool updateRows(QList<int> rows, const RowsChange& change, RowWrite how = RowWrite::Plain);
 
     // Rebuilds the rows from the folder (see SessionTitleFile::FillSGTitle) and announces it.
     bool fill(bool checkMissing);

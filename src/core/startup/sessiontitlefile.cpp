@@ -239,9 +239,24 @@ bool SessionTitleFile::WriteFSGTitle() {
 }
 
 bool SessionTitleFile::UpdateFSGTitleRec(int row, RowWrite how) {
-    Q_ASSERT(row >= 0 && row < m_list.count());
-    if (m_records.writeAt(row, WriteFSGTitleRec(row, how).encode()))
-        return true;
+    return UpdateFSGTitleRecs({row}, how);
+}
+
+bool SessionTitleFile::UpdateFSGTitleRecs(const QList<int>& rows, RowWrite how) {
+    for (qsizetype first = 0; first < rows.size();) {
+        Q_ASSERT(rows[first] >= 0 && rows[first] < m_list.count());
+        QByteArray run = WriteFSGTitleRec(rows[first], how).encode();
+        qsizetype last = first;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
+            run += WriteFSGTitleRec(rows[++last], how).encode();
+        if (!m_records.writeRun(rows[first], run))
+            return reportFailedWrite();
+        first = last + 1;
+    }
+    return true;
+}
+
+bool SessionTitleFile::reportFailedWrite() {
     m_error = m_records.errorString();
     if (!QFileInfo::exists(m_path) && restoreFromList()) {
         m_prompts.ask(PromptKind::Warning, TitleFileRestoredMessage(m_path), PromptButton::Ok);

@@ -52,6 +52,8 @@ public:
     // Writes one row into its record after a change. A failure is shown to the user; a title
     // file that was removed meanwhile is written again whole from the list, and the user told.
     bool UpdateFSGTitleRec(int row, RowWrite how);
+    // The same for many rows (in increasing order), each run of neighbouring rows in one write.
+    bool UpdateFSGTitleRecs(const QList<int>& rows, RowWrite how);
     // Rewrites the whole file from the list; only the edit row keeps its Stage 2 mark.
     bool WriteFSGTitle();
 
@@ -81,6 +83,8 @@ private:
     int CheckInPrevNotInCurrent() const;
     SGTitleRec WriteFSGTitleRec(int row, RowWrite how) const;
     bool restoreFromList();
+    // After a failed row write: the file written again when it vanished, else the error shown.
+    bool reportFailedWrite();
 
     QString m_folder;
     QString m_path;

@@ -46,6 +46,36 @@ TEST(SessionRows, AnUpdateWritesThroughAndAnnouncesItsRow) {
     EXPECT_EQ(changed->size(), 1);
 }
 
+TEST(SessionRows, ManyRowsAreChangedInAnyOrderAndWrittenThroughOnce) {
+    PictureSession session(PictureSession::numbered(7));
+    const auto changed = record(&session.rows, &SessionRows::rowsChanged);
+    const auto counted = record(&session.rows, &SessionRows::selectedCountChanged);
+    QList<int> visited;
+
+    // Two runs (1-3 and 5-6), a repeat and rows outside the list.
+    EXPECT_TRUE(session.rows.updateRows({6, 2, 1, 5, 3, 2, -1, 7}, [&](int row, PictureRow& r) {
+        visited.append(row);
+        selectRow(r);
+    }));
+
+    EXPECT_EQ(visited, (QList<int>{1, 2, 3, 5, 6}));
+    EXPECT_EQ(session.storedMarks(), "-SSS-SS");
+    EXPECT_EQ(*changed, (Emissions{{1, 6}}));
+    EXPECT_EQ(*counted, (Emissions{{5}}));
+}
+
+TEST(SessionRows, ManyRowsWhoseWriteFailsKeepTheirChangeWithOneMessage) {
+    PictureSession session(PictureSession::numbered(4));
+    const QString path = session.rows.titleFile().path();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));
+
+    EXPECT_FALSE(session.rows.updateRows({0, 1, 3}, [](int, PictureRow& r) { selectRow(r); }));
+
+    EXPECT_EQ(session.marks(), "SS-S");
+    EXPECT_EQ(session.prompts.questions().size(), 1);
+}
+
 TEST(SessionRows, ABatchAnnouncesTheRowsItTouchedOnceAndKeepsTheCount) {
     PictureSession session(PictureSession::numbered(6));
     session.setMarks("S-----");
@@ -137,8 +167,7 @@ TEST(SessionRows, ATitleFileRemovedDuringTheSessionIsWrittenAgainFromTheRows) {
                       " was removed while the session was open; it has been written again from "
                       "the list of pictures.");
         EXPECT_EQ(session.storedMarks(), "-SS");
-        EXPECT_EQ(SGTitleRec::decode(test::readBytes(path).left(SGTitleRec::kSize)).STNew,
-                  "Beach");
+        EXPECT_EQ(SGTitleRec::decode(test::readBytes(path).left(SGTitleRec::kSize)).STNew, "Beach");
         EXPECT_EQ(
             SGTitleRec::decode(test::readBytes(path).mid(SGTitleRec::kSize, SGTitleRec::kSize))
                 .STNew,
