@@ -1,0 +1,72 @@
+#include "core/retitle/storagestep.h"
+
+#include "core/retitle/stepprogress.h"
+#include "core/shell/language.h"
+#include "core/startup/picturelist.h"
+#include "core/text/textcase.h"
+#include "core/titles/datetimeelement.h"
+#include "core/titles/exifreader.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tessaro {
+namespace {
+
+QDateTime takenAt(const QString& path, const Clock& clock) {
+    const QDateTime taken = QDateTime::fromString(ReadExifInfo(path, ExifInfo::DateTaken),
+                                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return taken.isValid() ? taken : GetFileDateTime(path, clock);
+}
+
+// The main folder is there: a drive that was unplugged since storage management was switched on
+// must not have its folders made again on the disk beneath.
+bool mainFolderThere(const StorageStepInputs& in) {
+    if (QFileInfo(in.plan.mainFolder).isDir())
+        return true;
+    in.prompts.ask(PromptKind::Error,
+                   text(360, "Your main picture storage folder '") + in.plan.mainFolder +
+                       text(361, "' does not exist anymore."),
+                   PromptButton::Ok);
+    return false;
+}
+
+StorageTree readTree(const StorageStepInputs& in, const TestPreviewProgressFn& progress) {
+    const QString& main = in.plan.mainFolder;
+    int folders = 0;
+    return BuildDateTakenFolderList(main, in.plan.scheme, [&] {
+        ++folders;
+        if (progress)
+            progress({TestPreviewPhase::StorageFolders, folders % 100});
+        in.prompts.yieldToUi();
+    });
+}
+
+} // namespace
+
+StorageFolderStep MakeStorageFolderStep(StorageStepInputs inputs) {
+    return [in = std::move(inputs)](RtitleList& titles, QStringList& newFolders,
+                                    const TestPreviewProgressFn& progress) {
+        if (!mainFolderThere(in))
+            return false;
+        StoragePlan plan(in.plan, in.plan.onlySubject ? StorageTree{} : readTree(in, progress),
+                         in.locale);
+        StepProgress step(TestPreviewPhase::FolderNames, int(titles.size()), in.prompts, progress);
+        const QDir session(in.sessionFolder);
+        for (int i = 0; i < titles.size(); ++i) {
+            Rtitle& title = titles[i];
+            const PictureRow& row = in.pictures.row(title.FinalTitle_Row);
+            const QDateTime taken = in.plan.onlySubject
+                                        ? QDateTime()
+                                        : takenAt(session.filePath(row.currentName), in.clock);
+            title.Folder = plan.folderFor(row.subject, taken);
+            title.Folder_low = lowerCase(title.Folder);
+            step.done(i + 1);
+        }
+        for (const ExistingFolders& folder : plan.newFolders())
+            newFolders.append(folder.ExFolder);
+        return true;
+    };
+}
+
+} // namespace tessaro

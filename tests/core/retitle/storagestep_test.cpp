@@ -1,0 +1,81 @@
+#include "core/retitle/storagestep.h"
+#include "support/picturesession.h"
+#include "support/qstringprinter.h"
+
+#include <QFile>
+
+using namespace tessaro;
+using test::PictureSession;
+
+namespace {
+
+void setModified(const QString& path, const QDateTime& when) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+struct StorageFixture {
+    StorageFixture() {
+        QDir(main.path()).mkpath("2024/Cars/2024-03/2024-03-15 Race");
+        const QList<std::pair<QString, QDateTime>> pictures = {
+            {"Cars", {{2024, 3, 15}, {10, 0}}},
+            {"Cars", {{2024, 3, 16}, {1, 0}}}, // counts for the 15th with a shift of 2 hours
+            {"Boats;Old", {{2024, 4, 2}, {12, 0}}},
+        };
+        for (int row = 0; row < pictures.size(); ++row) {
+            session.edit(row, [&](PictureRow& r) { r.subject = pictures[row].first; });
+            setModified(QDir(session.folder).filePath(session.list().row(row).currentName),
+                        pictures[row].second);
+            titles.append(Rtitle{.FinalTitle_Row = row});
+        }
+    }
+
+    StorageStepInputs inputs(const QString& scheme) {
+        return {.plan = {.mainFolder = main.path(), .scheme = scheme, .midnightShift = 2},
+                .sessionFolder = session.folder,
+                .pictures = session.list(),
+                .prompts = session.prompts};
+    }
+
+    PictureSession session{PictureSession::numbered(3)};
+    QTemporaryDir main;
+    RtitleList titles;
+    QStringList newFolders;
+};
+
+} // namespace
+
+TEST(StorageStep, EveryTitleGetsItsStorageFolderAndTheNewOnesAreListed) {
+    StorageFixture f;
+    QList<TestPreviewProgress> progress;
+    const StorageFolderStep step = MakeStorageFolderStep(f.inputs("YSMD"));
+
+    ASSERT_TRUE(
+        step(f.titles, f.newFolders, [&](const TestPreviewProgress& p) { progress.append(p); }));
+
+    const QString race = f.main.filePath("2024/Cars/2024-03/2024-03-15 Race");
+    const QString boats = f.main.filePath("2024/Boats/Old/2024-04/2024-04-02");
+    EXPECT_EQ(f.titles[0].Folder, race);
+    EXPECT_EQ(f.titles[1].Folder, race);
+    EXPECT_EQ(f.titles[2].Folder, boats);
+    EXPECT_EQ(f.titles[2].Folder_low, boats.toLower());
+    EXPECT_EQ(f.newFolders, QStringList{boats});
+    EXPECT_TRUE(progress.contains(TestPreviewProgress{TestPreviewPhase::FolderNames, 100}));
+    EXPECT_TRUE(f.session.prompts.questions().isEmpty());
+}
+
+TEST(StorageStep, AMissingMainFolderStopsTheTestAndNothingIsPlanned) {
+    StorageFixture f;
+    StorageStepInputs inputs = f.inputs("YSMD");
+    inputs.plan.mainFolder = f.main.filePath("unplugged");
+
+    EXPECT_FALSE(MakeStorageFolderStep(inputs)(f.titles, f.newFolders, {}));
+
+    EXPECT_TRUE(f.newFolders.isEmpty());
+    ASSERT_EQ(f.session.prompts.questions().size(), 1);
+    EXPECT_EQ(f.session.prompts.questions()[0].text, "Your main picture storage folder '" +
+                                                         inputs.plan.mainFolder +
+                                                         "' does not exist anymore.");
+    EXPECT_FALSE(QFileInfo::exists(inputs.plan.mainFolder));
+}
