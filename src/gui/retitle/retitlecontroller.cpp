@@ -2,8 +2,10 @@
 
 #include "core/retitle/correctionmode.h"
 #include "core/retitle/retitlerun.h"
+#include "core/retitle/storagestep.h"
 #include "core/startup/session.h"
 #include "core/startup/userdata.h"
+#include "core/storage/psmscheme.h"
 #include "core/titles/exifelstore.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/retitle/syncextensionsdialog.h"
@@ -87,6 +89,26 @@ std::optional<ExifElementMaker> RetitleController::exifElement() {
     return ExifElementMaker(*tags, true, settings.listMissingExifTags);
 }
 
+// Filing into the storage tree by the user's scheme, when the session uses it.
+StorageFolderStep RetitleController::storageFolderStep() {
+    const SessionSettingsRec& session = m_session.settings().session();
+    if (!session.usePSM)
+        return {};
+    const UserSettingsRec& user = m_user.settings().record();
+    const PSMScheme scheme =
+        BuildPSMScheme(true, session.onlySubject, user.storageDateLevels, user.subjectPosition);
+    return MakeStorageFolderStep(
+        {.plan = {.mainFolder = m_user.mainFolder().folder(),
+                  .scheme = scheme.PSMAbbr,
+                  .onlySubject = session.onlySubject,
+                  .midnightShift = user.midnightShift,
+                  .addDayName = user.dayNameInDateFolders,
+                  .abbreviateDayName = user.abbreviateDayNameInDateFolders},
+         .sessionFolder = m_session.folder(),
+         .pictures = m_session.rows().list(),
+         .prompts = m_prompts});
+}
+
 void RetitleController::BtnTestPreviewClick() {
     clearStatus(m_prompts);
     const std::optional<TestPreviewSetup> setup = checkBeforeTest();
@@ -102,7 +124,7 @@ void RetitleController::BtnTestPreviewClick() {
                                    .counterStart = m_stage3.counterStart(),
                                    .setup = *setup,
                                    .exifElement = *exif,
-                                   .storageFolders = {}};
+                                   .storageFolders = storageFolderStep()};
     TestPreviewWindow window(inputs, m_user.storageUse(settings), m_prompts, &m_window);
     connect(&window, &TestPreviewWindow::helpRequested, this,
             &RetitleController::testPreviewHelpRequested);

@@ -57,6 +57,7 @@ private:
     // The checks before the window opens; nothing when the test is not to run.
     std::optional<TestPreviewSetup> checkBeforeTest();
     std::optional<ExifElementMaker> exifElement();
+    StorageFolderStep storageFolderStep();
     void Retitle(const TestPreviewResult& result, const QStringList& extensions);
     void showRunResult(const struct RetitleResult& result);
     void DisplayCorrectionGrid();
