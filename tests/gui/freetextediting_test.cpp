@@ -38,10 +38,7 @@ protected:
         openSession({"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"});
         if (HasFatalFailure())
             return;
-        controllers.stage1->selection().BulkSelect(BulkSelection::All, false);
-        window.resize(1280, 1000);
-        window.show();
-        QApplication::setActiveWindow(&window);
+        selectAllAndShow();
     }
 
     Stage2Column& stage2() { return *window.stage2; }

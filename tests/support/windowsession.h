@@ -2,6 +2,7 @@
 
 #include "core/dictionary/userdictionaries.h"
 #include "core/startup/startup.h"
+#include "gui/editing/stage1controller.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/startup/sessionwiring.h"
 #include "support/fakeprompts.h"
@@ -9,6 +10,7 @@
 #include "support/sessionstart.h"
 #include "support/testfiles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -34,6 +36,14 @@ protected:
                                      prompts, system);
         // The window counts as shown: confirmed texts are learned whole.
         dictionaries->setMainWindowShown(true);
+    }
+
+    // Selects every picture and shows the window, active, at a size that fits all its parts.
+    void selectAllAndShow() {
+        controllers.stage1->selection().BulkSelect(BulkSelection::All, false);
+        window.resize(1280, 1000);
+        window.show();
+        QApplication::setActiveWindow(&window);
     }
 
     QTemporaryDir dir;

@@ -206,8 +206,8 @@ void FreeTextEditor::storeRow(const ConfirmInput& input, const QString& text) {
     const bool marked = m_markShown;
     const QString prefix = input.prefix.trimmed();
     const QString suffix = input.suffix.trimmed();
-    if (m_hooks.affixesConfirmed)
-        m_hooks.affixesConfirmed(m_editRow, prefix, suffix, marked);
+    if (m_hooks.affixesChanging)
+        m_hooks.affixesChanging(m_editRow, prefix, suffix);
     m_selection.rows().update(m_editRow, [&](PictureRow& row) {
         row.freeText = text;
         row.prefix = prefix;
@@ -218,6 +218,8 @@ void FreeTextEditor::storeRow(const ConfirmInput& input, const QString& text) {
             row.subject = marked ? QString() : input.subject;
         }
     });
+    if (!marked && m_hooks.affixesConfirmed)
+        m_hooks.affixesConfirmed(prefix, suffix);
 }
 
 ConfirmResult FreeTextEditor::ConfirmAndAdvance(const ConfirmInput& given) {

@@ -84,9 +84,10 @@ public:
     struct Hooks {
         // A confirmed free text that is new for its picture: the active dictionary learns it.
         std::function<void(const QString& freeText)> learn;
-        // The confirmed prefix and suffix of a picture, for the picture prefix and suffix lists.
-        std::function<void(int row, const QString& prefix, const QString& suffix, bool marked)>
-            affixesConfirmed;
+        // The prefix and suffix about to be stored in the row, which still holds its old ones.
+        std::function<void(int row, const QString& prefix, const QString& suffix)> affixesChanging;
+        // The prefix and suffix stored with a picture confirmed without the deletion mark.
+        std::function<void(const QString& prefix, const QString& suffix)> affixesConfirmed;
     };
 
     FreeTextEditor(PictureSelection& selection, UserPrompts& prompts, Hooks hooks);

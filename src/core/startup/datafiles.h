@@ -36,7 +36,6 @@ inline constexpr int contextDic = 512;
 inline constexpr int folderUnique = 257;
 inline constexpr int syncExt = 12;
 inline constexpr int subjects = 513;
-inline constexpr int picPrefix = 120;
 inline constexpr int exifEl = 612;
 inline constexpr int activeDic = 552;
 inline constexpr int activeContextDic = 512;

@@ -4,6 +4,7 @@
 #include "core/io/regularfile.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
+#include "core/startup/programoptions.h"
 #include "core/startup/runform6message.h"
 #include "core/startup/titlefilemessages.h"
 #include "core/startup/workfileremoval.h"
@@ -117,20 +118,23 @@ bool Startup::openSettings(const QLocale& locale, const ScreenFacts& screen) {
     return true;
 }
 
-// The per-user stores that outlive sessions. The prefix and suffix lists, the context
-// dictionary and the Exif tags are created empty when missing; their stores load them.
+// The per-user stores that outlive sessions. The prefix and suffix lists are loaded, cut to the
+// user's maximum; the context dictionary and the Exif tags are created empty when missing, their
+// stores load them.
 bool Startup::openPerUserStores() {
     if (!m_user->mainFolder().InitFMainFolder())
         return failInitialization(m_data.mainFolder);
     if (!m_user->subjects().InitFSubjects())
         return failInitialization(m_data.subjects);
+    const int maximum = ProgramOptions::of(m_user->settings().record()).dropDownEntries;
+    for (PicAffixList* list : {&m_user->picPrefixes(), &m_user->picSuffixes()}) {
+        if (!list->InitF(false, maximum))
+            return failInitialization(list->path());
+    }
     const struct {
         const QString& path;
         int recordSize;
-    } stores[] = {{m_data.picPrefix, RecordSize::picPrefix},
-                  {m_data.picSuffix, RecordSize::picPrefix},
-                  {m_data.contextDic, RecordSize::contextDic},
-                  {m_data.exifEl, RecordSize::exifEl}};
+    } stores[] = {{m_data.contextDic, RecordSize::contextDic}, {m_data.exifEl, RecordSize::exifEl}};
     for (const auto& store : stores) {
         if (!RecordFile(store.path, store.recordSize).create())
             return failInitialization(store.path);

@@ -11,6 +11,8 @@ UserData::UserData(const DataFiles& files)
     , m_settings(files.userSettings, files.overallSettings)
     , m_mainFolder(files.mainFolder)
     , m_subjects(files.subjects)
+    , m_picPrefixes(AffixKind::Prefix, files.picPrefix)
+    , m_picSuffixes(AffixKind::Suffix, files.picSuffix)
     , m_viewing(files.viewingSettings) {}
 
 bool UserData::storageReady() const {

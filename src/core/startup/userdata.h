@@ -5,6 +5,7 @@
 #include "core/startup/storageuse.h"
 #include "core/startup/usersettings.h"
 #include "core/startup/viewingsettings.h"
+#include "core/subjects/picaffixlist.h"
 #include "core/subjects/subjectstore.h"
 
 namespace tessaro {
@@ -12,7 +13,8 @@ namespace tessaro {
 struct SessionSettingsRec;
 
 // The per-user data that outlives sessions: the files of the data folder, the user's settings,
-// the storage tree's main folder, the subjects and the choices for seeing pictures. Made by the
+// the storage tree's main folder, the subjects, the remembered picture prefixes and suffixes
+// and the choices for seeing pictures. Made by the
 // start sequence.
 class UserData {
 public:
@@ -24,6 +26,8 @@ public:
     MainFolder& mainFolder() { return m_mainFolder; }
     SubjectStore& subjects() { return m_subjects; }
     const SubjectStore& subjects() const { return m_subjects; }
+    PicAffixList& picPrefixes() { return m_picPrefixes; }
+    PicAffixList& picSuffixes() { return m_picSuffixes; }
     ViewingSettings& viewing() { return m_viewing; }
 
     // Storage management is set up and its main folder is there.
@@ -35,6 +39,8 @@ private:
     UserSettings m_settings;
     MainFolder m_mainFolder;
     SubjectStore m_subjects;
+    PicAffixList m_picPrefixes;
+    PicAffixList m_picSuffixes;
     ViewingSettings m_viewing;
 };
 

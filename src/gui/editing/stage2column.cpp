@@ -1,6 +1,7 @@
 #include "gui/editing/stage2column.h"
 
 #include "core/shell/language.h"
+#include "gui/editing/clickablelabel.h"
 #include "gui/shell/picturepanel.h"
 #include "gui/shell/placeholderpicture.h"
 #include "gui/shell/shellcontrols.h"
@@ -38,6 +39,17 @@ QComboBox* editableBox(const char* name, QWidget* parent) {
     auto* box = named(new QComboBox(parent), name);
     box->setEditable(true);
     return box;
+}
+
+// A label that takes the free text into its box when clicked; it is underlined only while
+// there is a free text to take.
+ClickableLabel* affixLabel(const QString& caption, const char* name, QWidget* parent) {
+    auto* label = named(new ClickableLabel(parent), name);
+    label->setText(caption);
+    QFont plain = label->font();
+    plain.setUnderline(false);
+    label->setFont(plain);
+    return label;
 }
 
 } // namespace
@@ -97,9 +109,9 @@ void Stage2Column::buildEditPanel() {
     BtnEnter = named(new CommandButton(text(81, "Same"), PanelEdit), "BtnEnter");
     BtnEnter->setToolTip(
         text(82, "Copy free text of previous selected title (alternatively press Enter)"));
-    LblPicPrefix = named(new QLabel(text(68, "Prefix:"), PanelEdit), "LblPicPrefix");
+    LblPicPrefix = affixLabel(text(68, "Prefix:"), "LblPicPrefix", PanelEdit);
     CBPicPrefix = editableBox("CBPicPrefix", PanelEdit);
-    LblPicSuffix = named(new QLabel(text(69, "Suffix:"), PanelEdit), "LblPicSuffix");
+    LblPicSuffix = affixLabel(text(69, "Suffix:"), "LblPicSuffix", PanelEdit);
     CBPicSuffix = editableBox("CBPicSuffix", PanelEdit);
 
     auto* grid = new QGridLayout(PanelEdit);

@@ -15,6 +15,7 @@ class QProgressBar;
 
 namespace tessaro {
 
+class ClickableLabel;
 class PicturePanel;
 class PictureView;
 class PlaceholderPicture;
@@ -47,9 +48,9 @@ public:
     QFrame* PanelEdit;
     QLineEdit* TitleEd;
     CommandButton* BtnEnter;
-    QLabel* LblPicPrefix;
+    ClickableLabel* LblPicPrefix;
     QComboBox* CBPicPrefix;
-    QLabel* LblPicSuffix;
+    ClickableLabel* LblPicSuffix;
     QComboBox* CBPicSuffix;
 
     QProgressBar* PBEdit;

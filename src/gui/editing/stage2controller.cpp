@@ -9,6 +9,8 @@
 #include "core/startup/usersettings.h"
 #include "gui/dictionary/contextpanel.h"
 #include "gui/dictionary/dictionarylines.h"
+#include "gui/editing/clickablelabel.h"
+#include "gui/editing/picaffixboxes.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2column.h"
 #include "gui/shell/guidecontroller.h"
@@ -49,12 +51,21 @@ Stage2Controller::Stage2Controller(const Parts& parts)
     , m_dictionaries(parts.dictionaries)
     , m_settings(parts.settings)
     , m_prompts(parts.prompts)
+    , m_affixes(parts.session.rows(), parts.picPrefixes, parts.picSuffixes, parts.prompts)
     , m_editor(parts.stage1.selection(), parts.prompts,
                {.learn = [this](const QString& text) { m_dictionaries.LearnConfirmedText(text); },
-                .affixesConfirmed = {}}) {
+                .affixesChanging =
+                    [this](int row, const QString& prefix, const QString& suffix) {
+                        m_affixes.changing(row, prefix, suffix);
+                    },
+                .affixesConfirmed =
+                    [this](const QString& prefix, const QString& suffix) {
+                        m_affixes.remember(prefix, suffix);
+                    }}) {
     connectWindow();
     connectField();
     connectLists();
+    new PicAffixBoxes(m_column, m_affixes, m_prompts, this);
 }
 
 void Stage2Controller::connectWindow() {
@@ -188,17 +199,23 @@ void Stage2Controller::show(const EditArea& area) {
     m_column.PnlHist->hidePanel();
     m_column.BtnDelete->setText(area.deleteCaption);
     m_column.BtnDelete->setToolTip(area.deleteHint);
-    m_column.CBPicPrefix->setCurrentText(area.prefix);
-    m_column.CBPicSuffix->setCurrentText(area.suffix);
+    showAffixes(area);
     m_column.CBSubject2->setCurrentText(area.subject);
-    // Choosing a picture's prefix, suffix or subject is not offered yet.
-    for (QComboBox* box : {m_column.CBPicPrefix, m_column.CBPicSuffix, m_column.CBSubject2})
-        box->setEnabled(false);
+    // Choosing a picture's subject is not offered yet.
+    m_column.CBSubject2->setEnabled(false);
     showFieldLook(area.marked);
     m_savedSelection = {-1, 0};
     setField(area.text, area.caret);
     showProgress();
     focusField();
+}
+
+// A picture marked for deletion has no prefix or suffix to choose.
+void Stage2Controller::showAffixes(const EditArea& area) {
+    m_column.CBPicPrefix->setEditText(area.prefix);
+    m_column.CBPicSuffix->setEditText(area.suffix);
+    for (QComboBox* box : {m_column.CBPicPrefix, m_column.CBPicSuffix})
+        box->setEnabled(!area.marked);
 }
 
 // A picture marked for deletion shows the mark text in grey italics.
@@ -369,8 +386,7 @@ void Stage2Controller::BtnDeleteClick() {
     const EditArea area = m_editor.toggleMark();
     m_column.BtnDelete->setText(area.deleteCaption);
     m_column.BtnDelete->setToolTip(area.deleteHint);
-    m_column.CBPicPrefix->setCurrentText(area.prefix);
-    m_column.CBPicSuffix->setCurrentText(area.suffix);
+    showAffixes(area);
     showFieldLook(area.marked);
     setField(area.text, area.caret);
     focusField();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/freetexteditor.h"
+#include "core/editing/pictureaffixes.h"
 #include "core/editing/wordkeys.h"
 
 #include <QObject>
@@ -25,8 +26,9 @@ class ViewerController;
 // deletion mark, and the picture of the row being edited. Every confirmed text goes through the
 // session's rows and into the active dictionary.
 //
-// The picture prefix and suffix boxes and the subject box show what a picture carries and what
-// is confirmed with it; choosing them is not offered yet (they stay disabled).
+// The picture prefix and suffix boxes offer the remembered prefixes and suffixes; a confirmed
+// picture's ones are remembered. The subject box shows what a picture carries and what is
+// confirmed with it; choosing a subject is not offered yet (it stays disabled).
 class Stage2Controller : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +41,8 @@ public:
         Dictionaries& dictionaries;
         UserSettings& settings;
         UserPrompts& prompts;
+        PicAffixList& picPrefixes;
+        PicAffixList& picSuffixes;
     };
 
     explicit Stage2Controller(const Parts& parts);
@@ -70,6 +74,7 @@ private:
     void enterStage2(bool editAll);
     void leaveStage2();
     void show(const EditArea& area);
+    void showAffixes(const EditArea& area);
     void showFieldLook(bool marked);
     void showProgress();
 
@@ -107,6 +112,7 @@ private:
     Dictionaries& m_dictionaries;
     UserSettings& m_settings;
     UserPrompts& m_prompts;
+    PictureAffixes m_affixes;
     FreeTextEditor m_editor;
     GuideController* m_guide = nullptr;
     TextSelection m_savedSelection{-1, 0}; // kept by Down for the return from a list

@@ -65,7 +65,9 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
                                          .viewers = *viewers,
                                          .dictionaries = dictionaries,
                                          .settings = user.settings(),
-                                         .prompts = prompts});
+                                         .prompts = prompts,
+                                         .picPrefixes = user.picPrefixes(),
+                                         .picSuffixes = user.picSuffixes()});
     QObject::connect(retitle, &RetitleController::correctionStarted, stage2,
                      &Stage2Controller::startCorrection);
     QObject::connect(stage2, &Stage2Controller::correctionEnded, retitle,

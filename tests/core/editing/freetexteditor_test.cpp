@@ -21,6 +21,7 @@ struct EditSession {
             m_editor = std::make_unique<FreeTextEditor>(
                 pictures.selection, pictures.prompts,
                 FreeTextEditor::Hooks{.learn = [this](const QString& t) { learned.append(t); },
+                                      .affixesChanging = {},
                                       .affixesConfirmed = {}});
         return *m_editor;
     }

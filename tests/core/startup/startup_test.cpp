@@ -2,6 +2,7 @@
 #include "core/startup/sessiontitlefile.h"
 #include "core/startup/startup.h"
 #include "core/startup/usersettingsrec.h"
+#include "core/subjects/picprefixrec.h"
 #include "support/fakeprompts.h"
 #include "support/fakesystem.h"
 #include "support/testfiles.h"
@@ -325,4 +326,26 @@ TEST_F(StartupTest, PicturesWithNamesThatAreNotUtf8AreLeftOutWithOneNotice) {
     }
     for (const QByteArray& name : undecodable)
         EXPECT_TRUE(test::rawNames(pictures).contains(name));
+}
+
+// The prefix and suffix lists are cut at start to the user's maximum of drop-down entries,
+// keeping the most recently used ones.
+TEST_F(StartupTest, PictureAffixListsAreLoadedAndCutToTheUsersMaximum) {
+    ASSERT_TRUE(initApplication()) << startup.startupError().toStdString();
+    UserSettingsRec settings = UserSettingsRec::decode(test::readBytes(data + "/PSMSet.dat"));
+    settings.maxDropDownEntries = 10;
+    test::writeBytes(data + "/PSMSet.dat", settings.encode());
+    QByteArray prefixes;
+    for (int i = 0; i < 12; ++i)
+        prefixes +=
+            PicPrefixRec::used(QStringLiteral("p%1").arg(i, 2, 10, QLatin1Char('0')), i).encode();
+    test::writeBytes(data + "/PicPrefix.dat", prefixes);
+    test::writeBytes(data + "/PicSuffix.dat",
+                     PicPrefixRec::used(QStringLiteral("day"), 1).encode());
+
+    Startup again(prompts, system);
+    ASSERT_TRUE(again.InitApplication(data, {1280, 1024, false}, kEnglish));
+    EXPECT_EQ(QFileInfo(data + "/PicPrefix.dat").size(), 10 * PicPrefixRec::kSize);
+    EXPECT_EQ(again.userData().picPrefixes().dropDownItems().first(), QStringLiteral("p02"));
+    EXPECT_EQ(again.userData().picSuffixes().dropDownItems(), QStringList({"day"}));
 }
