@@ -11,6 +11,7 @@
 #include "gui/dictionary/dictionarylines.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2column.h"
+#include "gui/editing/subjectcontroller.h"
 #include "gui/shell/guidecontroller.h"
 #include "gui/shell/guidewindow.h"
 #include "gui/shell/mainmenu.h"
@@ -190,9 +191,10 @@ void Stage2Controller::show(const EditArea& area) {
     m_column.BtnDelete->setToolTip(area.deleteHint);
     m_column.CBPicPrefix->setCurrentText(area.prefix);
     m_column.CBPicSuffix->setCurrentText(area.suffix);
-    m_column.CBSubject2->setCurrentText(area.subject);
-    // Choosing a picture's prefix, suffix or subject is not offered yet.
-    for (QComboBox* box : {m_column.CBPicPrefix, m_column.CBPicSuffix, m_column.CBSubject2})
+    if (m_subjects)
+        m_subjects->showPictureSubject(area);
+    // Choosing a picture's prefix or suffix is not offered yet.
+    for (QComboBox* box : {m_column.CBPicPrefix, m_column.CBPicSuffix})
         box->setEnabled(false);
     showFieldLook(area.marked);
     m_savedSelection = {-1, 0};
@@ -311,13 +313,15 @@ void Stage2Controller::enter(Qt::KeyboardModifiers modifiers) {
 }
 
 void Stage2Controller::ConfirmAndAdvance() {
-    const ConfirmInput input{.text = m_column.TitleEd->text(),
-                             .prefix = m_column.CBPicPrefix->currentText(),
-                             .suffix = m_column.CBPicSuffix->currentText(),
-                             .subjectShown = false,
-                             .subjectRequired = false,
-                             .subject = {},
-                             .subjectNumber = -1};
+    ConfirmInput input{.text = m_column.TitleEd->text(),
+                       .prefix = m_column.CBPicPrefix->currentText(),
+                       .suffix = m_column.CBPicSuffix->currentText(),
+                       .subjectShown = false,
+                       .subjectRequired = false,
+                       .subject = {},
+                       .subjectNumber = -1};
+    if (m_subjects)
+        m_subjects->completeConfirm(input);
     const ConfirmResult result = m_editor.ConfirmAndAdvance(input);
     if (result == ConfirmResult::SubjectMissing) {
         m_column.CBSubject2->setFocus();
@@ -371,6 +375,8 @@ void Stage2Controller::BtnDeleteClick() {
     m_column.BtnDelete->setToolTip(area.deleteHint);
     m_column.CBPicPrefix->setCurrentText(area.prefix);
     m_column.CBPicSuffix->setCurrentText(area.suffix);
+    if (m_subjects)
+        m_subjects->showPictureSubject(area);
     showFieldLook(area.marked);
     setField(area.text, area.caret);
     focusField();

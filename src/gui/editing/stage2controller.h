@@ -16,6 +16,7 @@ class Session;
 class Stage1Controller;
 class Stage2Column;
 class Stage3Controller;
+class SubjectController;
 class UserPrompts;
 class UserSettings;
 class ViewerController;
@@ -25,8 +26,8 @@ class ViewerController;
 // deletion mark, and the picture of the row being edited. Every confirmed text goes through the
 // session's rows and into the active dictionary.
 //
-// The picture prefix and suffix boxes and the subject box show what a picture carries and what
-// is confirmed with it; choosing them is not offered yet (they stay disabled).
+// The picture prefix and suffix boxes show what a picture carries and what is confirmed with it;
+// choosing them is not offered yet (they stay disabled).
 class Stage2Controller : public QObject {
     Q_OBJECT
 public:
@@ -55,6 +56,8 @@ public:
     // The guide shows the editing topics while it is open, and explains editing the first time
     // the field is entered.
     void attachGuide(GuideController& guide);
+    // The subject box shows and takes the subject of the picture being edited.
+    void attachSubjects(SubjectController& subjects) { m_subjects = &subjects; }
 
 signals:
     // Editing the erroneous titles of a test is over.
@@ -109,6 +112,7 @@ private:
     UserPrompts& m_prompts;
     FreeTextEditor m_editor;
     GuideController* m_guide = nullptr;
+    SubjectController* m_subjects = nullptr;
     TextSelection m_savedSelection{-1, 0}; // kept by Down for the return from a list
     bool m_changing = false;               // the field's change is being handled
     bool m_keyBusy = false;                // a key of the field is being handled
