@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 using namespace tessaro;
 
@@ -241,4 +242,29 @@ TEST(SubjectController, StageTwoBoxFollowsThePictureBeingEdited) {
     EXPECT_EQ(w.row(1).subject, QString());
     EXPECT_EQ(w.row(1).subjectNumber, -1);
     EXPECT_EQ(w.prompts.questions().size(), 1);
+}
+
+TEST(SubjectController, TestAndPreviewWaitsForTheSubjectsTheSchemeNeeds) {
+    SubjectWindow w({});
+    w.selectAll();
+    SessionRows& rows = w.startup.session().rows();
+    for (int r = 0; r < rows.count(); ++r)
+        rows.update(r, [](PictureRow& row) { row.freeText = QStringLiteral("quay"); });
+    w.prompts.clearRecord();
+    // Should the report open after all, it is closed at once and counted.
+    bool reportShown = false;
+    QTimer::singleShot(0, [&reportShown] {
+        if (QWidget* report = QApplication::activeModalWidget()) {
+            reportShown = true;
+            report->close();
+        }
+    });
+    w.window.stage3->BtnTestPreview->click();
+    EXPECT_FALSE(reportShown);
+    ASSERT_FALSE(w.prompts.questions().isEmpty());
+    EXPECT_EQ(w.prompts.questions().last().kind, PromptKind::Error);
+    EXPECT_EQ(w.prompts.questions().last().text,
+              QString("'Picture Storage Management' is set to 'Subject/Year/Date taken'.\r\n\r\n"
+                      "Please assign a subject to all selected pictures first and then press "
+                      "'Test/Preview' again."));
 }
