@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QStringList>
 
@@ -10,6 +11,13 @@ inline QStringList itemTexts(const QListWidget& list) {
     QStringList texts;
     for (int row = 0; row < list.count(); ++row)
         texts.append(list.item(row)->text());
+    return texts;
+}
+
+inline QStringList itemTexts(const QComboBox& box) {
+    QStringList texts;
+    for (int index = 0; index < box.count(); ++index)
+        texts.append(box.itemText(index));
     return texts;
 }
 

@@ -10,15 +10,13 @@
 namespace tessaro {
 
 BulkEditController::BulkEditController(MainWindow& window, Stage1Controller& stage1,
-                                       UserSettings& settings, bool subjectsShown,
-                                       UserPrompts& prompts)
+                                       UserSettings& settings, UserPrompts& prompts)
     : QObject(&window)
     , m_window(window)
     , m_stage1(stage1)
     , m_settings(settings)
     , m_prompts(prompts)
-    , m_bulk(stage1.selection())
-    , m_subjectsShown(subjectsShown) {
+    , m_bulk(stage1.selection()) {
     const Stage1Column& column = *window.stage1;
     connect(column.BtnCopyOld, &QAbstractButton::clicked, this,
             &BulkEditController::BtnCopyOldClick);
@@ -48,7 +46,7 @@ void BulkEditController::BtnStripClick() {
 }
 
 void BulkEditController::SBFindReplaceClick() {
-    std::optional<QList<RFreeText>> lines = m_bulk.StartFindReplace(m_subjectsShown);
+    std::optional<QList<RFreeText>> lines = m_bulk.StartFindReplace(m_stage1.subjectsShown());
     if (!lines)
         return;
     FindReplaceWindow window(std::move(*lines), m_settings, m_prompts, &m_window);

@@ -17,7 +17,7 @@ class BulkEditController : public QObject {
     Q_OBJECT
 public:
     BulkEditController(MainWindow& window, Stage1Controller& stage1, UserSettings& settings,
-                       bool subjectsShown, UserPrompts& prompts);
+                       UserPrompts& prompts);
 
     void BtnCopyOldClick();
     void SBUndoClick();
@@ -34,7 +34,6 @@ private:
     UserSettings& m_settings;
     UserPrompts& m_prompts;
     BulkFreeText m_bulk;
-    bool m_subjectsShown;
 };
 
 } // namespace tessaro

@@ -10,8 +10,7 @@
 namespace tessaro {
 
 Stage1Controller::Stage1Controller(MainWindow& window, SessionRows& rows,
-                                   UserSettings& userSettings, bool subjectsShown,
-                                   UserPrompts& prompts)
+                                   UserSettings& userSettings, UserPrompts& prompts)
     : QObject(&window)
     , m_selection(rows, prompts)
     , m_strings(userSettings, prompts)
@@ -19,8 +18,6 @@ Stage1Controller::Stage1Controller(MainWindow& window, SessionRows& rows,
     , m_panel(new SelectionPanel) {
     m_grid->attach(m_selection);
     m_panel->attach(m_selection, m_strings);
-    m_grid->setSubjectColumnShown(subjectsShown);
-    m_panel->setSubjectBoxShown(subjectsShown);
     window.placeStage1(m_panel, m_grid);
     connectWindow(window);
     connectEditOne(window);
@@ -32,6 +29,15 @@ Stage1Controller::Stage1Controller(MainWindow& window, SessionRows& rows,
             &Stage1Controller::pictureWindowRequested);
     connect(m_panel, &SelectionPanel::stringsHelpRequested, this,
             &Stage1Controller::selectionStringsHelpRequested);
+}
+
+void Stage1Controller::setSubjectsShown(bool shown) {
+    m_grid->setSubjectColumnShown(shown);
+    m_panel->setSubjectBoxShown(shown);
+}
+
+bool Stage1Controller::subjectsShown() const {
+    return m_grid->subjectColumnShown();
 }
 
 void Stage1Controller::connectWindow(MainWindow& window) {

@@ -20,7 +20,7 @@ class Stage1Controller : public QObject {
     Q_OBJECT
 public:
     Stage1Controller(MainWindow& window, SessionRows& rows, UserSettings& userSettings,
-                     bool subjectsShown, UserPrompts& prompts);
+                     UserPrompts& prompts);
 
     PictureSelection& selection() { return m_selection; }
 
@@ -30,6 +30,10 @@ public:
     // Correction of erroneous titles: the grid marks the rows to correct and the panel counts
     // the errors.
     void setCorrectionMode(bool on, int errors);
+    // With the subject controls shown, the grid shows the subject column and selecting the
+    // pictures with free text takes subjects along.
+    void setSubjectsShown(bool shown);
+    bool subjectsShown() const;
     // Saves the checked states of the selection strings (the main window closes).
     void saveSelectionStrings();
 

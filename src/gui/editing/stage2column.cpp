@@ -72,11 +72,12 @@ Stage2Column::Stage2Column(QWidget* parent)
     column->addWidget(header);
     column->addWidget(PanelPicture);
     column->addWidget(freeTextHeader);
+    // With subjects the subject box comes first and the edit area moves down.
+    column->addWidget(PanelStage2Subject);
     column->addWidget(PanelEdit);
     column->addWidget(PBEdit);
     column->addWidget(dictionaryArea, 1);
     column->addWidget(PanelMakeDictionary);
-    column->addWidget(PanelStage2Subject);
     column->addWidget(PanelJump);
 }
 
@@ -164,7 +165,7 @@ void Stage2Column::buildDictionaryButtons() {
 
 void Stage2Column::buildSubjectPanel() {
     PanelStage2Subject = named(new QWidget(this), "PanelStage2Subject");
-    LblSubj2 = named(new QLabel(text(45, "Subject"), PanelStage2Subject), "LblSubj2");
+    LblSubj2 = named(new QLabel(text(45, "Subject") + u':', PanelStage2Subject), "LblSubj2");
     CBSubject2 = named(new QComboBox(PanelStage2Subject), "CBSubject2");
     BtnNewSubj2 = named(new CommandButton(text(73, "&New"), PanelStage2Subject), "BtnNewSubj2");
     auto* row = new QHBoxLayout(PanelStage2Subject);

@@ -13,6 +13,7 @@
 #include "gui/editing/picaffixboxes.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2column.h"
+#include "gui/editing/subjectcontroller.h"
 #include "gui/shell/guidecontroller.h"
 #include "gui/shell/guidewindow.h"
 #include "gui/shell/mainmenu.h"
@@ -200,9 +201,8 @@ void Stage2Controller::show(const EditArea& area) {
     m_column.BtnDelete->setText(area.deleteCaption);
     m_column.BtnDelete->setToolTip(area.deleteHint);
     showAffixes(area);
-    m_column.CBSubject2->setCurrentText(area.subject);
-    // Choosing a picture's subject is not offered yet.
-    m_column.CBSubject2->setEnabled(false);
+    if (m_subjects)
+        m_subjects->showPictureSubject(area);
     showFieldLook(area.marked);
     m_savedSelection = {-1, 0};
     setField(area.text, area.caret);
@@ -328,13 +328,15 @@ void Stage2Controller::enter(Qt::KeyboardModifiers modifiers) {
 }
 
 void Stage2Controller::ConfirmAndAdvance() {
-    const ConfirmInput input{.text = m_column.TitleEd->text(),
-                             .prefix = m_column.CBPicPrefix->currentText(),
-                             .suffix = m_column.CBPicSuffix->currentText(),
-                             .subjectShown = false,
-                             .subjectRequired = false,
-                             .subject = {},
-                             .subjectNumber = -1};
+    ConfirmInput input{.text = m_column.TitleEd->text(),
+                       .prefix = m_column.CBPicPrefix->currentText(),
+                       .suffix = m_column.CBPicSuffix->currentText(),
+                       .subjectShown = false,
+                       .subjectRequired = false,
+                       .subject = {},
+                       .subjectNumber = -1};
+    if (m_subjects)
+        m_subjects->completeConfirm(input);
     const ConfirmResult result = m_editor.ConfirmAndAdvance(input);
     if (result == ConfirmResult::SubjectMissing) {
         m_column.CBSubject2->setFocus();
@@ -387,6 +389,8 @@ void Stage2Controller::BtnDeleteClick() {
     m_column.BtnDelete->setText(area.deleteCaption);
     m_column.BtnDelete->setToolTip(area.deleteHint);
     showAffixes(area);
+    if (m_subjects)
+        m_subjects->showPictureSubject(area);
     showFieldLook(area.marked);
     setField(area.text, area.caret);
     focusField();

@@ -17,6 +17,7 @@ class Session;
 class Stage1Controller;
 class Stage2Column;
 class Stage3Controller;
+class SubjectController;
 class UserPrompts;
 class UserSettings;
 class ViewerController;
@@ -27,8 +28,8 @@ class ViewerController;
 // session's rows and into the active dictionary.
 //
 // The picture prefix and suffix boxes offer the remembered prefixes and suffixes; a confirmed
-// picture's ones are remembered. The subject box shows what a picture carries and what is
-// confirmed with it; choosing a subject is not offered yet (it stays disabled).
+// picture's ones are remembered. The subject box shows a picture's subject and takes the one
+// confirmed with it (see SubjectController).
 class Stage2Controller : public QObject {
     Q_OBJECT
 public:
@@ -59,6 +60,8 @@ public:
     // The guide shows the editing topics while it is open, and explains editing the first time
     // the field is entered.
     void attachGuide(GuideController& guide);
+    // The subject box shows and takes the subject of the picture being edited.
+    void attachSubjects(SubjectController& subjects) { m_subjects = &subjects; }
 
 signals:
     // Editing the erroneous titles of a test is over.
@@ -115,6 +118,7 @@ private:
     PictureAffixes m_affixes;
     FreeTextEditor m_editor;
     GuideController* m_guide = nullptr;
+    SubjectController* m_subjects = nullptr;
     TextSelection m_savedSelection{-1, 0}; // kept by Down for the return from a list
     bool m_changing = false;               // the field's change is being handled
     bool m_keyBusy = false;                // a key of the field is being handled

@@ -1,5 +1,7 @@
 #include "gui/retitle/retitlecontroller.h"
 
+#include "core/editing/subjectassignment.h"
+#include "core/editing/subjectchecks.h"
 #include "core/retitle/correctionmode.h"
 #include "core/retitle/retitlerun.h"
 #include "core/retitle/storagestep.h"
@@ -67,12 +69,28 @@ std::optional<TestPreviewSetup> RetitleController::checkBeforeTest() {
                           .subjectPosition = m_user.settings().record().subjectPosition,
                           .prompts = m_prompts,
                           .system = m_system,
-                          .CheckOnPSMConflict = {}});
+                          .CheckOnPSMConflict = [this] {
+                              return checkSubjects();
+                          }});
     if (start.stop == TestPreviewStop::NumberWillNotFit)
         m_stage3.focusDigits();
     if (start.stop != TestPreviewStop::None)
         return std::nullopt;
     return start.setup;
+}
+
+bool RetitleController::checkSubjects() {
+    const SessionSettingsRec& session = m_session.settings().session();
+    const UserSettingsRec& storage = m_user.settings().record();
+    const SubjectAssignment subjects(m_session.rows(), m_user.subjects(), m_prompts);
+    return CheckOnPSMConflict(subjects,
+                              {.usePSM = session.usePSM,
+                               .onlySubject = session.onlySubject,
+                               .dateLevels = storage.storageDateLevels,
+                               .subjectPosition = storage.subjectPosition,
+                               .subjectOptional = storage.subjectOptional,
+                               .subjectWarning = storage.subjectWarning},
+                              m_prompts);
 }
 
 // The selected tags of the Exif element, loaded once for the run.

@@ -56,6 +56,9 @@ signals:
 private:
     // The checks before the window opens; nothing when the test is not to run.
     std::optional<TestPreviewSetup> checkBeforeTest();
+    // The subjects of the selected pictures fit the way pictures are stored, or the user goes on.
+    // True when Test and Preview must not start.
+    bool checkSubjects();
     std::optional<ExifElementMaker> exifElement();
     StorageFolderStep storageFolderStep();
     void Retitle(const TestPreviewResult& result, const QStringList& extensions);

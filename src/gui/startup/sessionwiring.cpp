@@ -8,6 +8,7 @@
 #include "gui/editing/bulkeditcontroller.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2controller.h"
+#include "gui/editing/subjectcontroller.h"
 #include "gui/retitle/retitlecontroller.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
@@ -45,8 +46,7 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
                                   const SystemFacts& system, const SessionEndFacts& endFacts) {
     window.setUserSettings(user.settings());
     SessionRows& rows = session.rows();
-    auto* stage1 =
-        new Stage1Controller(window, rows, user.settings(), user.subjects().count() > 0, prompts);
+    auto* stage1 = new Stage1Controller(window, rows, user.settings(), prompts);
     auto* stage3 = new Stage3Controller(window, session.settings(), prompts);
     stage3->attachExif(user.files().exifEl,
                        ExifPictures::of(rows, [stage1] { return stage1->currentPictureRow(); }));
@@ -75,8 +75,13 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
     connectDictionaries(window, dictionaries);
     auto* building =
         new DictionaryBuildController(window, dictionaries, user, session.settings(), prompts);
-    auto* bulkEdit = new BulkEditController(window, *stage1, user.settings(),
-                                            user.subjects().count() > 0, prompts);
+    auto* bulkEdit = new BulkEditController(window, *stage1, user.settings(), prompts);
+    auto* subjects = new SubjectController({.window = window,
+                                            .session = session,
+                                            .user = user,
+                                            .stage1 = *stage1,
+                                            .prompts = prompts});
+    stage2->attachSubjects(*subjects);
 
     auto* sessionEnd = new SessionEndController({.window = window,
                                                  .session = session,
@@ -87,7 +92,7 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
                                                 endFacts);
     QObject::connect(retitle, &RetitleController::retitleStarted, sessionEnd,
                      [sessionEnd] { sessionEnd->sessionEnd().retitleStarted(); });
-    return {stage1, stage2, stage3, retitle, viewers, building, bulkEdit, sessionEnd};
+    return {stage1, stage2, stage3, retitle, viewers, building, bulkEdit, sessionEnd, subjects};
 }
 
 } // namespace tessaro

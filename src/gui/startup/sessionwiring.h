@@ -14,6 +14,7 @@ class SessionEndController;
 class Stage1Controller;
 class Stage2Controller;
 class Stage3Controller;
+class SubjectController;
 class SystemFacts;
 class UserData;
 class UserPrompts;
@@ -32,6 +33,7 @@ struct SessionControllers {
     DictionaryBuildController* dictionaryBuild = nullptr;
     BulkEditController* bulkEdit = nullptr;
     SessionEndController* sessionEnd = nullptr;
+    SubjectController* subjects = nullptr;
 };
 
 // Puts an open session into the main window: the user's settings, Stage 1 with the title grid,

@@ -107,6 +107,8 @@ void Stage3Controller::readControls() {
     s.elementOrder = m_order->order();
     s.forceUnique = p.CBForceUnique->isChecked();
     s.voiceFilesInSync = p.CBVoiceFilesInSync->isChecked();
+    s.usePSM = p.CBUsePSM->isChecked();
+    s.onlySubject = p.CBOnlySubject->isChecked();
 }
 
 void Stage3Controller::UpdateFSession_Local() {
@@ -117,10 +119,15 @@ void Stage3Controller::UpdateFSession_Local() {
 
 void Stage3Controller::connectControls() {
     Stage3Panel& p = m_panel;
+    // Without storage management there is nothing to organize by subject only.
+    connect(p.CBUsePSM, &QAbstractButton::toggled, p.CBOnlySubject, [&p](bool on) {
+        if (!on)
+            p.CBOnlySubject->setChecked(false);
+    });
     // A check box is left as soon as it changes: the menu can toggle it without focusing it.
-    for (QAbstractButton* box :
-         std::initializer_list<QAbstractButton*>{p.CBPrefix, p.CBSuffix, p.CBUseDate, p.CBUseTime,
-                                                 p.CBForceUnique, p.CBVoiceFilesInSync}) {
+    for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{
+             p.CBPrefix, p.CBSuffix, p.CBUseDate, p.CBUseTime, p.CBForceUnique,
+             p.CBVoiceFilesInSync, p.CBUsePSM, p.CBOnlySubject}) {
         connect(box, &QAbstractButton::toggled, this, [this] {
             changed();
             UpdateFSession_Local();
