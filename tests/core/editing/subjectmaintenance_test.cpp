@@ -1,7 +1,6 @@
 #include "core/editing/subjectmaintenance.h"
 #include "core/editing/subjectrows.h"
 #include "core/shell/language.h"
-#include "core/startup/sgtitlerec.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 
@@ -15,32 +14,11 @@ using Question = test::FakePrompts::Question;
 
 class SubjectMaintenanceTest : public ::testing::Test {
 protected:
-    // Adds the subjects straight to the store; returns their numbers.
-    QList<qint32> given(const QStringList& subjects) {
-        QList<qint32> numbers;
-        for (const QString& subject : subjects)
-            numbers.append(session.subjects.AddOrActivateSubject(subject, -1));
-        return numbers;
-    }
-    void assign(int row, qint32 number) {
-        session.edit(row, [this, number](PictureRow& r) {
-            r.subjectNumber = number;
-            r.subject = session.subjects.subject(number).SJSubject;
-        });
-    }
     QStringList listed() const {
         QStringList texts;
         for (const SubjectLine& line : maintenance.lines())
             texts.append(line.text);
         return texts;
-    }
-    // The subject numbers the title file holds, row by row.
-    QList<qint32> storedNumbers() const {
-        const QByteArray bytes = test::readBytes(session.rows.titleFile().path());
-        QList<qint32> numbers;
-        for (qsizetype at = 0; at + SGTitleRec::kSize <= bytes.size(); at += SGTitleRec::kSize)
-            numbers.append(SGTitleRec::decode(bytes.mid(at, SGTitleRec::kSize)).STSubjIndex);
-        return numbers;
     }
     QList<qint32> rowNumbers() const {
         QList<qint32> numbers;
@@ -74,7 +52,7 @@ protected:
 } // namespace
 
 TEST_F(SubjectMaintenanceTest, AddRefusesWhatCannotBeASubjectOrIsListedIgnoringCase) {
-    given({"cars"});
+    session.addSubjects({"cars"});
     const struct {
         QString subject;
         QString message;
@@ -96,7 +74,7 @@ TEST_F(SubjectMaintenanceTest, AddRefusesWhatCannotBeASubjectOrIsListedIgnoringC
 }
 
 TEST_F(SubjectMaintenanceTest, AddAlwaysAppendsAndLeavesADeletedNamesakeDeleted) {
-    const QList<qint32> numbers = given({"Trains", "boats"});
+    const QList<qint32> numbers = session.addSubjects({"Trains", "boats"});
     ASSERT_TRUE(session.subjects.DelSubject(numbers[1]));
     EXPECT_EQ(maintenance.Add("Boats"), 2);
     EXPECT_TRUE(session.subjects.subject(1).SJDel);
@@ -107,7 +85,7 @@ TEST_F(SubjectMaintenanceTest, AddAlwaysAppendsAndLeavesADeletedNamesakeDeleted)
 }
 
 TEST_F(SubjectMaintenanceTest, AFailedAddIsReportedAndChangesNothing) {
-    given({"Trains"});
+    session.addSubjects({"Trains"});
     breakSubjectFile();
     EXPECT_EQ(maintenance.Add("Boats"), -1);
     EXPECT_EQ(asked(), QStringList({"Subject could not be added!"}));
@@ -116,7 +94,7 @@ TEST_F(SubjectMaintenanceTest, AFailedAddIsReportedAndChangesNothing) {
 }
 
 TEST_F(SubjectMaintenanceTest, RenamingMayTakeADeletedTextOrItsOwnInAnotherCase) {
-    const QList<qint32> numbers = given({"Cars", "Boats", "Planes"});
+    const QList<qint32> numbers = session.addSubjects({"Cars", "Boats", "Planes"});
     ASSERT_TRUE(session.subjects.DelSubject(numbers[2]));
     EXPECT_FALSE(maintenance.Rename(numbers[0], "BOATS"));
     EXPECT_EQ(asked(), QStringList({"Subject is already listed!"}));
@@ -132,10 +110,10 @@ TEST_F(SubjectMaintenanceTest, RenamingMayTakeADeletedTextOrItsOwnInAnotherCase)
 }
 
 TEST_F(SubjectMaintenanceTest, ARenamedSubjectShowsItsNewTextOnThePicturesKeepingItsNumber) {
-    const QList<qint32> numbers = given({"Cars", "Boats"});
-    assign(0, numbers[0]);
-    assign(2, numbers[0]);
-    assign(1, numbers[1]);
+    const QList<qint32> numbers = session.addSubjects({"Cars", "Boats"});
+    session.assignSubject(0, numbers[0]);
+    session.assignSubject(2, numbers[0]);
+    session.assignSubject(1, numbers[1]);
     QList<std::pair<int, int>> changed;
     QObject::connect(&session.rows, &SessionRows::rowsChanged, [&changed](int first, int last) {
         changed.append({first, last});
@@ -143,15 +121,15 @@ TEST_F(SubjectMaintenanceTest, ARenamedSubjectShowsItsNewTextOnThePicturesKeepin
     ASSERT_TRUE(maintenance.Rename(numbers[0], "My cars;Bentleys"));
     EXPECT_EQ(rowSubjects(), QStringList({"My cars;Bentleys", "Boats", "My cars;Bentleys"}));
     EXPECT_EQ(rowNumbers(), QList<qint32>({0, 1, 0}));
-    EXPECT_EQ(storedNumbers(), QList<qint32>({0, 1, 0}));
+    EXPECT_EQ(session.storedSubjectNumbers(), QList<qint32>({0, 1, 0}));
     EXPECT_EQ(changed, (QList<std::pair<int, int>>{{0, 2}})); // one announcement for the batch
 }
 
 TEST_F(SubjectMaintenanceTest, RemovingAsksWhetherTheSubjectIsInUseAndClearsItsPictures) {
-    const QList<qint32> numbers = given({"Cars", "Boats"});
-    assign(0, numbers[0]);
-    assign(1, numbers[1]);
-    assign(2, numbers[0]);
+    const QList<qint32> numbers = session.addSubjects({"Cars", "Boats"});
+    session.assignSubject(0, numbers[0]);
+    session.assignSubject(1, numbers[1]);
+    session.assignSubject(2, numbers[0]);
     EXPECT_TRUE(SubjectInUse(session.rows, numbers[0]));
 
     prompts().queueAnswer(PromptButton::Cancel);
@@ -168,24 +146,24 @@ TEST_F(SubjectMaintenanceTest, RemovingAsksWhetherTheSubjectIsInUseAndClearsItsP
     EXPECT_EQ(listed(), QStringList({"Boats"}));
     EXPECT_EQ(rowNumbers(), QList<qint32>({-1, 1, -1}));
     EXPECT_EQ(rowSubjects(), QStringList({"", "Boats", ""}));
-    EXPECT_EQ(storedNumbers(), QList<qint32>({-1, 1, -1}));
+    EXPECT_EQ(session.storedSubjectNumbers(), QList<qint32>({-1, 1, -1}));
     EXPECT_FALSE(SubjectInUse(session.rows, numbers[0]));
     EXPECT_TRUE(maintenance.changed());
 }
 
 TEST_F(SubjectMaintenanceTest, ASubjectNotInUseIsRemovedAfterThePlainQuestion) {
-    const QList<qint32> numbers = given({"Cars", "Boats"});
-    assign(0, numbers[1]);
+    const QList<qint32> numbers = session.addSubjects({"Cars", "Boats"});
+    session.assignSubject(0, numbers[1]);
     prompts().queueAnswer(PromptButton::Yes);
     EXPECT_TRUE(maintenance.Remove(numbers[0]));
     EXPECT_EQ(asked(), QStringList({"Remove subject 'Cars'?"}));
     EXPECT_TRUE(session.subjects.subject(numbers[0]).SJDel);
-    EXPECT_EQ(storedNumbers(), QList<qint32>({1, -1, -1}));
+    EXPECT_EQ(session.storedSubjectNumbers(), QList<qint32>({1, -1, -1}));
 }
 
 TEST_F(SubjectMaintenanceTest, AFailedRemovalLeavesTheSubjectOnItsPictures) {
-    const QList<qint32> numbers = given({"Cars"});
-    assign(1, numbers[0]);
+    const QList<qint32> numbers = session.addSubjects({"Cars"});
+    session.assignSubject(1, numbers[0]);
     breakSubjectFile();
     prompts().queueAnswer(PromptButton::Yes);
     EXPECT_FALSE(maintenance.Remove(numbers[0]));
@@ -196,7 +174,7 @@ TEST_F(SubjectMaintenanceTest, AFailedRemovalLeavesTheSubjectOnItsPictures) {
 }
 
 TEST_F(SubjectMaintenanceTest, AFoundSubjectIsTakenOnlyWhenNotListed) {
-    given({"Party"});
+    session.addSubjects({"Party"});
     EXPECT_TRUE(maintenance.MayTake("Pics;Party"));
     EXPECT_TRUE(prompts().questions().isEmpty());
     EXPECT_FALSE(maintenance.MayTake("PARTY"));
@@ -204,7 +182,7 @@ TEST_F(SubjectMaintenanceTest, AFoundSubjectIsTakenOnlyWhenNotListed) {
 }
 
 TEST_F(SubjectMaintenanceTest, FoundSubjectsAreOfferedOneByOneUntilCancel) {
-    given({"Holiday"});
+    session.addSubjects({"Holiday"});
     for (PromptButton answer :
          {PromptButton::Yes, PromptButton::No, PromptButton::Yes, PromptButton::Cancel})
         prompts().queueAnswer(answer);
@@ -239,7 +217,7 @@ TEST_F(SubjectMaintenanceTest, NothingAddedAndFailuresAreReported) {
 
 TEST_F(SubjectMaintenanceTest, TheDutchQuestionsAreBuiltAroundTheSubject) {
     setCurrentLanguage(Language::fromIndex(Language::kDutch));
-    given({"Auto's"});
+    session.addSubjects({"Auto's"});
     prompts().setDefaultAnswer(PromptButton::No);
     maintenance.AddFound({"Strand"});
     prompts().queueAnswer(PromptButton::Cancel);
