@@ -1,6 +1,5 @@
 #include "core/editing/illegalchars.h"
 #include "core/storage/subjectcandidates.h"
-#include "gui/shell/helpbook.h"
 #include "gui/subjects/dropdownlist.h"
 #include "gui/subjects/runsubjectmaintenance.h"
 #include "gui/subjects/subjectmaintenancewindow.h"
@@ -16,7 +15,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -338,14 +336,14 @@ protected:
 
 TEST_F(RunSubjectMaintenanceTest, OpensOverTheSessionAndTellsWhetherSubjectsChanged) {
     openSession({"p1.jpg"});
-    QList<QUrl> opened;
-    const QString helpFolder = dir.filePath("Help");
-    ASSERT_TRUE(QDir().mkpath(helpFolder + "/html"));
-    test::writeBytes(helpFolder + "/html/" + helpPageName(HelpTopic::Subjects), "<!DOCTYPE html>");
-    HelpBook book{prompts, helpFolder, [&opened](const QUrl& page) {
-                      opened.append(page);
-                  }};
-    const auto run = [&](const std::function<void(SubjectMaintenanceWindow&)>& step) {
+    const QString storage = dir.filePath("Storage");
+    ASSERT_TRUE(QDir(storage).mkpath("2009/Alps/2009-02"));
+    startup.userData().mainFolder().setFolder(storage);
+    SubjectStore& subjects = startup.userData().subjects();
+    ASSERT_EQ(subjects.AddOrActivateSubject("Cars", -1), 0);
+    int helpAsked = 0;
+    const auto run = [&](bool stage2Editing,
+                         const std::function<void(SubjectMaintenanceWindow&)>& step) {
         QTimer::singleShot(0, [step] {
             auto* shown =
                 qobject_cast<SubjectMaintenanceWindow*>(QApplication::activeModalWidget());
@@ -353,16 +351,18 @@ TEST_F(RunSubjectMaintenanceTest, OpensOverTheSessionAndTellsWhetherSubjectsChan
             step(*shown);
             shown->reject();
         });
-        return RunSubjectMaintenance(&window, startup.userData(), startup.session(), false, prompts,
-                                     book);
+        return RunSubjectMaintenance(&window, startup.userData(), startup.session(), stage2Editing,
+                                     prompts, [&helpAsked] { ++helpAsked; });
     };
-    EXPECT_FALSE(run(
-        [](SubjectMaintenanceWindow& shown) { QTest::mouseClick(shown.BtnHelp, Qt::LeftButton); }));
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].fileName(), "subjects.html");
-    EXPECT_TRUE(run([](SubjectMaintenanceWindow& shown) {
-        QTest::keyClicks(shown.LEType, "Cars");
-        QTest::keyClick(shown.LEType, Qt::Key_Return);
+    EXPECT_FALSE(run(true, [](SubjectMaintenanceWindow& shown) {
+        EXPECT_FALSE(shown.BtnEdit->isEnabled());
+        QTest::mouseClick(shown.BtnHelp, Qt::LeftButton);
     }));
-    EXPECT_GE(startup.userData().subjects().IndexOfSubj("Cars"), 0);
+    EXPECT_EQ(helpAsked, 1);
+    prompts.setDefaultAnswer(PromptButton::Yes);
+    EXPECT_TRUE(run(false, [](SubjectMaintenanceWindow& shown) {
+        EXPECT_TRUE(shown.BtnEdit->isEnabled());
+        QTest::mouseClick(shown.BtnRecreate, Qt::LeftButton);
+    }));
+    EXPECT_GE(subjects.IndexOfSubj("Alps"), 0);
 }

@@ -2,17 +2,15 @@
 
 #include "core/startup/session.h"
 #include "core/startup/userdata.h"
-#include "gui/shell/helpbook.h"
 #include "gui/subjects/subjectmaintenancewindow.h"
 
 namespace tessaro {
 
 bool RunSubjectMaintenance(QWidget* parent, UserData& user, Session& session, bool stage2Editing,
-                           UserPrompts& prompts, HelpBook& help) {
+                           UserPrompts& prompts, const std::function<void()>& helpRequested) {
     SubjectMaintenanceWindow window(user.subjects(), session.rows(), user.mainFolder().folder(),
                                     stage2Editing, prompts, parent);
-    QObject::connect(&window, &SubjectMaintenanceWindow::helpRequested, &help,
-                     [&help] { help.ShowHTMLHelp(HelpTopic::Subjects); });
+    QObject::connect(&window, &SubjectMaintenanceWindow::helpRequested, &window, helpRequested);
     window.exec();
     return window.changed();
 }
