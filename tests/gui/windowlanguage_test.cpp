@@ -29,6 +29,7 @@
 #include "gui/startup/sessionendwindow.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/startup/splashwindow.h"
+#include "gui/subjects/subjectmaintenancewindow.h"
 #include "gui/titles/daynamedialog.h"
 #include "gui/titles/exifpictures.h"
 #include "gui/titles/exiftagsdialog.h"
@@ -67,13 +68,13 @@ using namespace tessaro;
 namespace {
 
 // Texts that read the same in English and Dutch: names, words both languages share, file names,
-// paths and the notation of date and time formats.
+// paths, the picture folder's name and the notation of date and time formats.
 const QSet<QString> kSameInBothLanguages = {
     QStringLiteral("OK"),       QStringLiteral("&OK"),    QStringLiteral("Help"),
     QStringLiteral("&Help"),    QStringLiteral(">&Help"), QStringLiteral("Ex&tra"),
     QStringLiteral("Tessaro"),  QStringLiteral("Sel"),    QStringLiteral("Tag"),
     QStringLiteral("Atlantis"), QStringLiteral("&Abort"), QStringLiteral("Type"),
-    QStringLiteral("Prefix"),   QStringLiteral("Suffix"),
+    QStringLiteral("Prefix"),   QStringLiteral("Suffix"), QStringLiteral("pictures"),
 };
 const QRegularExpression kFormatNotation(QStringLiteral("^(yyyy|yy|mm|dd|hh|ss|am|[-. ])+$"));
 const QRegularExpression kFileName(QStringLiteral("^[^/\\s]+\\.[A-Za-z0-9]{1,5}$"));
@@ -256,6 +257,11 @@ const WindowCase kWindows[] = {
      [](Program& program) {
          SyncExtensions store(program.user().files().syncExt);
          return visibleTexts(SyncExtensionsDialog(store, program.prompts));
+     }},
+    {"subject maintenance",
+     [](Program& program) {
+         return visibleTexts(SubjectMaintenanceWindow(
+             program.user().subjects(), program.session().rows(), {}, false, program.prompts));
      }},
     {"checked-folder list",
      [](Program& program) {

@@ -2,6 +2,7 @@
 
 #include "core/editing/pictureselection.h"
 #include "core/startup/sessionrows.h"
+#include "core/startup/sgtitlerec.h"
 #include "core/subjects/subjectstore.h"
 #include "support/fakeprompts.h"
 #include "support/testfiles.h"
@@ -46,6 +47,28 @@ public:
     }
     // Changes a row as the rest of the program does, written through.
     void edit(int row, const SessionRows::Change& change) { EXPECT_TRUE(rows.update(row, change)); }
+    // Adds the subjects to the store; returns their numbers.
+    QList<qint32> addSubjects(const QStringList& texts) {
+        QList<qint32> numbers;
+        for (const QString& text : texts)
+            numbers.append(subjects.AddOrActivateSubject(text, -1));
+        return numbers;
+    }
+    // Gives the row subject number, written through.
+    void assignSubject(int row, qint32 number) {
+        edit(row, [this, number](PictureRow& r) {
+            r.subjectNumber = number;
+            r.subject = subjects.subject(number).SJSubject;
+        });
+    }
+    // The subject numbers the title file holds, row by row.
+    QList<qint32> storedSubjectNumbers() const {
+        const QByteArray bytes = readBytes(rows.titleFile().path());
+        QList<qint32> numbers;
+        for (qsizetype at = 0; at + SGTitleRec::kSize <= bytes.size(); at += SGTitleRec::kSize)
+            numbers.append(SGTitleRec::decode(bytes.mid(at, SGTitleRec::kSize)).STSubjIndex);
+        return numbers;
+    }
     const PictureList& list() const { return rows.list(); }
 
     QString marks() const {

@@ -43,6 +43,8 @@ QString helpPageName(HelpTopic topic) {
         return QStringLiteral("selectionstrings.html");
     case HelpTopic::Files:
         return QStringLiteral("files.html");
+    case HelpTopic::Subjects:
+        return QStringLiteral("subjects.html");
     }
     return {};
 }

@@ -28,6 +28,7 @@ enum class HelpTopic {
     UniqueFolders,
     SelectionStrings,
     Files,
+    Subjects,
 };
 
 inline constexpr std::array kHelpTopics{
@@ -39,7 +40,7 @@ inline constexpr std::array kHelpTopics{
     HelpTopic::EndSession,    HelpTopic::TestPreview,
     HelpTopic::ExifTags,      HelpTopic::SyncExtensions,
     HelpTopic::UniqueFolders, HelpTopic::SelectionStrings,
-    HelpTopic::Files,
+    HelpTopic::Files,         HelpTopic::Subjects,
 };
 
 // The file of a topic's page, named alike in every language ("stage1.html").

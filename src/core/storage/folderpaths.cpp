@@ -1,0 +1,18 @@
+#include "core/storage/folderpaths.h"
+
+namespace tessaro {
+
+QStringList SplitFolderNames(const QString& path) {
+    return path.split(u'/');
+}
+
+int CountSubstring(QStringView text, QStringView part) {
+    if (part.isEmpty())
+        return 0;
+    int count = 0;
+    for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace tessaro

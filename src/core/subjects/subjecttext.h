@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The rule a typed subject text follows before it becomes a subject: its levels, separated by
+// ";", each become one folder of the storage tree.
+namespace tessaro {
+
+enum class SubjectFault {
+    None,
+    Empty,    // nothing is left
+    DotLevel, // a level is "." or "..", which no folder can be named
+};
+
+// The text split at ";", each level without its leading and trailing blanks, empty levels
+// dropped, joined again with ";": " My cars ;; Bentleys " gives "My cars;Bentleys".
+QString NormaliseSubject(QStringView text);
+
+// What keeps a normalised text from being a subject.
+SubjectFault CheckSubject(QStringView normalised);
+
+// The error box text of a fault; empty for none.
+QString SubjectFaultMessage(SubjectFault fault);
+
+} // namespace tessaro
