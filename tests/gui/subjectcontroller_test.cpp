@@ -5,11 +5,13 @@
 #include "gui/editing/stage2column.h"
 #include "gui/editing/subjectcontroller.h"
 #include "gui/shell/mainmenu.h"
+#include "gui/subjects/subjectmaintenancewindow.h"
 #include "gui/titles/stage3panel.h"
 #include "listwidgettexts.h"
 #include "support/qstringprinter.h"
 #include "support/windowsession.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -170,13 +172,29 @@ TEST(SubjectController, ChoosingASubjectOffersToAssignItToTheSelectedPictures) {
     EXPECT_EQ(w.row(1).subject, QString());
     EXPECT_EQ(w.row(1).subjectNumber, -1);
 
-    // The maintenance window is asked for by both New buttons and the menu.
-    int requests = 0;
-    QObject::connect(w.controllers.subjects, &SubjectController::maintenanceRequested,
-                     [&requests] { ++requests; });
+    // The New button and the menu open the maintenance window; what is added there shows in the
+    // lists when it closes.
+    int opened = 0;
+    const auto maintain = [&opened](const QString& added) {
+        QTimer::singleShot(0, [&opened, added] {
+            auto* window =
+                qobject_cast<SubjectMaintenanceWindow*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            ++opened;
+            if (!added.isEmpty()) {
+                window->LEType->setText(added);
+                window->BtnAdd->click();
+            }
+            window->close();
+        });
+    };
+    maintain("Trains");
     stage1.BtnNewSubj1->click();
+    maintain({});
     menu.MaintainSubjects->trigger();
-    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(items(stage1.CBSubject1), QStringList({"", "Boats", "Cars", "Trains"}));
+    EXPECT_EQ(items(w.window.stage2->CBSubject2), items(stage1.CBSubject1));
 }
 
 TEST(SubjectController, RefillingFollowsTheSubjectStore) {

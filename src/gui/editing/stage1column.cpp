@@ -38,6 +38,9 @@ Stage1Column::Stage1Column(QWidget* parent)
 void Stage1Column::buildSubjectPanel() {
     PanelStage1Subject = named(new QWidget(this), "PanelStage1Subject");
     CBSubject1 = named(new QComboBox(PanelStage1Subject), "CBSubject1");
+    // A long subject must not push the buttons beside the list out of the column.
+    CBSubject1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CBSubject1->setMinimumContentsLength(8);
     BtnAssignSubj =
         named(new CommandButton(text(35, "S&ubject to all selected"), PanelStage1Subject),
               "BtnAssignSubj");

@@ -49,6 +49,8 @@ public slots:
 signals:
     // "New/Edit", "New" or "Maintenance subjects": the subjects are to be maintained.
     void maintenanceRequested();
+    // The maintenance window asked for its help page.
+    void maintenanceHelpRequested();
 
 private:
     void connectControls();

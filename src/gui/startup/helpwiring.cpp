@@ -3,6 +3,7 @@
 #include "gui/dictionary/dictionarybuildcontroller.h"
 #include "gui/editing/bulkeditcontroller.h"
 #include "gui/editing/stage1controller.h"
+#include "gui/editing/subjectcontroller.h"
 #include "gui/retitle/retitlecontroller.h"
 #include "gui/shell/guidewindow.h"
 #include "gui/shell/helpbook.h"
@@ -49,6 +50,8 @@ void connectHelp(MainWindow& window, const SessionControllers& controllers, Help
                HelpTopic::Stage2);
     opensTopic(controllers.sessionEnd, &SessionEndController::helpRequested, help,
                HelpTopic::EndSession);
+    opensTopic(controllers.subjects, &SubjectController::maintenanceHelpRequested, help,
+               HelpTopic::Subjects);
 }
 
 void connectGuideHelp(GuideWindow& guide, HelpBook& help) {

@@ -13,6 +13,7 @@
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/startup/sessionendcontroller.h"
+#include "gui/subjects/runsubjectmaintenance.h"
 #include "gui/titles/stage3controller.h"
 #include "gui/viewing/viewercontroller.h"
 
@@ -31,6 +32,18 @@ void connectDictionaries(MainWindow& window, Dictionaries& dictionaries) {
     MainMenu& menu = *window.mainMenu;
     menu.onTriggered(menu.ClearActive, &window,
                      [&dictionaries] { dictionaries.ClearActiveClick(); });
+}
+
+// The subject maintenance window, opened from the subject controls; while Stage 2 edits a
+// picture subjects can only be added there.
+void connectSubjectMaintenance(MainWindow& window, UserData& user, Session& session,
+                               Stage2Controller& stage2, SubjectController& subjects,
+                               UserPrompts& prompts) {
+    QObject::connect(&subjects, &SubjectController::maintenanceRequested, &subjects, [&] {
+        if (RunSubjectMaintenance(&window, user, session, stage2.editor().editing(), prompts,
+                                  [&subjects] { emit subjects.maintenanceHelpRequested(); }))
+            subjects.refillSubjects();
+    });
 }
 
 } // namespace
@@ -82,6 +95,7 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
                                             .stage1 = *stage1,
                                             .prompts = prompts});
     stage2->attachSubjects(*subjects);
+    connectSubjectMaintenance(window, user, session, *stage2, *subjects, prompts);
 
     auto* sessionEnd = new SessionEndController({.window = window,
                                                  .session = session,
