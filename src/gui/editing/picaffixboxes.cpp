@@ -1,5 +1,7 @@
 #include "gui/editing/picaffixboxes.h"
 
+#include "core/shell/language.h"
+
 #include "core/editing/illegalchars.h"
 #include "core/editing/pictureaffixes.h"
 #include "gui/editing/clickablelabel.h"
@@ -33,15 +35,15 @@ PicAffixBoxes::PicAffixBoxes(Stage2Column& column, PictureAffixes& affixes, User
                              QObject* parent)
     : QObject(parent)
     , PopPicPS(named(new QMenu(&column), "PopPicPS"))
-    , DeleteItem(PopPicPS->addAction(QStringLiteral("Delete item")))
-    , ClearAll(PopPicPS->addAction(QStringLiteral("Clear all items")))
+    , DeleteItem(PopPicPS->addAction(text(937, "Delete item")))
+    , ClearAll(PopPicPS->addAction(text(939, "Clear all items")))
     , m_column(column)
     , m_affixes(affixes)
     , m_prompts(prompts) {
     DeleteItem->setObjectName(QStringLiteral("DeleteItem"));
-    DeleteItem->setStatusTip(QStringLiteral("QQDelete item from drop down list"));
+    DeleteItem->setStatusTip(QStringLiteral("QQ") + text(938, "Delete item from drop down list"));
     ClearAll->setObjectName(QStringLiteral("ClearAll"));
-    ClearAll->setStatusTip(QStringLiteral("QQClear all items from drop down list"));
+    ClearAll->setStatusTip(QStringLiteral("QQ") + text(988, "Clear all items from drop down list"));
     connect(DeleteItem, &QAction::triggered, this, [this] {
         QComboBox* box = boxOf(m_active);
         const int item = chosenItem(box);
@@ -58,7 +60,7 @@ QComboBox* PicAffixBoxes::boxOf(AffixKind kind) const {
 }
 
 void PicAffixBoxes::connectBox(const Box& box) {
-    box.label->setToolTip(QStringLiteral("Import from edit area"));
+    box.label->setToolTip(text(989, "Import from edit area"));
     connect(box.label, &ClickableLabel::clicked, this, [this, box] { importFromField(box.box); });
     connect(box.box, &QComboBox::editTextChanged, this, [this, box] { guardTyping(box.box); });
     // The box and its field open the shared menu instead of the field's own.
