@@ -178,6 +178,7 @@ TEST_F(TestPreviewWindowTest, RetitleNowStaysOpenWhenAStorageFolderCannotBeMade)
         newFolders = {file + "/2024"};
         return true;
     };
+    storage.storageTop = session.dir.path();
     TestPreviewWindow window(storage, {.on = true}, prompts);
     runUntilReport(window);
     ASSERT_TRUE(window.BtnRetitle->isEnabled());

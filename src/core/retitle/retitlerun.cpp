@@ -10,6 +10,7 @@
 #include "core/startup/sessionsettings.h"
 #include "core/startup/titlefilemessages.h"
 #include "core/startup/usersettings.h"
+#include "core/storage/storagemessages.h"
 #include "core/text/filenames.h"
 #include "core/titles/elementsettings.h"
 
@@ -61,7 +62,14 @@ QString thumbnailOf(const QString& picturePath) {
 
 } // namespace
 
-bool CreateStorageFolders(const QStringList& folders, UserPrompts& prompts) {
+bool CreateStorageFolders(const QString& mainFolder, const QStringList& folders,
+                          UserPrompts& prompts) {
+    if (folders.isEmpty())
+        return true;
+    if (!QFileInfo(mainFolder).isDir()) {
+        prompts.ask(PromptKind::Error, MainFolderGoneMessage(mainFolder), PromptButton::Ok);
+        return false;
+    }
     for (const QString& folder : folders) {
         for (const QString& level : folderChain(folder)) {
             if (QFileInfo::exists(level))

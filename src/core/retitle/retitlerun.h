@@ -21,9 +21,12 @@ class UserPrompts;
 class UserSettings;
 
 // Creates the new storage folders in list order, each with every missing folder above it, top
-// down. The first folder that cannot be created is reported to the user and stops the work
-// (false); the folders made before it stay.
-bool CreateStorageFolders(const QStringList& folders, UserPrompts& prompts);
+// down, below the main folder of the storage tree. A main folder that is not there (a drive
+// unplugged since the test) is never made again: that is reported and nothing is created. The
+// first folder that cannot be created is reported to the user and stops the work (false); the
+// folders made before it stay.
+bool CreateStorageFolders(const QString& mainFolder, const QStringList& folders,
+                          UserPrompts& prompts);
 
 // What one retitle run did.
 struct RetitleCounts {

@@ -1,8 +1,8 @@
 #include "core/retitle/storagestep.h"
 
 #include "core/retitle/stepprogress.h"
-#include "core/shell/language.h"
 #include "core/startup/picturelist.h"
+#include "core/storage/storagemessages.h"
 #include "core/text/textcase.h"
 #include "core/titles/datetimeelement.h"
 #include "core/titles/exifreader.h"
@@ -24,10 +24,7 @@ QDateTime takenAt(const QString& path, const Clock& clock) {
 bool mainFolderThere(const StorageStepInputs& in) {
     if (QFileInfo(in.plan.mainFolder).isDir())
         return true;
-    in.prompts.ask(PromptKind::Error,
-                   text(360, "Your main picture storage folder '") + in.plan.mainFolder +
-                       text(361, "' does not exist anymore."),
-                   PromptButton::Ok);
+    in.prompts.ask(PromptKind::Error, MainFolderGoneMessage(in.plan.mainFolder), PromptButton::Ok);
     return false;
 }
 

@@ -142,7 +142,8 @@ void RetitleController::BtnTestPreviewClick() {
                                    .counterStart = m_stage3.counterStart(),
                                    .setup = *setup,
                                    .exifElement = *exif,
-                                   .storageFolders = storageFolderStep()};
+                                   .storageFolders = storageFolderStep(),
+                                   .storageTop = m_user.mainFolder().folder()};
     TestPreviewWindow window(inputs, m_user.storageUse(settings), m_prompts, &m_window);
     connect(&window, &TestPreviewWindow::helpRequested, this,
             &RetitleController::testPreviewHelpRequested);

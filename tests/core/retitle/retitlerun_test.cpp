@@ -364,7 +364,9 @@ TEST(RetitleRunTest, MovingEveryPictureAwayLeavesNoPictureAndRefillsTheList) {
     ASSERT_TRUE(QDir(bench.folder).mkdir("zelthumb"));
     writeBytes(bench.at("zelthumb/IMG_1.JPG"), "thumbnail");
     const QString storage = bench.dir.filePath("storage");
-    ASSERT_TRUE(CreateStorageFolders({storage + "/Beach", storage + "/2024/03"}, bench.prompts));
+    ASSERT_TRUE(QDir().mkpath(storage));
+    ASSERT_TRUE(
+        CreateStorageFolders(storage, {storage + "/Beach", storage + "/2024/03"}, bench.prompts));
     bench.settings.session().usePSM = true;
     bench.select("IMG_1.JPG", "Beach");
     bench.select("IMG_2.JPG", "Dunes");
@@ -535,7 +537,7 @@ TEST(CreateStorageFoldersTest, MakesEveryMissingLevelAndStopsAtTheFirstFailure) 
     writeBytes(dir.filePath("file"), "not a folder");
 
     EXPECT_FALSE(CreateStorageFolders(
-        {dir.filePath("a/b/c"), dir.filePath("file/d"), dir.filePath("e")}, prompts));
+        dir.path(), {dir.filePath("a/b/c"), dir.filePath("file/d"), dir.filePath("e")}, prompts));
 
     EXPECT_TRUE(QFileInfo(dir.filePath("a/b/c")).isDir());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("e")));
@@ -545,6 +547,21 @@ TEST(CreateStorageFoldersTest, MakesEveryMissingLevelAndStopsAtTheFirstFailure) 
               "Could not create folder " + dir.filePath("file/d") +
                   "\r\nMedium not writable or you do not have the proper authorization\r\nFiles "
                   "can not be renamed and moved! Procedure termninated");
+}
+
+TEST(CreateStorageFoldersTest, AMainFolderThatIsGoneIsNeverMadeAgain) {
+    QTemporaryDir dir;
+    test::FakePrompts prompts;
+    const QString unplugged = dir.filePath("drive/Pictures");
+
+    EXPECT_FALSE(CreateStorageFolders(unplugged, {unplugged + "/2024/2024-03-15"}, prompts));
+
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("drive")));
+    ASSERT_EQ(prompts.questions().size(), 1);
+    EXPECT_EQ(prompts.questions().at(0).text,
+              "Your main picture storage folder '" + unplugged + "' does not exist anymore.");
+    EXPECT_TRUE(CreateStorageFolders(unplugged, {}, prompts)) << "nothing to make, nothing asked";
+    EXPECT_EQ(prompts.questions().size(), 1);
 }
 
 struct SummaryCase {
