@@ -29,7 +29,8 @@ void DuplicateTable::clear(qsizetype capacity) {
     m_size = 0;
     m_slotCount = slotsFor(capacity);
     m_mask = m_slotCount - 1;
-    m_slots = emptySlots(m_slotCount);
+    m_memory = emptySlots(m_slotCount);
+    m_slots = static_cast<Slot*>(m_memory.get());
 }
 
 void DuplicateTable::reserve(qsizetype capacity) {
@@ -42,8 +43,8 @@ qsizetype DuplicateTable::slotsFor(qsizetype capacity) {
     return qsizetype(std::bit_ceil(quint64(std::max<qsizetype>(capacity, 4) * 2)));
 }
 
-DuplicateTable::Slots DuplicateTable::emptySlots(qsizetype count) {
-    Slots table(static_cast<Slot*>(std::calloc(size_t(count), sizeof(Slot))));
+LargeMemory DuplicateTable::emptySlots(qsizetype count) {
+    LargeMemory table = allocateLarge(size_t(count) * sizeof(Slot));
     if (!table)
         throw std::bad_alloc();
     return table;
@@ -72,7 +73,8 @@ void DuplicateTable::grow() {
 }
 
 void DuplicateTable::rehash(qsizetype slotCount) {
-    const Slots old = std::exchange(m_slots, emptySlots(slotCount));
+    const LargeMemory oldMemory = std::exchange(m_memory, emptySlots(slotCount));
+    const Slot* const old = std::exchange(m_slots, static_cast<Slot*>(m_memory.get()));
     const qsizetype oldCount = std::exchange(m_slotCount, slotCount);
     m_mask = slotCount - 1;
     for (qsizetype at = 0; at < oldCount; ++at) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QStringView>
+#include "core/platform/largememory.h"
 
-#include <cstdlib>
-#include <memory>
+#include <QStringView>
 
 namespace tessaro {
 
@@ -44,15 +43,10 @@ private:
     static qsizetype slotsFor(qsizetype capacity);
     qsizetype freeSlot(quint32 hash) const;
 
-    struct Free {
-        void operator()(Slot* table) const { std::free(table); }
-    };
-    using Slots = std::unique_ptr<Slot[], Free>;
+    static LargeMemory emptySlots(qsizetype count);
 
-    // Fresh zeroed memory, so a large table is cleared by the system page by page as it fills.
-    static Slots emptySlots(qsizetype count);
-
-    Slots m_slots;
+    LargeMemory m_memory;
+    Slot* m_slots = nullptr;
     qsizetype m_slotCount = 0;
     qsizetype m_mask = 0;
     qsizetype m_size = 0;

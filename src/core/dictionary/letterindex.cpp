@@ -21,6 +21,13 @@ LetterIndex::Head LetterIndex::packedHead(QStringView text) {
     return head;
 }
 
+qsizetype LetterIndex::unsortedCount() const {
+    qsizetype unsorted = 0;
+    for (int b = 0; b < kBuckets; ++b)
+        unsorted += m_buckets[b].size() - m_sorted[b];
+    return unsorted;
+}
+
 void LetterIndex::clear() {
     for (QList<int>& numbers : m_buckets)
         numbers.clear();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,23 +25,40 @@ public:
     void append(int bucket, int entry);
     // Puts every bucket in order again. The numbers appended since the last sort are sorted and
     // merged with the sorted numbers before them, so a few new entries cost little. low(entry)
-    // gives the text an entry number is ordered by.
+    // gives the text an entry number is ordered by; it is called from two threads at once when
+    // many entries are new (a whole dictionary loaded), each sorting its own buckets.
     template <typename LowText> void sort(LowText low) {
-        for (int b = 0; b < kBuckets; ++b) {
-            QList<int>& numbers = m_buckets[b];
-            sortTail(numbers, m_sorted[b], low);
-            const auto before = [&low](int x, int y) {
-                return low(x) < low(y);
-            };
-            std::inplace_merge(numbers.begin(), numbers.begin() + m_sorted[b], numbers.end(),
-                               before);
-            m_sorted[b] = numbers.size();
+        if (unsortedCount() < kSortInTwoFrom) {
+            for (int b = 0; b < kBuckets; ++b)
+                sortBucket(b, low);
+            return;
         }
+        std::thread odd([this, &low] {
+            for (int b = 1; b < kBuckets; b += 2)
+                sortBucket(b, low);
+        });
+        for (int b = 0; b < kBuckets; b += 2)
+            sortBucket(b, low);
+        odd.join();
     }
 
     const QList<int>& bucket(int bucket) const { return m_buckets[bucket]; }
 
 private:
+    static constexpr qsizetype kSortInTwoFrom = 20000;
+
+    qsizetype unsortedCount() const;
+
+    template <typename LowText> void sortBucket(int b, const LowText& low) {
+        QList<int>& numbers = m_buckets[b];
+        sortTail(numbers, m_sorted[b], low);
+        const auto before = [&low](int x, int y) {
+            return low(x) < low(y);
+        };
+        std::inplace_merge(numbers.begin(), numbers.begin() + m_sorted[b], numbers.end(), before);
+        m_sorted[b] = numbers.size();
+    }
+
     // Sorts the numbers from `from` on. Most comparisons are settled by the first twelve code
     // units packed into three numbers held side by side with the entry numbers; only texts that
     // agree that far are compared whole.

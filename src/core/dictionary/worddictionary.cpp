@@ -57,7 +57,9 @@ void WordDictionary::VulHulpDicTabel() {
         m_index.append(LetterIndex::bucketOf(m_entries[entry].DicTitleLow), entry);
     }
     m_firstUnindexed = int(m_entries.size());
-    m_index.sort([this](int entry) { return m_entries[entry].DicTitleLow; });
+    // Read only, from two threads at once.
+    const QList<DicTitleRec>& entries = m_entries;
+    m_index.sort([&entries](int entry) { return entries[entry].DicTitleLow; });
 }
 
 int WordDictionary::GetPicEl(PicElStep step, QStringView key, LetterCursor& cursor) const {

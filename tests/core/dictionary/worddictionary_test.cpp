@@ -91,3 +91,29 @@ TEST(WordDictionary, GetPicElStartsAtTheFirstEntryNotBelowTheKeyAndEndsWithMinus
     EXPECT_EQ(words.GetPicEl(PicElStep::First, u"zz", cursor), -1) << "an empty bucket";
     EXPECT_EQ(words.GetPicEl(PicElStep::First, u"bz", cursor), -1) << "past every entry";
 }
+
+TEST(WordDictionary, ALargeDictionaryIsIndexedInTheSameOrderAsASmallOne) {
+    // Enough entries to sort the buckets on two threads; many share their first twelve
+    // characters or differ only in case, so ties and long comparisons occur.
+    WordDictionary words(DicNumber::Static);
+    for (int i = 0; i < 40000; ++i) {
+        const QString stem = QString::number(i * 7919 % 100003, 36);
+        words.AddToDictionary(QString(i % 3 == 0 ? "Harbour lights " : "harbour lights ") + stem);
+        words.AddToDictionary(stem + QStringLiteral(" boat"));
+    }
+    words.VulHulpDicTabel();
+
+    for (int bucket = 0; bucket < LetterIndex::kBuckets; ++bucket) {
+        const QList<int>& numbers = words.letterIndex().bucket(bucket);
+        for (qsizetype i = 1; i < numbers.size(); ++i) {
+            const QStringView before = words.entries()[numbers[i - 1]].DicTitleLow;
+            const QStringView after = words.entries()[numbers[i]].DicTitleLow;
+            ASSERT_TRUE(before < after || (before == after && numbers[i - 1] < numbers[i]))
+                << "bucket " << bucket << " at " << i;
+        }
+    }
+    qsizetype indexed = 0;
+    for (int bucket = 0; bucket < LetterIndex::kBuckets; ++bucket)
+        indexed += words.letterIndex().bucket(bucket).size();
+    EXPECT_EQ(indexed, words.entries().size());
+}
