@@ -1,9 +1,10 @@
 #include "core/storage/storagetree.h"
 
-#include "core/platform/folderentries.h"
 #include "core/storage/foldername.h"
+#include "core/storage/treewalk.h"
 #include "core/text/textcase.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace tessaro {
@@ -44,35 +45,25 @@ FolderDates ClassifyFolderName(QStringView name) {
 StorageTree BuildDateTakenFolderList(const QString& mainFolder, const QString& scheme,
                                      const std::function<void()>& folderDone) {
     StorageTree tree;
-    QStringList pending{mainFolder};
-    for (qsizetype next = 0; next < pending.size(); ++next) {
-        const QString folder = pending[next];
-        QString error;
-        const bool read = ReadFolderEntries(
-            folder,
-            [&](const FolderEntry& entry) {
-                if (!entry.isFolder)
-                    return true;
-                const QString path = PathInFolder(folder, entry.name);
-                const FolderDates dates = ClassifyFolderName(entry.name);
-                if (dates.kind == FolderDates::Kind::Date) {
-                    tree.dateFolders.append(folderOf(path, dates));
-                    return true;
-                }
-                if (dates.kind == FolderDates::Kind::Group) {
-                    ExistingFolders group = folderOf(path, dates);
-                    group.ExSubject = lowerCase(SubjectPartOf(mainFolder, path, scheme));
-                    tree.groupFolders.append(group);
-                }
-                pending.append(path);
-                return true;
-            },
-            error);
-        if (!read)
-            tree.unreadable.append(folder + QStringLiteral(": ") + error);
+    TreeWalk walk(mainFolder);
+    for (qsizetype next = 0; next < walk.count(); ++next) {
+        const QString& path = walk.at(next);
+        const FolderDates dates =
+            next == 0 ? FolderDates{} : ClassifyFolderName(QFileInfo(path).fileName());
+        if (dates.kind == FolderDates::Kind::Date) {
+            tree.dateFolders.append(folderOf(path, dates));
+            continue;
+        }
+        if (dates.kind == FolderDates::Kind::Group) {
+            ExistingFolders group = folderOf(path, dates);
+            group.ExSubject = lowerCase(SubjectPartOf(mainFolder, path, scheme));
+            tree.groupFolders.append(group);
+        }
+        walk.expand(next);
         if (folderDone)
             folderDone();
     }
+    tree.unreadable = walk.unreadable();
     return tree;
 }
 

@@ -35,8 +35,9 @@ struct StorageTree {
     QStringList unreadable; // folders that could not be read, with the reason
 };
 
-// Walks the main folder level by level; date folders are not descended into. Group folders get
-// the subject part of their path by the scheme. folderDone is called once per folder read.
+// Walks the main folder level by level (see TreeWalk); date folders are not descended into.
+// Group folders get the subject part of their path by the scheme. folderDone is called once per
+// folder read.
 StorageTree BuildDateTakenFolderList(const QString& mainFolder, const QString& scheme,
                                      const std::function<void()>& folderDone = {});
 

@@ -123,3 +123,11 @@ TEST(StoragePlan, OnlyTheSubjectNamesTheFolder) {
     ASSERT_EQ(plan.newFolders().size(), 1) << "an existing folder is not created";
     EXPECT_EQ(plan.newFolders()[0].ExSubject, "Boats;Old");
 }
+
+TEST(BuildDateTakenFolderList, ALinkToAFolderAboveEndsTheWalk) {
+    const Tree tree({"2007/2007-05-01", "2008"});
+    ASSERT_TRUE(QFile::link(tree.main(), tree.at("2008/loop")));
+    const StorageTree found = BuildDateTakenFolderList(tree.main(), "YD");
+    ASSERT_EQ(found.dateFolders.size(), 1);
+    EXPECT_EQ(found.dateFolders[0].ExFolder, tree.at("2007/2007-05-01"));
+}
