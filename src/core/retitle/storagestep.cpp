@@ -50,6 +50,7 @@ bool describeNewFolders(const StorageStepInputs& in, QList<ExistingFolders>& fol
     const std::optional<QList<DescribedFolder>> described =
         in.describing.ask({.folders = folders,
                            .pictures = NewFolderPictures(titles, in.pictures),
+                           .pictureFolder = in.sessionFolder,
                            .sessionAffixes = in.describing.sessionAffixes,
                            .filter = in.describing.filter,
                            .storePath = in.describing.storePath});

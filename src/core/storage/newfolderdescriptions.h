@@ -26,6 +26,7 @@ struct NewFolderPicture {
 struct NewFolderDescriptionInputs {
     QList<ExistingFolders> folders;   // the folders the retitle will create
     QList<NewFolderPicture> pictures; // in the order of the new titles
+    QString pictureFolder;            // the folder the pictures are in now
     QStringList sessionAffixes;       // the session's prefix and suffix as the titles use them
     SuggestionFilter filter;
     QString storePath; // "PicNewFolder.dat"
@@ -87,6 +88,7 @@ public:
     QString infoHeading(int row) const;
     QString suggestion(int row) const;
 
+    const QString& pictureFolder() const { return m_in.pictureFolder; }
     const SuggestionFilter& filter() const { return m_in.filter; }
     void setFilter(const SuggestionFilter& filter) { m_in.filter = filter; }
 
