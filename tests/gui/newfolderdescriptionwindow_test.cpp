@@ -1,6 +1,7 @@
 #include "gui/storage/newfolderdescriptionwindow.h"
 #include "gui/viewing/pictureview.h"
 #include "support/fakeprompts.h"
+#include "support/newfolders.h"
 #include "support/qstringprinter.h"
 
 #include <QCheckBox>
@@ -21,15 +22,9 @@
 #include <memory>
 
 using namespace tessaro;
+using test::newFolder;
 
 namespace {
-
-ExistingFolders newFolder(const QString& path) {
-    ExistingFolders folder;
-    folder.ExFolder = path;
-    folder.ExFolderL = path.toLower();
-    return folder;
-}
 
 // Two new folders: "2024-03-15" with a picture on disk and a gone one, both with free text, and
 // "2024-03-20 & more" whose one picture has nothing to suggest.

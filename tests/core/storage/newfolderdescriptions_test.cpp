@@ -1,4 +1,5 @@
 #include "core/storage/newfolderdescriptions.h"
+#include "support/newfolders.h"
 #include "support/qstringprinter.h"
 #include "support/recordbytes.h"
 #include "support/testfiles.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace tessaro;
+using test::newFolder;
 using test::pstr;
 
 TEST(PicNewFolderRec, FieldsLieAtTheirOffsetsAndCutBetweenCharacters) {
@@ -80,13 +82,6 @@ TEST(FolderSuggestion, CountsWordsByTheirFiltersAndSpellsThemAsMostWritten) {
 }
 
 namespace {
-
-ExistingFolders newFolder(const QString& path) {
-    ExistingFolders folder;
-    folder.ExFolder = path;
-    folder.ExFolderL = path.toLower();
-    return folder;
-}
 
 NewFolderPicture picture(const QString& folder, const QString& name, const QString& freeText = {},
                          const QString& prefix = {}, const QString& suffix = {}) {
