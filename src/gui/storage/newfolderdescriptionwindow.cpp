@@ -28,6 +28,7 @@ namespace tessaro {
 namespace {
 
 constexpr int kPictureDelayMs = 100;
+constexpr int kDescriptionWidth = 200; // room to read a description before the grid is refilled
 enum Column { Number, Folder, Description, Path };
 
 QLabel* label(const QString& caption, const char* name, QWidget* parent) {
@@ -96,10 +97,11 @@ NewFolderDescriptionWindow::NewFolderDescriptionWindow(NewFolderDescriptions& mo
     sides->addWidget(buildPictureSide());
     sides->setStretchFactor(0, 3);
     sides->setStretchFactor(1, 2);
+    sides->setSizes({720, 480});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sides, 1);
     layout->addWidget(buildButtons());
-    resize(1100, 680);
+    resize(1200, 700);
 
     connectControls();
     fillGrid();
@@ -115,7 +117,7 @@ QWidget* NewFolderDescriptionWindow::buildFolderSide() {
     SGNewFolder->verticalHeader()->hide();
     SGNewFolder->setSelectionBehavior(QAbstractItemView::SelectRows);
     SGNewFolder->setSelectionMode(QAbstractItemView::SingleSelection);
-    SGNewFolder->horizontalHeader()->setStretchLastSection(true);
+    SGNewFolder->setWordWrap(false);
     SGNewFolder->installEventFilter(this);
     LEDesc->installEventFilter(this);
     BtnEnter->setToolTip(text(600, "Confirm description and go to the next new folder"));
@@ -151,6 +153,9 @@ QWidget* NewFolderDescriptionWindow::buildFolderSide() {
 }
 
 QWidget* NewFolderDescriptionWindow::buildPictureSide() {
+    // Headings of any length wrap, so the panes keep their widths from folder to folder.
+    LblInfo->setWordWrap(true);
+    PnlFolder->setWordWrap(true);
     LblNoFreeText->setStyleSheet(QStringLiteral("color: red"));
     LblNoFreeText->setAlignment(Qt::AlignCenter);
     ImThumb->setMinimumSize(240, 180);
@@ -221,6 +226,8 @@ void NewFolderDescriptionWindow::fillGrid() {
         SGNewFolder->setItem(row, Path, cell(rows[row].parentPath));
     }
     SGNewFolder->resizeColumnsToContents();
+    SGNewFolder->setColumnWidth(Description,
+                                std::max(SGNewFolder->columnWidth(Description), kDescriptionWidth));
 }
 
 void NewFolderDescriptionWindow::selectRow(int row) {
