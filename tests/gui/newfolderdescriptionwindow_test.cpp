@@ -106,7 +106,10 @@ TEST_F(NewFolderWindowTest, ShowsTheSelectedFolderWithItsPicturesAndSuggestion) 
 }
 
 TEST_F(NewFolderWindowTest, TheWordFilterRecomputesTheSuggestionAndIsReported) {
+    inputs.filter.minimumLength = 99; // beyond the box: counts as its largest value
     open();
+    EXPECT_EQ(window->SPMinChar->value(), 20);
+    EXPECT_EQ(window->LETop5->text(), "");
     QSignalSpy changed(window.get(), &NewFolderDescriptionWindow::filterChanged);
     window->SPMinChar->setValue(5);
     EXPECT_EQ(window->LETop5->text(), "Beach, party");

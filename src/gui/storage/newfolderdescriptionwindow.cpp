@@ -124,6 +124,9 @@ QWidget* NewFolderDescriptionWindow::buildFolderSide() {
     SPMinChar->setRange(1, 20);
     SPMinChar->setValue(m_model.filter().minimumLength);
     CBFilterDigit->setChecked(m_model.filter().filterDigits);
+    // A stored length outside the box's range counts as the box shows it.
+    m_model.setFilter(
+        {.filterDigits = CBFilterDigit->isChecked(), .minimumLength = SPMinChar->value()});
     CBFilterDigit->setToolTip(text(605, "Filter digits and special characters"));
     LETop5->setReadOnly(true);
 
