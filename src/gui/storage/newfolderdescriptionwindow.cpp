@@ -250,6 +250,7 @@ void NewFolderDescriptionWindow::showPictures() {
     RETitles->addItems(m_pictures.freeTexts);
     RETitles->setVisible(!m_pictures.freeTexts.isEmpty());
     LblNoFreeText->setVisible(m_pictures.freeTexts.isEmpty());
+    RETitles->setCurrentRow(0);
     choosePicture(0);
 }
 
