@@ -1,4 +1,5 @@
 #include "core/startup/startup.h"
+#include "core/startup/userdata.h"
 #include "gui/editing/stage1column.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2column.h"
@@ -9,6 +10,7 @@
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/statusbar.h"
 #include "gui/startup/sessionwiring.h"
+#include "gui/storage/newfolderdescriptionwindow.h"
 #include "gui/titles/stage3panel.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
@@ -241,6 +243,76 @@ TEST_F(RetitleFlowTest, CancelLeavesFilesAndSelectionAsTheyWere) {
     EXPECT_EQ(folderFiles(), QStringList({"p1.jpg", "p2.jpg", "p2.wav", "p3.jpg"}));
     EXPECT_EQ(marks(), ">>i >>i >>i");
     EXPECT_TRUE(QDir(data + "/Logs").entryList(QDir::Files).isEmpty());
+}
+
+// Files the pictures by the day they were taken into a storage tree that has no folder yet; each
+// test then meets the description window first and acts in it.
+class NewFolderFlowTest : public RetitleFlowTest {
+protected:
+    void SetUp() override {
+        RetitleFlowTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(storage));
+        UserData& user = startup.userData();
+        user.mainFolder().setFolder(storage);
+        UserSettingsRec& settings = user.settings().record();
+        settings.storageDateLevels = 1;
+        settings.subjectPosition = 0;
+        settings.promptNewFolderDescription = true;
+        startup.session().settings().session().usePSM = true;
+        prepare({"Beach party", "beach walk", "Beach"});
+    }
+
+    // Acts in the description window as soon as it shows.
+    void whenDescribing(const std::function<void(NewFolderDescriptionWindow&)>& act) {
+        m_describe = std::make_unique<QTimer>();
+        m_describe->setInterval(10);
+        QObject::connect(m_describe.get(), &QTimer::timeout, [this, act] {
+            auto* shown =
+                qobject_cast<NewFolderDescriptionWindow*>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            m_describe->stop();
+            ++described;
+            act(*shown);
+        });
+        m_describe->start();
+    }
+
+    QString day() const {
+        const QDate taken = QFileInfo(pictures + "/p1.jpg").lastModified().date();
+        return storage + '/' + taken.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+
+    QString storage = dir.filePath("Storage");
+    int described = 0;
+
+private:
+    std::unique_ptr<QTimer> m_describe;
+};
+
+TEST_F(NewFolderFlowTest, TheDescriptionNamesTheNewFolderAndIsOfferedByTheNextTest) {
+    whenDescribing([](NewFolderDescriptionWindow& shown) {
+        EXPECT_EQ(shown.LETop5->text(), "Beach, party, walk");
+        QTest::keyClicks(shown.LEDesc, "Holiday");
+        QTest::keyClick(shown.LEDesc, Qt::Key_Return);
+        shown.BtnDone->click();
+    });
+    testAndPreview([&](TestPreviewWindow& shown) {
+        EXPECT_EQ(shown.testResult().newFolders, QStringList{day() + " Holiday"});
+        for (const Rtitle& title : shown.testResult().titles)
+            EXPECT_EQ(title.Folder, day() + " Holiday");
+        shown.BtnCancel->click();
+    });
+    EXPECT_EQ(described, 1);
+
+    whenDescribing([](NewFolderDescriptionWindow& shown) {
+        EXPECT_EQ(shown.LEDesc->text(), "Holiday");
+        shown.BtnCancel->click();
+    });
+    window.stage3->BtnTestPreview->click();
+    EXPECT_EQ(described, 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "cancelling stops the test";
+    EXPECT_FALSE(QFileInfo::exists(day() + " Holiday"));
 }
 
 } // namespace

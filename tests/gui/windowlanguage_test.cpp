@@ -29,6 +29,7 @@
 #include "gui/startup/sessionendwindow.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/startup/splashwindow.h"
+#include "gui/storage/newfolderdescriptionwindow.h"
 #include "gui/subjects/subjectmaintenancewindow.h"
 #include "gui/titles/daynamedialog.h"
 #include "gui/titles/exifpictures.h"
@@ -75,6 +76,7 @@ const QSet<QString> kSameInBothLanguages = {
     QStringLiteral("Tessaro"),  QStringLiteral("Sel"),    QStringLiteral("Tag"),
     QStringLiteral("Atlantis"), QStringLiteral("&Abort"), QStringLiteral("Type"),
     QStringLiteral("Prefix"),   QStringLiteral("Suffix"), QStringLiteral("pictures"),
+    QStringLiteral("&Enter"),
 };
 const QRegularExpression kFormatNotation(QStringLiteral("^(yyyy|yy|mm|dd|hh|ss|am|[-. ])+$"));
 const QRegularExpression kFileName(QStringLiteral("^[^/\\s]+\\.[A-Za-z0-9]{1,5}$"));
@@ -262,6 +264,20 @@ const WindowCase kWindows[] = {
      [](Program& program) {
          return visibleTexts(SubjectMaintenanceWindow(
              program.user().subjects(), program.session().rows(), {}, false, program.prompts));
+     }},
+    {"new-folder descriptions",
+     [](Program& program) {
+         const QString pictures = program.session().folder();
+         const QString folder = pictures + QStringLiteral("/2024-03-15");
+         NewFolderDescriptions model(
+             {.folders = {{folder, folder, {}, {}, {}}},
+              .pictures = {{folder, QStringLiteral("p1.jpg"), QStringLiteral("Beach"), {}, {}}},
+              .pictureFolder = pictures,
+              .sessionAffixes = {},
+              .filter = {},
+              .storePath = program.session().workFiles().picNewFolder});
+         EXPECT_TRUE(model.load());
+         return visibleTexts(NewFolderDescriptionWindow(model, program.prompts));
      }},
     {"checked-folder list",
      [](Program& program) {

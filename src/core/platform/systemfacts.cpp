@@ -45,8 +45,7 @@ VolumeFacts LocalSystem::volumeOf(const QString& path) const {
     const QByteArray type = storage.fileSystemType().toLower();
     facts.optical = type == "iso9660" || type == "udf";
     facts.removable = deviceIsRemovable(path);
-    const long nameMax = ::pathconf(QFile::encodeName(path).constData(), _PC_NAME_MAX);
-    facts.maxNameLength = nameMax > 0 ? nameMax : 255;
+    facts.maxNameLength = nameLengthLimit(path);
     return facts;
 }
 
@@ -65,6 +64,16 @@ bool isNetworkPath(const QString& path) {
 bool isReadOnly(const QString& path) {
     const QFileInfo info(path);
     return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
+}
+
+long nameLengthLimit(const QString& path) {
+    QFileInfo folder(path);
+    while (!folder.exists() && !folder.isRoot() &&
+           folder.absolutePath() != folder.absoluteFilePath())
+        folder.setFile(folder.absolutePath());
+    const long nameMax =
+        ::pathconf(QFile::encodeName(folder.absoluteFilePath()).constData(), _PC_NAME_MAX);
+    return nameMax > 0 ? nameMax : 255;
 }
 
 } // namespace tessaro

@@ -39,6 +39,24 @@ StorageTree readTree(const StorageStepInputs& in, const TestPreviewProgressFn& p
     });
 }
 
+// The user describes the new folders; false when the run is to stop.
+bool describeNewFolders(const StorageStepInputs& in, QList<ExistingFolders>& folders,
+                        RtitleList& titles) {
+    if (folders.isEmpty() || in.plan.onlySubject || !in.describing.ask)
+        return true;
+    const std::optional<QList<DescribedFolder>> described =
+        in.describing.ask({.folders = folders,
+                           .pictures = NewFolderPictures(titles, in.pictures),
+                           .pictureFolder = in.sessionFolder,
+                           .sessionAffixes = in.describing.sessionAffixes,
+                           .filter = in.describing.filter,
+                           .storePath = in.describing.storePath});
+    if (!described)
+        return false;
+    ApplyFolderDescriptions(*described, folders, titles);
+    return true;
+}
+
 } // namespace
 
 StorageFolderStep MakeStorageFolderStep(StorageStepInputs inputs) {
@@ -60,7 +78,10 @@ StorageFolderStep MakeStorageFolderStep(StorageStepInputs inputs) {
             title.Folder_low = lowerCase(title.Folder);
             step.done(i + 1);
         }
-        for (const ExistingFolders& folder : plan.newFolders())
+        QList<ExistingFolders> folders = plan.newFolders();
+        if (!describeNewFolders(in, folders, titles))
+            return false;
+        for (const ExistingFolders& folder : std::as_const(folders))
             newFolders.append(folder.ExFolder);
         return true;
     };

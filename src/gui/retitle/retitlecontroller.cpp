@@ -17,6 +17,7 @@
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/statusbar.h"
 #include "gui/shell/uipacer.h"
+#include "gui/storage/newfolderdescriptionwindow.h"
 #include "gui/titles/stage3controller.h"
 
 #include <QApplication>
@@ -124,7 +125,32 @@ StorageFolderStep RetitleController::storageFolderStep() {
                   .abbreviateDayName = user.abbreviateDayNameInDateFolders},
          .sessionFolder = m_session.folder(),
          .pictures = m_session.rows().list(),
-         .prompts = m_prompts});
+         .prompts = m_prompts,
+         .describing = folderDescribing()});
+}
+
+// The new storage folders are offered for descriptions while the user wants to be asked.
+FolderDescribing RetitleController::folderDescribing() {
+    const UserSettingsRec& user = m_user.settings().record();
+    if (!user.promptNewFolderDescription)
+        return {};
+    const auto keepFilter = [this](const SuggestionFilter& filter) {
+        UserSettings& settings = m_user.settings();
+        settings.record().descriptionsFilterDigits = filter.filterDigits;
+        settings.record().descriptionMinimumCharacters = filter.minimumLength;
+        if (!settings.UpdateFPSM())
+            m_prompts.ask(PromptKind::Error, settings.errorString(), PromptButton::Ok);
+    };
+    return {.ask =
+                [this, keepFilter](const NewFolderDescriptionInputs& inputs) {
+                    return DescribeNewFolders(inputs, m_prompts, QApplication::activeWindow(),
+                                              keepFilter,
+                                              [this] { emit newFolderHelpRequested(); });
+                },
+            .storePath = m_session.workFiles().picNewFolder,
+            .sessionAffixes = SessionAffixes(m_session.settings().session()),
+            .filter = {.filterDigits = user.descriptionsFilterDigits,
+                       .minimumLength = user.descriptionMinimumCharacters}};
 }
 
 void RetitleController::BtnTestPreviewClick() {

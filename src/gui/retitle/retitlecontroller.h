@@ -52,6 +52,8 @@ signals:
     void syncExtensionsHelpRequested();
     // F1 in the folder list.
     void uniqueFoldersHelpRequested();
+    // "Help" or F1 while new storage folders are described.
+    void newFolderHelpRequested();
 
 private:
     // The checks before the window opens; nothing when the test is not to run.
@@ -61,6 +63,7 @@ private:
     bool checkSubjects();
     std::optional<ExifElementMaker> exifElement();
     StorageFolderStep storageFolderStep();
+    struct FolderDescribing folderDescribing();
     void Retitle(const TestPreviewResult& result, const QStringList& extensions);
     void showRunResult(const struct RetitleResult& result);
     void DisplayCorrectionGrid();

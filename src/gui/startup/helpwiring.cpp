@@ -46,6 +46,8 @@ void connectHelp(MainWindow& window, const SessionControllers& controllers, Help
                HelpTopic::SyncExtensions);
     opensTopic(controllers.retitle, &RetitleController::uniqueFoldersHelpRequested, help,
                HelpTopic::UniqueFolders);
+    opensTopic(controllers.retitle, &RetitleController::newFolderHelpRequested, help,
+               HelpTopic::NewFolders);
     opensTopic(controllers.dictionaryBuild, &DictionaryBuildController::helpRequested, help,
                HelpTopic::Stage2);
     opensTopic(controllers.sessionEnd, &SessionEndController::helpRequested, help,

@@ -1,10 +1,10 @@
 #include "gui/subjects/subjectmaintenancewindow.h"
 
-#include "core/editing/illegalchars.h"
 #include "core/shell/language.h"
 #include "core/startup/sessionrows.h"
 #include "core/storage/subjectcandidates.h"
 #include "core/subjects/subjecttext.h"
+#include "gui/shell/namefield.h"
 #include "gui/shell/shellcontrols.h"
 #include "gui/subjects/dropdownlist.h"
 
@@ -200,13 +200,7 @@ void SubjectMaintenanceWindow::BtnRecreateClick() {
 
 // Every character a folder name cannot hold is taken out again at once.
 void SubjectMaintenanceWindow::LETypeChange() {
-    const IllegalCharGuardResult guarded =
-        IllegalCharGuard(LEType->text(), LEType->cursorPosition());
-    if (guarded.removed) {
-        LEType->setText(guarded.text);
-        LEType->setCursorPosition(guarded.caret);
-        ShowIllegalChar(m_prompts);
-    }
+    GuardNameField(*LEType, m_prompts);
     enableButtons();
 }
 

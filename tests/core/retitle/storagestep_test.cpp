@@ -79,3 +79,46 @@ TEST(StorageStep, AMissingMainFolderStopsTheTestAndNothingIsPlanned) {
                                                          "' does not exist anymore.");
     EXPECT_FALSE(QFileInfo::exists(inputs.plan.mainFolder));
 }
+
+TEST(StorageStep, DescribedNewFoldersRenameTheFolderAndItsTitles) {
+    StorageFixture f;
+    f.session.edit(2, [](PictureRow& r) { r.freeText = "Old boats"; });
+    StorageStepInputs inputs = f.inputs("YSMD");
+    const QString boats = f.main.filePath("2024/Boats/Old/2024-04");
+    QList<NewFolderDescriptionInputs> asked;
+    inputs.describing = {.ask =
+                             [&](const NewFolderDescriptionInputs& in) {
+                                 asked.append(in);
+                                 return QList<DescribedFolder>{{0, boats + "/2024-04-02 Harbour"}};
+                             },
+                         .storePath = f.session.folder + "/PicNewFolder.dat",
+                         .sessionAffixes = {"Trip"},
+                         .filter = {}};
+
+    ASSERT_TRUE(MakeStorageFolderStep(inputs)(f.titles, f.newFolders, {}));
+
+    ASSERT_EQ(asked.size(), 1);
+    ASSERT_EQ(asked[0].pictures.size(), 3);
+    EXPECT_EQ(asked[0].pictures[2].freeText, "Old boats");
+    EXPECT_EQ(asked[0].pictures[2].folderLow, (boats + "/2024-04-02").toLower());
+    EXPECT_EQ(asked[0].sessionAffixes, QStringList{"Trip"});
+    EXPECT_EQ(f.titles[2].Folder, boats + "/2024-04-02 Harbour");
+    EXPECT_EQ(f.titles[2].Folder_low, (boats + "/2024-04-02 harbour").toLower());
+    EXPECT_EQ(f.titles[0].Folder, f.main.filePath("2024/Cars/2024-03/2024-03-15 Race"));
+    EXPECT_EQ(f.newFolders, QStringList{boats + "/2024-04-02 Harbour"});
+
+    inputs.describing.ask = [](const NewFolderDescriptionInputs&) {
+        return std::nullopt;
+    };
+    EXPECT_FALSE(MakeStorageFolderStep(inputs)(f.titles, f.newFolders, {}))
+        << "cancelling the descriptions cancels the test";
+
+    inputs.plan.onlySubject = true;
+    inputs.plan.scheme = "S";
+    inputs.describing.ask = [&](const NewFolderDescriptionInputs& in) {
+        asked.append(in);
+        return QList<DescribedFolder>{};
+    };
+    ASSERT_TRUE(MakeStorageFolderStep(inputs)(f.titles, f.newFolders, {}));
+    EXPECT_EQ(asked.size(), 1) << "folders of \"only use subject\" get no description";
+}
