@@ -29,6 +29,8 @@
 #include "gui/startup/sessionendwindow.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/startup/splashwindow.h"
+#include "gui/storage/storagesetupprompt.h"
+#include "gui/storage/storagesetupwindow.h"
 #include "gui/subjects/subjectmaintenancewindow.h"
 #include "gui/titles/daynamedialog.h"
 #include "gui/titles/exifpictures.h"
@@ -262,6 +264,14 @@ const WindowCase kWindows[] = {
      [](Program& program) {
          return visibleTexts(SubjectMaintenanceWindow(
              program.user().subjects(), program.session().rows(), {}, false, program.prompts));
+     }},
+    {"storage setup",
+     [](Program& program) {
+         return visibleTexts(StorageSetupWindow(program.user(), program.prompts));
+     }},
+    {"storage setup prompt",
+     [](Program&) {
+         return visibleTexts(StorageSetupPrompt());
      }},
     {"checked-folder list",
      [](Program& program) {

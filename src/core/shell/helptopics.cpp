@@ -45,6 +45,8 @@ QString helpPageName(HelpTopic topic) {
         return QStringLiteral("files.html");
     case HelpTopic::Subjects:
         return QStringLiteral("subjects.html");
+    case HelpTopic::Storage:
+        return QStringLiteral("storage.html");
     }
     return {};
 }

@@ -29,6 +29,7 @@ enum class HelpTopic {
     SelectionStrings,
     Files,
     Subjects,
+    Storage,
 };
 
 inline constexpr std::array kHelpTopics{
@@ -41,6 +42,7 @@ inline constexpr std::array kHelpTopics{
     HelpTopic::ExifTags,      HelpTopic::SyncExtensions,
     HelpTopic::UniqueFolders, HelpTopic::SelectionStrings,
     HelpTopic::Files,         HelpTopic::Subjects,
+    HelpTopic::Storage,
 };
 
 // The file of a topic's page, named alike in every language ("stage1.html").
