@@ -269,7 +269,11 @@ TEST_F(StorageSetupTest, FinishStoresTheChosenSchemeOrClearsEverything) {
     setup.setPromptDescription(false);
     setup.setAddDayName(true);
     const StorageSettings result = setup.result();
-    EXPECT_EQ(result.mainFolder.toUtf8(), chosen.toUtf8().left(255)); // cut to the field
+    // Cut to the field's 255 bytes between two characters.
+    const QByteArray stored = result.mainFolder.toUtf8();
+    EXPECT_TRUE(chosen.toUtf8().startsWith(stored));
+    EXPECT_GE(stored.size(), 254);
+    EXPECT_LE(stored.size(), 255);
     EXPECT_EQ(result.dateLevels, 1);
     EXPECT_EQ(result.subjectPosition, 1);
     EXPECT_TRUE(result.subjectOptional);

@@ -36,5 +36,6 @@ TEST(StorageSwitch, RefusesWithoutAFinishedSetupOnAnExistingFolder) {
         {QStringLiteral("/"), 3, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CBUsePSMClick(c.folder, c.dateLevels), c.question) << c.folder << c.dateLevels;
+        EXPECT_EQ(CBUsePSMClick(c.folder, c.dateLevels), c.question)
+            << c.folder.toStdString() << " " << c.dateLevels;
 }
