@@ -30,6 +30,8 @@
 #include "gui/startup/sessionwiring.h"
 #include "gui/startup/splashwindow.h"
 #include "gui/storage/newfolderdescriptionwindow.h"
+#include "gui/storage/storagesetupprompt.h"
+#include "gui/storage/storagesetupwindow.h"
 #include "gui/subjects/subjectmaintenancewindow.h"
 #include "gui/titles/daynamedialog.h"
 #include "gui/titles/exifpictures.h"
@@ -278,6 +280,14 @@ const WindowCase kWindows[] = {
               .storePath = program.session().workFiles().picNewFolder});
          EXPECT_TRUE(model.load());
          return visibleTexts(NewFolderDescriptionWindow(model, program.prompts));
+     }},
+    {"storage setup",
+     [](Program& program) {
+         return visibleTexts(StorageSetupWindow(program.user(), program.prompts));
+     }},
+    {"storage setup prompt",
+     [](Program&) {
+         return visibleTexts(StorageSetupPrompt());
      }},
     {"checked-folder list",
      [](Program& program) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -11,6 +12,13 @@ namespace tessaro::test {
 // A stored string: its length byte and its bytes.
 inline QByteArray pstr(const QByteArray& text) {
     return char(text.size()) + text;
+}
+
+// A stored 32-bit integer: little-endian.
+inline QByteArray le32(qint32 value) {
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
 }
 
 struct ExpectedBytes {

@@ -24,6 +24,7 @@ public:
     UserSettings& settings() { return m_settings; }
     const UserSettings& settings() const { return m_settings; }
     MainFolder& mainFolder() { return m_mainFolder; }
+    const MainFolder& mainFolder() const { return m_mainFolder; }
     SubjectStore& subjects() { return m_subjects; }
     const SubjectStore& subjects() const { return m_subjects; }
     PicAffixList& picPrefixes() { return m_picPrefixes; }

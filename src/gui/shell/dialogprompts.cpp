@@ -5,6 +5,7 @@
 
 #include "gui/shell/messagewindow.h"
 #include "gui/shell/theme.h"
+#include "gui/storage/storagesetupprompt.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -88,10 +89,8 @@ MessageAnswer DialogPrompts::messageWindow(const MessageWindowText& message) {
     return MessageWindow::run(message, *m_theme, m_parent);
 }
 
-// The setup window comes with picture storage management; until then nothing is offered and
-// nothing is set up.
 std::optional<MessageAnswer> DialogPrompts::offerStorageSetup() {
-    return std::nullopt;
+    return StorageSetupPrompt::run(m_parent);
 }
 
 void DialogPrompts::status(const QString& text, int panel, int seconds, StatusColour colour) {

@@ -23,6 +23,7 @@
 #include "gui/startup/sessionendcontroller.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/startup/splashwindow.h"
+#include "gui/storage/storagesetupcontroller.h"
 
 #include <QApplication>
 #include <QDir>
@@ -192,8 +193,9 @@ int runTessaro(const QString& folderArgument) {
     window.showOnScreen();
     dictionaries->setMainWindowShown(true);
     // Storage management not set up yet: offer its setup.
-    if (!user.settings().record().storageSetUp())
-        RunForm6Message(ProgramMessage::StorageSetup, user.settings(), prompts);
+    if (!user.settings().record().storageSetUp() &&
+        RunForm6Message(ProgramMessage::StorageSetup, user.settings(), prompts))
+        controllers.storageSetup->SetupPicManClick();
     QObject::connect(&window.StartTimer, &QTimer::timeout, &window, [&] {
         finishStart(window, startup, prompts, *guide, *controllers.stage2, folder);
     });

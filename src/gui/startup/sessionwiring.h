@@ -14,6 +14,7 @@ class SessionEndController;
 class Stage1Controller;
 class Stage2Controller;
 class Stage3Controller;
+class StorageSetupController;
 class SubjectController;
 class SystemFacts;
 class UserData;
@@ -34,13 +35,14 @@ struct SessionControllers {
     BulkEditController* bulkEdit = nullptr;
     SessionEndController* sessionEnd = nullptr;
     SubjectController* subjects = nullptr;
+    StorageSetupController* storageSetup = nullptr;
 };
 
 // Puts an open session into the main window: the user's settings, Stage 1 with the title grid,
 // Stage 2 with the free-text editing and the dictionaries, Stage 3 with the Exif tags, Test and
-// Preview with the retitle run, the pictures of the current row, the busy state that holds
-// the window back while a long operation runs, and the end of the session when the user quits or
-// the window closes. The program and its tests wire through it.
+// Preview with the retitle run, the storage setup, the pictures of the current row, the busy state
+// that holds the window back while a long operation runs, and the end of the session when the user
+// quits or the window closes. The program and its tests wire through it.
 SessionControllers connectSession(MainWindow& window, UserData& user, Session& session,
                                   Dictionaries& dictionaries, UserPrompts& prompts,
                                   const SystemFacts& system, const SessionEndFacts& endFacts = {});

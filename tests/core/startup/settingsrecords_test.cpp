@@ -12,15 +12,10 @@
 
 using namespace tessaro;
 using test::expectBytes;
+using test::le32;
 using test::pstr;
 
 namespace {
-
-QByteArray le32(qint32 v) {
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
 
 QByteArray le64(double v) {
     QByteArray b(8, '\0');
