@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTest>
 
 using namespace tessaro;
@@ -41,7 +42,7 @@ protected:
     StorageSetupController& controller() { return *controllers.storageSetup; }
     UserData& user() { return startup.userData(); }
     QCheckBox* usePSM() { return window.stage3->CBUsePSM; }
-    QByteArray storedFiles() const {
+    QByteArray storedFiles() {
         const DataFiles& files = startup.userData().files();
         return readBytes(files.mainFolder) + readBytes(files.userSettings);
     }

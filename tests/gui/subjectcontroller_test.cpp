@@ -46,6 +46,8 @@ public:
         settings.storageDateLevels = storage.dateLevels;
         settings.subjectPosition = storage.subjectPosition;
         settings.subjectOptional = storage.subjectOptional;
+        EXPECT_TRUE(QDir().mkpath(mainFolder));
+        user.mainFolder().setFolder(mainFolder);
         startup.session().settings().session().usePSM = storage.usePSM;
         dictionaries =
             LoadSessionDictionaries(user.files(), startup.session().workFiles(), prompts);
@@ -70,6 +72,9 @@ public:
     const PictureRow& row(int r) { return startup.session().rows().row(r); }
     void selectAll() { controllers.stage1->selection().BulkSelect(BulkSelection::All, false); }
     void openSubjectsMenu() { emit window.mainMenu->Subjects->aboutToShow(); }
+
+private:
+    QString mainFolder = dir.filePath(QStringLiteral("storage"));
 };
 
 QStringList items(const QComboBox* box) {
