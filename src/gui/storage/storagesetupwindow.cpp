@@ -47,6 +47,16 @@ QLabel* wrapped(const QString& caption, QWidget* parent) {
     return label;
 }
 
+// A check box whose caption wraps over as many lines as the width leaves it.
+QCheckBox* wrappedCheckBox(const QString& caption, QWidget* parent) {
+    auto* box = new QCheckBox(parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(20, 0, 0, 0);
+    layout->addWidget(wrapped(caption, box));
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum); // a check box is fixed
+    return box;
+}
+
 template <class Widget> Widget* named(Widget* widget, const QString& name) {
     widget->setObjectName(name);
     return widget;
@@ -177,19 +187,15 @@ QWidget* StorageSetupWindow::buildSchemePanel(int scheme) {
         m_subjectChoices[i]->addButton(item, c);
         items->addWidget(item);
     }
-    CBSubjOptional[i] = named(new QCheckBox(panel), QStringLiteral("CBSubjOptional") + n);
-    CBSubjOptional[i]->setLayout(new QHBoxLayout);
-    CBSubjOptional[i]->layout()->setContentsMargins(20, 0, 0, 0);
-    CBSubjOptional[i]->layout()->addWidget(wrapped(
-        text(500, "Assigning a subject is optional, leave unchecked when you'll assign a subject "
-                  "to every picture"),
-        CBSubjOptional[i]));
+    CBSubjOptional[i] = named(
+        wrappedCheckBox(text(500, "Assigning a subject is optional, leave unchecked when you'll "
+                                  "assign a subject to every picture"),
+                        panel),
+        QStringLiteral("CBSubjOptional") + n);
     setHint(CBSubjOptional[i], StorageSetup::optionalHint(scheme));
-    CBSubjWarn[i] = named(new QCheckBox(panel), QStringLiteral("CBSubjWarn") + n);
-    CBSubjWarn[i]->setLayout(new QHBoxLayout);
-    CBSubjWarn[i]->layout()->setContentsMargins(20, 0, 0, 0);
-    CBSubjWarn[i]->layout()->addWidget(
-        wrapped(text(501, "Show warning if pictures are not assigned a subject"), CBSubjWarn[i]));
+    CBSubjWarn[i] = named(
+        wrappedCheckBox(text(501, "Show warning if pictures are not assigned a subject"), panel),
+        QStringLiteral("CBSubjWarn") + n);
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(header);
     layout->addWidget(TVScheme[i], 1);
