@@ -13,6 +13,7 @@
 #include "core/titles/titlecomposer.h"
 
 #include <QFile>
+#include <QStringTokenizer>
 
 #include <algorithm>
 #include <numeric>
@@ -28,9 +29,24 @@ bool holdsFolderSeparator(const QString& title) {
     return title.contains(u'/') || title.contains(u'\\');
 }
 
+bool nameTooLong(QStringView name) {
+    // A character takes at most three bytes of UTF-8 (four for a pair of two UTF-16 units).
+    return name.size() * 3 > kMaxNameBytes &&
+           QFile::encodeName(name.toString()).size() > kMaxNameBytes;
+}
+
+// A storage folder made from a long subject level or description can hold a name the file
+// system cannot, even when the whole path is short enough.
+bool folderNameTooLong(const QString& folder) {
+    for (const QStringView name : QStringTokenizer(folder, u'/'))
+        if (nameTooLong(name))
+            return true;
+    return false;
+}
+
 bool pathTooLong(const QString& folder, const QString& title) {
-    return pathInFolder(folder, title).size() > kMaxPathLength ||
-           QFile::encodeName(title).size() > kMaxNameBytes;
+    return pathInFolder(folder, title).size() > kMaxPathLength || nameTooLong(title) ||
+           folderNameTooLong(folder);
 }
 
 class TestPreviewRun {

@@ -165,6 +165,26 @@ TEST_F(TestPreviewRunTest, PathsOf256CharactersAndOverlongNamesAreTooLong) {
     EXPECT_EQ(result.titles[0].Folder.size() + 1 + result.titles[0].FinalTitle.size(), 255);
 }
 
+TEST_F(TestPreviewRunTest, AStorageFolderNameTheFileSystemCannotHoldMakesThePathTooLong) {
+    open({"p1.jpg", "p2.jpg"});
+    retitle("p1.jpg", "a");
+    retitle("p2.jpg", "b");
+    settings.usePSM = true;
+    const QString longLevel = session->folder + '/' + QString(130, QChar(0xe9));
+    storage = [&](RtitleList& titles, QStringList& newFolders, const TestPreviewProgressFn&) {
+        titles[0].Folder = longLevel + QStringLiteral("/2024-03-15");
+        titles[1].Folder = session->folder + '/' + QString(120, QChar(0xe9));
+        for (Rtitle& title : titles)
+            title.Folder_low = title.Folder.toLower();
+        newFolders = {longLevel, titles[0].Folder, titles[1].Folder};
+        return true;
+    };
+
+    const TestPreviewResult result = run();
+
+    EXPECT_EQ(errorsOf(result), (QList<int>{4, 0}));
+}
+
 TEST_F(TestPreviewRunTest, ForcedUniquenessNumbersEqualTitlesInTurn) {
     struct Case {
         const char* name;
