@@ -1,5 +1,7 @@
 #include "core/platform/safemove.h"
 
+#include "core/platform/durablefile.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -113,14 +115,6 @@ int copyBeside(int source, const struct stat& facts, const QByteArray& to, QByte
     return code;
 }
 
-// Makes a new name in a folder durable before anything depends on it.
-void flushFolderOf(const QByteArray& path) {
-    const QByteArray folder = path.left(std::max<qsizetype>(path.lastIndexOf('/'), 1));
-    const FileHandle handle(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.isOpen())
-        ::fsync(handle.get());
-}
-
 int moveAcross(const QByteArray& from, const QByteArray& to) {
     const FileHandle source(::open(from.constData(), O_RDONLY | O_CLOEXEC));
     if (!source.isOpen())
@@ -139,7 +133,7 @@ int moveAcross(const QByteArray& from, const QByteArray& to) {
         ::unlink(part.constData());
         return code;
     }
-    flushFolderOf(to);
+    syncFolderOf(to);
     if (::unlink(from.constData()) != 0) {
         // The source stays where it was, so the copy goes.
         code = errno;

@@ -66,11 +66,20 @@ QString RetitleLog::LogFileName(const QDateTime& start, const QString& sessionFo
 }
 
 bool RetitleLog::open(const QString& sessionFolder) {
+    QDir().mkpath(m_folder);
+    return openAs(QDir(m_folder).filePath(LogFileName(m_clock(), sessionFolder)),
+                  QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+bool RetitleLog::append(const QString& path) {
+    return openAs(path, QIODevice::WriteOnly | QIODevice::Append);
+}
+
+bool RetitleLog::openAs(const QString& path, QIODevice::OpenMode mode) {
     close();
     m_error.clear();
-    QDir().mkpath(m_folder);
-    m_file.setFileName(QDir(m_folder).filePath(LogFileName(m_clock(), sessionFolder)));
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    m_file.setFileName(path);
+    if (!m_file.open(mode)) {
         m_error = m_file.errorString();
         return false;
     }

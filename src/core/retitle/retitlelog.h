@@ -42,6 +42,8 @@ public:
 
     // Creates the log of a run on the session folder now, replacing a log of the same name.
     bool open(const QString& sessionFolder);
+    // Opens the log at path to go on with it after a run that was cut short.
+    bool append(const QString& path);
     // Appends one line to the open log.
     void WriteLog(const QString& line);
     void WriteLog(LogEvent event, const QString& path = {}, const QString& other = {});
@@ -51,6 +53,8 @@ public:
     const QString& errorString() const { return m_error; }
 
 private:
+    bool openAs(const QString& path, QIODevice::OpenMode mode);
+
     QString m_folder;
     Clock m_clock;
     QFile m_file;

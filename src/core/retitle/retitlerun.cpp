@@ -8,6 +8,7 @@
 #include "core/shell/userprompts.h"
 #include "core/startup/sessionrows.h"
 #include "core/startup/sessionsettings.h"
+#include "core/startup/sessiontitlefile.h"
 #include "core/startup/titlefilemessages.h"
 #include "core/startup/usersettings.h"
 #include "core/storage/storagemessages.h"
@@ -117,7 +118,8 @@ QString DeleteInformation(const RetitleCounts& counts) {
 
 RetitleRun::RetitleRun(RetitleSession session, QString logsFolder, Clock clock, FileMover mover)
     : m_session(std::move(session))
-    , m_log(std::move(logsFolder), std::move(clock))
+    , m_log(std::move(logsFolder), clock)
+    , m_journal(std::move(clock))
     , m_mover(mover ? std::move(mover) : [](const QString& from, const QString& to) {
         return moveNoReplace(from, to);
     }) {}
@@ -126,15 +128,71 @@ RetitleRun::~RetitleRun() = default;
 
 RetitleResult RetitleRun::Retitle(const RtitleList& titles, const QStringList& extensions,
                                   qint64 nextCounter, const RetitleHooks& hooks) {
-    RetitleResult result;
-    if (!m_log.open(m_session.folder)) {
-        m_session.prompts.ask(PromptKind::Error,
-                              QDir::toNativeSeparators(m_log.path()) + kLineBreak +
-                                  m_log.errorString(),
-                              PromptButton::Ok);
-        return result;
+    m_journal.onWritten(hooks.journaled);
+    if (!m_log.open(m_session.folder))
+        return cannotWrite(m_log.path(), m_log.errorString());
+    if (!beginJournal(titles, extensions, nextCounter))
+        return cannotWrite(RetitleJournal::PathForLog(m_log.path()), m_journal.errorString());
+    return run(titles, extensions, nextCounter, {}, hooks);
+}
+
+RetitleResult RetitleRun::Finish(const UnfinishedRun& unfinished, const RtitleList& titles,
+                                 const RetitleHooks& hooks) {
+    m_journal.onWritten(hooks.journaled);
+    const QString logPath = RetitleJournal::LogPathFor(unfinished.journalPath);
+    if (!m_log.append(logPath))
+        return cannotWrite(logPath, m_log.errorString());
+    if (!m_journal.resume(unfinished.journalPath))
+        return cannotWrite(unfinished.journalPath, m_journal.errorString());
+    return run(titles, unfinished.extensions, unfinished.nextCounter, unfinished.done, hooks);
+}
+
+// The journal opens with the run's start and every picture it will delete or rename, each with
+// its row as it is now.
+bool RetitleRun::beginJournal(const RtitleList& titles, const QStringList& extensions,
+                              qint64 nextCounter) {
+    const SessionRows& rows = m_session.rows;
+    const auto planned = [&](int row, const QString& to) {
+        JournalEntry entry{
+            .event = JournalEvent::Planned,
+            .from = QFile::encodeName(pathIn(m_session.folder, rows.row(row).currentName)),
+            .to = to.isEmpty() ? QByteArray() : QFile::encodeName(to)};
+        entry.setRow(TitleRecordOf(rows.row(row)));
+        return entry;
+    };
+    QList<JournalEntry> pictures;
+    for (int row = 0; row < rows.count(); ++row) {
+        const PictureRow& picture = rows.row(row);
+        if (picture.selection != SelectionMark::None && picture.markedForDeletion)
+            pictures.append(planned(row, {}));
     }
+    for (const Rtitle& title : titles) {
+        if (rows.contains(title.FinalTitle_Row))
+            pictures.append(planned(title.FinalTitle_Row, pathIn(title.Folder, title.FinalTitle)));
+    }
+    const SessionSettings& settings = m_session.sessionSettings;
+    return m_journal.begin(RetitleJournal::PathForLog(m_log.path()),
+                           {.folder = QFile::encodeName(QDir::cleanPath(m_session.folder)),
+                            .nextCounter = nextCounter,
+                            .counterBefore = settings.counterStart(),
+                            .useCounter = settings.session().useCounter,
+                            .extensions = extensions},
+                           pictures);
+}
+
+RetitleResult RetitleRun::cannotWrite(const QString& path, const QString& error) {
+    m_session.prompts.ask(PromptKind::Error, QDir::toNativeSeparators(path) + kLineBreak + error,
+                          PromptButton::Ok);
+    m_log.close();
+    return {};
+}
+
+RetitleResult RetitleRun::run(const RtitleList& titles, const QStringList& extensions,
+                              qint64 nextCounter, const RetitleCounts& done,
+                              const RetitleHooks& hooks) {
+    RetitleResult result;
     result.ran = true;
+    result.counts = done;
     m_extensions = extensions;
     m_names = std::make_unique<FolderNameIndex>(QDir::cleanPath(m_session.folder));
     m_thumbnails = QFileInfo(pathIn(m_session.folder, kThumbnailFolder)).isDir();
@@ -211,7 +269,7 @@ void RetitleRun::RenamePictures(const RtitleList& titles, RetitleCounts& counts,
 }
 
 int RetitleRun::DeleteIsSuccess(const QString& path) {
-    if (!ToTheBin(path)) {
+    if (!trash(FileRole::Picture, path)) {
         m_log.WriteLog(LogEvent::NotDeleted, path);
         return 0;
     }
@@ -219,14 +277,14 @@ int RetitleRun::DeleteIsSuccess(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     m_names->removed(name);
     if (m_thumbnails)
-        ToTheBin(thumbnailOf(path));
+        trash(FileRole::Thumbnail, thumbnailOf(path));
     int count = 1;
     for (const QString& extension : std::as_const(m_extensions)) {
         const QString sync = m_names->find(syncName(name, extension));
         if (sync.isEmpty() || FateOfCompanion(QFileInfo(sync).fileName(), name, m_stayingStems) !=
                                   CompanionFate::Deleted)
             continue;
-        if (ToTheBin(sync)) {
+        if (trash(FileRole::Companion, sync)) {
             ++count;
             m_log.WriteLog(LogEvent::SyncDeleted, sync);
             m_names->removed(QFileInfo(sync).fileName());
@@ -238,7 +296,7 @@ int RetitleRun::DeleteIsSuccess(const QString& path) {
 }
 
 int RetitleRun::RenameIsSuccess(const QString& oldPath, const QString& newPath) {
-    if (!move(oldPath, newPath)) {
+    if (!move(FileRole::Picture, oldPath, newPath)) {
         m_log.WriteLog(LogEvent::RenameFailed, oldPath, newPath);
         return 0;
     }
@@ -262,7 +320,7 @@ bool RetitleRun::MoveSyncFiles(const QString& oldPath, const QString& newPath,
         if (from.isEmpty())
             continue;
         const QString to = pathIn(target.path(), syncName(target.fileName(), extension));
-        if (!move(from, to)) {
+        if (!move(FileRole::Companion, from, to)) {
             m_log.WriteLog(LogEvent::SyncRenameFailed, from, to);
             return false;
         }
@@ -275,7 +333,7 @@ bool RetitleRun::MoveSyncFiles(const QString& oldPath, const QString& newPath,
 bool RetitleRun::Rollback(const QString& oldPath, const QString& newPath,
                           const QList<Moved>& moved) {
     m_log.WriteLog(LogEvent::RollbackStarts);
-    if (!move(newPath, oldPath)) {
+    if (!move(FileRole::Picture, newPath, oldPath)) {
         m_log.WriteLog(LogEvent::RollbackFailed, newPath, oldPath);
         m_log.WriteLog(LogEvent::RollbackTerminated);
         return false;
@@ -284,7 +342,7 @@ bool RetitleRun::Rollback(const QString& oldPath, const QString& newPath,
     for (const Moved& file : moved) {
         if (!QFileInfo::exists(file.to))
             continue;
-        const bool back = move(file.to, file.from);
+        const bool back = move(FileRole::Companion, file.to, file.from);
         m_log.WriteLog(back ? LogEvent::SyncMovedBack : LogEvent::SyncRollbackFailed, file.to,
                        file.from);
     }
@@ -312,12 +370,18 @@ void RetitleRun::MoveThumbnail(const QString& oldPath, const QString& newPath) {
     const QString target = thumbnailOf(newPath);
     // Failures are of no concern: the thumbnail copy is made again when needed.
     if (QDir().mkpath(QFileInfo(target).path()))
-        move(thumbnail, target);
+        move(FileRole::Thumbnail, thumbnail, target);
 }
 
-bool RetitleRun::move(const QString& from, const QString& to) {
-    if (!m_mover(from, to))
+// Every file operation is in the journal before the file is touched; without the entry the file
+// stays where it is.
+bool RetitleRun::move(FileRole role, const QString& from, const QString& to) {
+    if (!m_journal.moving(role, from, to))
         return false;
+    if (!m_mover(from, to)) {
+        m_journal.failed();
+        return false;
+    }
     const QFileInfo source(from);
     const QFileInfo target(to);
     if (QDir::cleanPath(source.path()) == m_names->folder())
@@ -327,10 +391,22 @@ bool RetitleRun::move(const QString& from, const QString& to) {
     return true;
 }
 
+bool RetitleRun::trash(FileRole role, const QString& path) {
+    if (QFileInfo::exists(path) && !m_journal.trashing(role, path))
+        return false;
+    if (ToTheBin(path))
+        return true;
+    m_journal.failed();
+    return false;
+}
+
 void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const RetitleHooks& hooks) {
     if (hooks.dictionaryChanged)
         hooks.dictionaryChanged();
     m_log.close();
+    const qint32 counterStart = counterStartAfter(nextCounter);
+    m_journal.end(counterStart);
+    m_journal.close();
     QDir(m_session.folder).rmdir(kThumbnailFolder); // goes only when nothing is left in it
 
     const RetitleCounts& counts = result.counts;
@@ -350,17 +426,24 @@ void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const Retitle
     if (!failed && hooks.successSound)
         hooks.successSound();
     if (settings.useCounter)
-        saveCounterStart(nextCounter);
+        saveCounterStart(counterStart);
     m_extensions.clear();
     m_names.reset();
     if (settings.usePSM || counts.deleted > 0)
         refill(result);
 }
 
-void RetitleRun::saveCounterStart(qint64 nextCounter) {
+// The counter start the run leaves: the number after the last one used, when it used the counter.
+qint32 RetitleRun::counterStartAfter(qint64 nextCounter) const {
+    const SessionSettings& settings = m_session.sessionSettings;
+    return settings.session().useCounter
+               ? CounterStartAfterRun(nextCounter, settings.resetCounter())
+               : settings.counterStart();
+}
+
+void RetitleRun::saveCounterStart(qint32 counterStart) {
     SessionSettings& settings = m_session.sessionSettings;
-    const bool reset = settings.resetCounter();
-    if (!settings.UpdateFSession_Counter_Attr(CounterStartAfterRun(nextCounter, reset), reset))
+    if (!settings.UpdateFSession_Counter_Attr(counterStart, settings.resetCounter()))
         m_session.prompts.ask(PromptKind::Error, settings.errorString(), PromptButton::Ok);
 }
 

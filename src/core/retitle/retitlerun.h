@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/clock.h"
+#include "core/retitle/retitlejournal.h"
 #include "core/retitle/retitlelog.h"
 #include "core/retitle/rtitle.h"
 
@@ -57,10 +58,19 @@ struct RetitleResult {
 
 // What the rest of the program does while a run goes on; every member may be left empty.
 struct RetitleHooks {
-    std::function<void(int row)> currentRow;   // the row whose picture is being renamed
-    std::function<void(const QString&)> learn; // a retitled free text for the context dictionary
-    std::function<void()> dictionaryChanged;   // the context dictionary's size bookkeeping
-    std::function<void()> successSound;        // no rename failed
+    std::function<void(int row)> currentRow{};   // the row whose picture is being renamed
+    std::function<void(const QString&)> learn{}; // a retitled free text for the context dictionary
+    std::function<void()> dictionaryChanged{};   // the context dictionary's size bookkeeping
+    std::function<void()> successSound{};        // no rename failed
+    std::function<void()> journaled{};           // an entry of the run's journal reached the disk
+};
+
+// A run that was cut short, to be finished: its journal and what it had done.
+struct UnfinishedRun {
+    QString journalPath;
+    QStringList extensions;
+    qint64 nextCounter = 0;
+    RetitleCounts done;
 };
 
 // The session a run works on.
@@ -75,7 +85,9 @@ struct RetitleSession {
 // The retitle run: deletes the pictures marked for deletion to the trash, renames or moves every
 // picture of the title list with its synchronized files and thumbnail copy, moves a picture back
 // when one of its synchronized files cannot follow, logs every file operation and reports.
-// No file is ever replaced: a name taken since the test makes that picture fail.
+// No file is ever replaced: a name taken since the test makes that picture fail. Beside the log,
+// a journal holds every file operation before it happens, so that the run can be undone, and
+// finished or undone after the program stopped inside it.
 class RetitleRun {
 public:
     // Moves one file without replacing one; the default is moveNoReplace.
@@ -90,6 +102,10 @@ public:
     // when the counter is in use and "Reset" is off).
     RetitleResult Retitle(const RtitleList& titles, const QStringList& extensions,
                           qint64 nextCounter, const RetitleHooks& hooks = {});
+    // Goes on with a run that was cut short, over the titles it had still to do, writing on in its
+    // log and journal; the result counts what the run did before too.
+    RetitleResult Finish(const UnfinishedRun& unfinished, const RtitleList& titles,
+                         const RetitleHooks& hooks = {});
 
 private:
     // A file moved during one picture's rename, for the way back.
@@ -98,6 +114,10 @@ private:
         QString to;
     };
 
+    bool beginJournal(const RtitleList& titles, const QStringList& extensions, qint64 nextCounter);
+    RetitleResult cannotWrite(const QString& path, const QString& error);
+    RetitleResult run(const RtitleList& titles, const QStringList& extensions, qint64 nextCounter,
+                      const RetitleCounts& done, const RetitleHooks& hooks);
     void DeleteMarkedPictures(RetitleCounts& counts);
     void RenamePictures(const RtitleList& titles, RetitleCounts& counts, const RetitleHooks& hooks);
     // The number of files deleted: 0 on failure, else 1 + the synchronized files.
@@ -110,13 +130,16 @@ private:
     bool Rollback(const QString& oldPath, const QString& newPath, const QList<Moved>& moved);
     void keepRowOnDisk(int row, const QString& newPath);
     void MoveThumbnail(const QString& oldPath, const QString& newPath);
-    bool move(const QString& from, const QString& to);
+    bool move(FileRole role, const QString& from, const QString& to);
+    bool trash(FileRole role, const QString& path);
     void finish(RetitleResult& result, qint64 nextCounter, const RetitleHooks& hooks);
-    void saveCounterStart(qint64 nextCounter);
+    qint32 counterStartAfter(qint64 nextCounter) const;
+    void saveCounterStart(qint32 counterStart);
     void refill(RetitleResult& result);
 
     RetitleSession m_session;
     RetitleLog m_log;
+    RetitleJournal m_journal;
     FileMover m_mover;
     QStringList m_extensions;
     std::unique_ptr<FolderNameIndex> m_names; // the session folder, during a run

@@ -41,6 +41,22 @@ bool sameFile(const QString& a, const QString& b) {
 
 } // namespace
 
+SGTitleRec TitleRecordOf(const PictureRow& row, RowWrite how) {
+    SGTitleRec rec;
+    rec.STSelect = selectionMarkText(row.selection);
+    rec.STOld = row.currentName;
+    rec.STNew = row.freeText;
+    rec.STError = QString::number(row.errorCode).left(1);
+    rec.STSubjIndex = row.subjectNumber;
+    rec.STStage2 = how != RowWrite::Plain;
+    rec.STEditAll = how == RowWrite::EditingAll;
+    rec.STVersion = versionText();
+    rec.STPrefix = row.prefix;
+    rec.STSuffix = row.suffix;
+    rec.STMarkDelete = row.markedForDeletion;
+    return rec;
+}
+
 SessionTitleFile::SessionTitleFile(const QString& folder, PictureList& list, SubjectStore& subjects,
                                    UserPrompts& prompts)
     : m_folder(folder)
@@ -207,20 +223,7 @@ int SessionTitleFile::CheckInPrevNotInCurrent() const {
 }
 
 SGTitleRec SessionTitleFile::WriteFSGTitleRec(int row, RowWrite how) const {
-    const PictureRow& source = m_list.row(row);
-    SGTitleRec rec;
-    rec.STSelect = selectionMarkText(source.selection);
-    rec.STOld = source.currentName;
-    rec.STNew = source.freeText;
-    rec.STError = QString::number(source.errorCode).left(1);
-    rec.STSubjIndex = source.subjectNumber;
-    rec.STStage2 = how != RowWrite::Plain;
-    rec.STEditAll = how == RowWrite::EditingAll;
-    rec.STVersion = versionText();
-    rec.STPrefix = source.prefix;
-    rec.STSuffix = source.suffix;
-    rec.STMarkDelete = source.markedForDeletion;
-    return rec;
+    return TitleRecordOf(m_list.row(row), how);
 }
 
 bool SessionTitleFile::WriteFSGTitle() {

@@ -11,12 +11,16 @@
 namespace tessaro {
 
 class PictureList;
+struct PictureRow;
 class SubjectStore;
 class UserPrompts;
 
 // How a row's record is written: plainly, or while the row is edited in Stage 2 on its own or
 // with all selected pictures.
 enum class RowWrite { Plain, EditingOne, EditingAll };
+
+// The record of a row as the title file stores it, written one way.
+SGTitleRec TitleRecordOf(const PictureRow& row, RowWrite how = RowWrite::Plain);
 
 // The session title file "TessSGTitle2.dat" in the picture folder: one SGTitleRec per row of
 // the picture list, record i mirroring row i (rows count from 0, see PictureList). It fills the

@@ -1,0 +1,119 @@
+#include "core/retitle/journalfile.h"
+
+#include "core/platform/durablefile.h"
+
+#include <QtEndian>
+
+namespace tessaro {
+namespace {
+
+const QByteArray kHeader = QByteArrayLiteral("TSJRNL01");
+constexpr qsizetype kLengthSize = 4;
+constexpr qsizetype kChecksumSize = 2;
+// No entry comes near this; a larger length is a damaged frame.
+constexpr quint32 kMaxPayload = 64 * 1024 * 1024;
+
+quint16 checksumOf(QByteArrayView payload) {
+    return qChecksum(payload, Qt::ChecksumIso3309);
+}
+
+QByteArray frameOf(const JournalEntry& entry) {
+    const QByteArray payload = entry.encode();
+    QByteArray frame(kLengthSize, '\0');
+    qToLittleEndian(quint32(payload.size()), frame.data());
+    frame += payload;
+    QByteArray checksum(kChecksumSize, '\0');
+    qToLittleEndian(checksumOf(payload), checksum.data());
+    return frame + checksum;
+}
+
+// The entry of the frame at the start of bytes, and the frame's size; nothing when the frame is
+// cut short or damaged.
+std::optional<JournalEntry> readFrame(QByteArrayView bytes, qsizetype& frameSize) {
+    if (bytes.size() < kLengthSize)
+        return std::nullopt;
+    const quint32 length = qFromLittleEndian<quint32>(bytes.data());
+    if (length > kMaxPayload || bytes.size() < kLengthSize + qsizetype(length) + kChecksumSize)
+        return std::nullopt;
+    const QByteArrayView payload = bytes.sliced(kLengthSize, length);
+    const quint16 checksum = qFromLittleEndian<quint16>(bytes.data() + kLengthSize + length);
+    if (checksum != checksumOf(payload))
+        return std::nullopt;
+    frameSize = kLengthSize + length + kChecksumSize;
+    return JournalEntry::decode(payload);
+}
+
+} // namespace
+
+JournalContents ReadJournal(const QString& path) {
+    JournalContents contents;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return contents;
+    const QByteArray bytes = file.readAll();
+    if (!bytes.startsWith(kHeader))
+        return contents;
+    contents.readable = true;
+    qsizetype at = kHeader.size();
+    for (;;) {
+        qsizetype frameSize = 0;
+        const std::optional<JournalEntry> entry =
+            readFrame(QByteArrayView(bytes).sliced(at), frameSize);
+        if (!entry)
+            break;
+        contents.entries.append(*entry);
+        at += frameSize;
+    }
+    contents.intactBytes = at;
+    contents.torn = at < bytes.size();
+    return contents;
+}
+
+bool JournalWriter::create(const QString& path) {
+    close();
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
+        m_file.write(kHeader) != kHeader.size() || !syncFileData(m_file))
+        return fail();
+    syncFolderOf(QFile::encodeName(path));
+    return true;
+}
+
+bool JournalWriter::reopen(const QString& path) {
+    close();
+    const JournalContents contents = ReadJournal(path);
+    m_file.setFileName(path);
+    if (!contents.readable) {
+        m_error.clear();
+        return false;
+    }
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) ||
+        !m_file.resize(contents.intactBytes) || !m_file.seek(contents.intactBytes))
+        return fail();
+    return true;
+}
+
+bool JournalWriter::write(const JournalEntry& entry) {
+    return write(QList<JournalEntry>{entry});
+}
+
+bool JournalWriter::write(const QList<JournalEntry>& entries) {
+    if (!m_file.isOpen())
+        return false;
+    QByteArray frames;
+    for (const JournalEntry& entry : entries)
+        frames += frameOf(entry);
+    return (m_file.write(frames) == frames.size() && syncFileData(m_file)) || fail();
+}
+
+void JournalWriter::close() {
+    m_file.close();
+}
+
+bool JournalWriter::fail() {
+    m_error = m_file.errorString();
+    m_file.close();
+    return false;
+}
+
+} // namespace tessaro

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/retitle/journalentry.h"
+
+#include <QFile>
+#include <QList>
+#include <QString>
+
+namespace tessaro {
+
+// A journal file: a header, then one frame per entry: [payload length: 4 bytes, little endian]
+// [payload: JournalEntry::encode()] [CRC-16 of the payload: 2 bytes, little endian].
+
+// What a journal file holds. A program stopped while it wrote leaves at most one frame cut short
+// (or never flushed) at the end: the entries before it are whole, the rest is left out.
+struct JournalContents {
+    bool readable = false; // the file could be read and is a journal
+    QList<JournalEntry> entries;
+    qint64 intactBytes = 0; // the header and the whole frames
+    bool torn = false;      // bytes follow the last whole frame
+};
+
+JournalContents ReadJournal(const QString& path);
+
+// Appends entries to a journal so that each is on the disk before write() returns.
+class JournalWriter {
+public:
+    // Creates the journal anew (replacing a file of the same name) and makes its name durable.
+    bool create(const QString& path);
+    // Opens an existing journal to go on with it: a torn last frame is cut off first.
+    bool reopen(const QString& path);
+    bool write(const JournalEntry& entry);
+    // Appends all entries and then makes them durable at once.
+    bool write(const QList<JournalEntry>& entries);
+    void close();
+
+    bool isOpen() const { return m_file.isOpen(); }
+    QString path() const { return m_file.fileName(); }
+    const QString& errorString() const { return m_error; }
+
+private:
+    bool fail();
+
+    QFile m_file;
+    QString m_error;
+};
+
+} // namespace tessaro

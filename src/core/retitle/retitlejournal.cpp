@@ -1,0 +1,95 @@
+#include "core/retitle/retitlejournal.h"
+
+#include "core/platform/filefacts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tessaro {
+namespace {
+
+const QString kJournalFolder = QStringLiteral("Journals");
+const QString kJournalExtension = QStringLiteral(".jnl");
+const QString kLogExtension = QStringLiteral(".txt");
+
+} // namespace
+
+RetitleJournal::RetitleJournal(Clock clock)
+    : m_clock(std::move(clock)) {}
+
+QString RetitleJournal::FolderIn(const QString& logsFolder) {
+    return QDir(logsFolder).filePath(kJournalFolder);
+}
+
+QString RetitleJournal::PathForLog(const QString& logPath) {
+    const QFileInfo log(logPath);
+    return QDir(FolderIn(log.path())).filePath(log.completeBaseName() + kJournalExtension);
+}
+
+QString RetitleJournal::LogPathFor(const QString& journalPath) {
+    const QFileInfo journal(journalPath);
+    return QDir::cleanPath(journal.path() + QStringLiteral("/../") + journal.completeBaseName() +
+                           kLogExtension);
+}
+
+bool RetitleJournal::begin(const QString& path, JournalEntry start,
+                           const QList<JournalEntry>& planned) {
+    QDir().mkpath(QFileInfo(path).path());
+    if (!m_writer.create(path))
+        return false;
+    start.event = JournalEvent::Start;
+    start.at = m_clock().toMSecsSinceEpoch();
+    return written(m_writer.write(QList<JournalEntry>{start} + planned));
+}
+
+bool RetitleJournal::resume(const QString& path) {
+    return m_writer.reopen(path);
+}
+
+bool RetitleJournal::moving(FileRole role, const QString& from, const QString& to) {
+    return fileEntry(JournalEvent::Move, role, from, to);
+}
+
+bool RetitleJournal::trashing(FileRole role, const QString& path) {
+    return fileEntry(JournalEvent::Trash, role, path, {});
+}
+
+bool RetitleJournal::restoring(FileRole role, const QString& trashed, const QString& original) {
+    return fileEntry(JournalEvent::Restore, role, trashed, original);
+}
+
+void RetitleJournal::failed() {
+    written(m_writer.write(JournalEntry{.event = JournalEvent::Failed}));
+}
+
+bool RetitleJournal::mark(JournalEvent event) {
+    return written(
+        m_writer.write(JournalEntry{.event = event, .at = m_clock().toMSecsSinceEpoch()}));
+}
+
+bool RetitleJournal::end(qint32 counterAfter) {
+    return written(m_writer.write(JournalEntry{.event = JournalEvent::End,
+                                               .at = m_clock().toMSecsSinceEpoch(),
+                                               .counterAfter = counterAfter}));
+}
+
+bool RetitleJournal::fileEntry(JournalEvent event, FileRole role, const QString& from,
+                               const QString& to) {
+    JournalEntry entry{.event = event,
+                       .role = role,
+                       .from = QFile::encodeName(from),
+                       .to = to.isEmpty() ? QByteArray() : QFile::encodeName(to)};
+    if (const std::optional<FileFacts> facts = FileFacts::of(from)) {
+        entry.size = facts->size;
+        entry.modified = facts->modified;
+    }
+    return written(m_writer.write(entry));
+}
+
+bool RetitleJournal::written(bool ok) {
+    if (ok && m_written)
+        m_written();
+    return ok;
+}
+
+} // namespace tessaro

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/platform/clock.h"
+#include "core/retitle/journalfile.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace tessaro {
+
+// The journal of one retitle run as the run and its undo write it. Every file operation is
+// entered, with the file's size and time, and on the disk before the file is touched; an
+// operation that then fails is followed by a Failed entry.
+class RetitleJournal {
+public:
+    // Called after each entry reached the disk.
+    using Written = std::function<void()>;
+
+    explicit RetitleJournal(Clock clock = systemNow);
+
+    void onWritten(Written written) { m_written = std::move(written); }
+
+    // The folder of the journals beside the logs in logsFolder.
+    static QString FolderIn(const QString& logsFolder);
+    // The journal of the log at logPath: the same name with ".jnl", in "Journals" beside it.
+    static QString PathForLog(const QString& logPath);
+    // The log of the journal at journalPath.
+    static QString LogPathFor(const QString& journalPath);
+
+    // Creates the journal with the run's start (now) and the pictures it will rename or delete.
+    bool begin(const QString& path, JournalEntry start, const QList<JournalEntry>& planned);
+    // Opens the journal of a run that was cut short, to go on with it.
+    bool resume(const QString& path);
+
+    // Each false when the entry could not be written: the file must then stay untouched.
+    bool moving(FileRole role, const QString& from, const QString& to);
+    bool trashing(FileRole role, const QString& path);
+    bool restoring(FileRole role, const QString& trashed, const QString& original);
+    // The operation entered last did not happen.
+    void failed();
+    // Enters a moment of the run (UndoStarted, Undone) with the time.
+    bool mark(JournalEvent event);
+    // Enters the end of the run with the counter start it stores.
+    bool end(qint32 counterAfter);
+    void close() { m_writer.close(); }
+
+    bool isOpen() const { return m_writer.isOpen(); }
+    const QString& errorString() const { return m_writer.errorString(); }
+
+private:
+    bool fileEntry(JournalEvent event, FileRole role, const QString& from, const QString& to);
+    bool written(bool ok);
+
+    JournalWriter m_writer;
+    Clock m_clock;
+    Written m_written;
+};
+
+} // namespace tessaro

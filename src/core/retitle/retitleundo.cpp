@@ -1,0 +1,102 @@
+#include "core/retitle/retitleundo.h"
+
+#include "core/retitle/retitlejournal.h"
+#include "core/shell/language.h"
+#include "core/shell/userprompts.h"
+#include "core/startup/sessionsettings.h"
+#include "core/startup/usersettings.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace tessaro {
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// The settings of a run that ended follow its undo; a run cut short never changed them.
+void restoreSettings(const JournaledRun& run, int picturesBack, const UndoSettings& settings,
+                     UndoResult& result) {
+    if (!run.ended)
+        return;
+    if (UserSettings* user = settings.user) {
+        qint32& total = user->record().totalRetitled;
+        total = std::max(0, total - picturesBack);
+        if (!user->UpdateFPSM())
+            result.error = user->errorString();
+    }
+    SessionSettings* session = settings.session;
+    if (session && run.start.useCounter && session->counterStart() == run.counterAfter &&
+        !session->UpdateFSession_Counter_Attr(run.start.counterBefore, session->resetCounter()))
+        result.error = session->errorString();
+}
+
+} // namespace
+
+UndoResult UndoRetitleRun(const QString& journalPath, const UndoSettings& settings, Clock clock) {
+    UndoResult result;
+    const JournaledRun run = ReadJournaledRun(journalPath);
+    if (!run.readable)
+        return result;
+    result.folder = run.folder();
+    if (run.undone) {
+        result.outcome = UndoResult::Outcome::AlreadyUndone;
+        return result;
+    }
+    RetitleJournal journal(std::move(clock));
+    const auto journalFailed = [&](UndoResult::Outcome outcome) {
+        result.outcome = outcome;
+        result.error = JournalErrorText(journalPath, journal.errorString());
+        return result;
+    };
+    if (!journal.resume(journalPath) ||
+        (!run.undoStarted && !journal.mark(JournalEvent::UndoStarted)))
+        return journalFailed(UndoResult::Outcome::NotWritable);
+    RunReversal reversal(run, journal);
+    const bool complete = reversal.reverse(run.changes);
+    result.movedBack = reversal.movedBack();
+    result.picturesBack = reversal.picturesBack();
+    result.leftAlone = reversal.leftAlone();
+    result.rowsRestored = RestoreTitleRows(result.folder, reversal.rows());
+    if (!complete)
+        return journalFailed(UndoResult::Outcome::Interrupted);
+    restoreSettings(run, result.picturesBack, settings, result);
+    if (!journal.mark(JournalEvent::Undone))
+        return journalFailed(UndoResult::Outcome::Interrupted);
+    result.outcome = UndoResult::Outcome::Undone;
+    return result;
+}
+
+QString JournalErrorText(const QString& path, const QString& error) {
+    return QDir::toNativeSeparators(path) + kLineBreak + error;
+}
+
+QString UndoSummary(const UndoResult& result) {
+    return text(949, "%1 file(s) moved back").arg(result.movedBack);
+}
+
+// The files that stay with their picture are not named: the picture is.
+QString LeftAloneMessage(const UndoResult& result) {
+    QString message;
+    for (const LeftAloneFile& file : result.leftAlone) {
+        if (file.reason != LeftAloneReason::WithPicture)
+            message += kLineBreak + QDir::toNativeSeparators(file.path);
+    }
+    if (message.isEmpty())
+        return {};
+    return text(968, "These files were changed, moved or their old name taken since the run, and "
+                     "are left where they are:") +
+           message;
+}
+
+void ReportUndo(const UndoResult& result, UserPrompts& prompts) {
+    prompts.status(UndoSummary(result), 0, 0, StatusColour::Black);
+    if (!result.error.isEmpty())
+        prompts.ask(PromptKind::Error, result.error, PromptButton::Ok);
+    const QString leftAlone = LeftAloneMessage(result);
+    if (!leftAlone.isEmpty())
+        prompts.ask(PromptKind::Warning, leftAlone, PromptButton::Ok);
+}
+
+} // namespace tessaro

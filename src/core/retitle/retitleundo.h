@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/platform/clock.h"
+#include "core/retitle/runreversal.h"
+
+#include <QList>
+#include <QString>
+
+namespace tessaro {
+
+class SessionSettings;
+class UserPrompts;
+class UserSettings;
+
+// What undoing a retitle run did.
+struct UndoResult {
+    enum class Outcome {
+        Undone,
+        AlreadyUndone, // nothing was done
+        Unreadable,    // no journal of a run at the path: nothing was done
+        NotWritable,   // the journal cannot be written: nothing was done
+        Interrupted,   // the journal could not be written on: the files after it stay
+    };
+    Outcome outcome = Outcome::Unreadable;
+    QString folder;    // the session folder of the run
+    int movedBack = 0; // files back where they were before the run (thumbnail copies not counted)
+    int picturesBack = 0; // renamed pictures among them
+    QList<LeftAloneFile> leftAlone;
+    bool rowsRestored = true; // the session title file took the pictures' rows back
+    QString error;            // a journal or settings file could not be written: what to show
+};
+
+// The settings an undo sets back: the running total of retitled pictures shrinks by the renamed
+// pictures moved back, and a counter start the run stored (and nothing changed since) returns
+// to what it was. Either may be missing, as for a command line that has no session open.
+struct UndoSettings {
+    UserSettings* user = nullptr;
+    SessionSettings* session = nullptr;
+};
+
+// Undoes the retitle run of the journal at journalPath: every file it moved, renamed or sent to
+// the trash goes back, newest first, never replacing a file; a file changed or moved since, or
+// whose old name is taken, is left alone and listed. The pictures' rows in the session title
+// file become what they were before the run, so a session refilled from the folder shows them
+// as they were. The journal records that the run was undone: a second undo does nothing.
+UndoResult UndoRetitleRun(const QString& journalPath, const UndoSettings& settings,
+                          Clock clock = systemNow);
+
+// The error shown when a journal cannot be written: its path and the system's text.
+QString JournalErrorText(const QString& path, const QString& error);
+// The status bar's words after an undo: how many files went back.
+QString UndoSummary(const UndoResult& result);
+// The files left alone, under a line that says why; empty when none was.
+QString LeftAloneMessage(const UndoResult& result);
+// Tells the user how an undo went: the summary in the status bar, then a file that could not be
+// written and the files left alone in message boxes.
+void ReportUndo(const UndoResult& result, UserPrompts& prompts);
+
+} // namespace tessaro

@@ -1,0 +1,163 @@
+#include "core/retitle/runreversal.h"
+
+#include "core/io/recordfile.h"
+#include "core/platform/safemove.h"
+#include "core/retitle/retitlejournal.h"
+#include "core/startup/sessiontitlefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace tessaro {
+namespace {
+
+const QString kThumbnailFolder = QStringLiteral("zelthumb");
+
+bool isThumbnail(const FileChange& change) {
+    return change.role == FileRole::Thumbnail;
+}
+
+bool hasFacts(const QString& path, const FileFacts& facts) {
+    const std::optional<FileFacts> found = FileFacts::of(path);
+    return found && found->matches(facts);
+}
+
+// A thumbnail copy goes back into its folder even when the run removed the emptied folder.
+void prepareFolderOf(const FileChange& change) {
+    if (isThumbnail(change))
+        QDir().mkpath(QFileInfo(change.original).path());
+}
+
+// A thumbnail folder the run filled goes again once it is empty.
+void dropEmptiedFolderOf(const FileChange& change) {
+    const QFileInfo left(change.current);
+    if (isThumbnail(change) && !change.trashed() && left.dir().dirName() == kThumbnailFolder)
+        QDir().rmdir(left.path());
+}
+
+} // namespace
+
+RunReversal::RunReversal(const JournaledRun& run, RetitleJournal& journal)
+    : m_run(run)
+    , m_journal(journal) {}
+
+bool RunReversal::reverse(const QList<FileChange>& changes) {
+    for (const FileChange& change : changes) {
+        if (change.role != FileRole::Picture)
+            continue;
+        if (hindrance(change))
+            m_stayingPictures.insert(change.original);
+    }
+    for (auto change = changes.crbegin(); change != changes.crend(); ++change) {
+        const Outcome outcome = reverse(*change);
+        if (outcome == Outcome::Stopped)
+            return false;
+        if (outcome != Outcome::LeftAlone)
+            count(*change);
+    }
+    return true;
+}
+
+std::optional<LeftAloneReason> RunReversal::hindrance(const FileChange& change) {
+    if (change.trashed()) {
+        if (!findInTrash(change))
+            return LeftAloneReason::NotInTrash;
+    } else if (!QFileInfo::exists(change.current)) {
+        return LeftAloneReason::Gone;
+    } else if (!hasFacts(change.current, change.facts)) {
+        return LeftAloneReason::Changed;
+    }
+    if (QFileInfo::exists(change.original))
+        return LeftAloneReason::NameTaken;
+    return std::nullopt;
+}
+
+std::optional<TrashedFile> RunReversal::findInTrash(const FileChange& change) {
+    return m_trash.find(change.original,
+                        [&](const QString& path) { return hasFacts(path, change.facts); });
+}
+
+RunReversal::Outcome RunReversal::reverse(const FileChange& change) {
+    if (hasFacts(change.original, change.facts) && !QFileInfo::exists(change.current))
+        return Outcome::AlreadyBack;
+    if (change.role != FileRole::Picture && m_stayingPictures.contains(change.picture))
+        return leaveAlone(change, LeftAloneReason::WithPicture);
+    if (const std::optional<LeftAloneReason> reason = hindrance(change))
+        return leaveAlone(change, *reason);
+    prepareFolderOf(change);
+    const Outcome outcome = change.trashed() ? restore(change) : moveBack(change);
+    if (outcome == Outcome::Back)
+        dropEmptiedFolderOf(change);
+    return outcome;
+}
+
+RunReversal::Outcome RunReversal::moveBack(const FileChange& change) {
+    if (!m_journal.moving(change.role, change.current, change.original))
+        return Outcome::Stopped;
+    if (moveNoReplace(change.current, change.original))
+        return Outcome::Back;
+    m_journal.failed();
+    return leaveAlone(change, LeftAloneReason::NotMoved);
+}
+
+RunReversal::Outcome RunReversal::restore(const FileChange& change) {
+    const std::optional<TrashedFile> trashed = findInTrash(change);
+    if (!trashed || !m_journal.restoring(change.role, trashed->path, change.original))
+        return trashed ? Outcome::Stopped : leaveAlone(change, LeftAloneReason::NotInTrash);
+    if (RestoreFromTrash(*trashed, change.original))
+        return Outcome::Back;
+    m_journal.failed();
+    return leaveAlone(change, LeftAloneReason::NotMoved);
+}
+
+RunReversal::Outcome RunReversal::leaveAlone(const FileChange& change, LeftAloneReason reason) {
+    if (!isThumbnail(change))
+        m_leftAlone.append(
+            {change.trashed() ? change.original : change.current, change.original, reason});
+    return Outcome::LeftAlone;
+}
+
+void RunReversal::count(const FileChange& change) {
+    if (isThumbnail(change))
+        return;
+    ++m_movedBack;
+    const JournalEntry* planned = m_run.plannedFor(change.original);
+    if (change.role != FileRole::Picture || !planned)
+        return;
+    if (!planned->to.isEmpty())
+        ++m_picturesBack;
+    const QString folder = QDir::cleanPath(m_run.folder());
+    const QFileInfo left(change.current);
+    if (QDir::cleanPath(QFileInfo(change.original).path()) != folder)
+        return;
+    const QString name = QFileInfo(change.original).fileName();
+    m_rows.append(
+        {!change.trashed() && QDir::cleanPath(left.path()) == folder ? left.fileName() : QString(),
+         name, planned->rowRecord(name)});
+}
+
+bool RestoreTitleRows(const QString& folder, const QList<TitleRowRestore>& rows) {
+    RecordFile file(QDir(folder).filePath(SessionTitleFile::kFileName), SGTitleRec::kSize);
+    if (rows.isEmpty() || !file.exists())
+        return true;
+    std::optional<QList<QByteArray>> records = file.readAll();
+    if (!records)
+        return false;
+    QSet<QString> replaced;
+    for (const TitleRowRestore& row : rows) {
+        replaced.insert(row.name);
+        if (!row.leftName.isEmpty())
+            replaced.insert(row.leftName);
+    }
+    records->removeIf([&](const QByteArray& bytes) {
+        return replaced.contains(SGTitleRec::decode(bytes).STOld);
+    });
+    for (const TitleRowRestore& row : rows)
+        records->append(row.record.encode());
+    return file.rewrite(*records);
+}
+
+} // namespace tessaro

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/platform/trash.h"
+#include "core/retitle/journaledrun.h"
+#include "core/startup/sgtitlerec.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+namespace tessaro {
+
+class RetitleJournal;
+
+// Why a file of a run stays where the run left it.
+enum class LeftAloneReason {
+    Changed,     // its size or time is not what the run left
+    Gone,        // nothing is where the run left it
+    NameTaken,   // another file has its old name now
+    NotInTrash,  // it is no longer in the trash
+    NotMoved,    // the move back failed
+    WithPicture, // a file of a picture that stays where the run left it
+};
+
+struct LeftAloneFile {
+    QString path;     // where the run left it (for a trashed file: where it came from)
+    QString original; // where it was before the run
+    LeftAloneReason reason;
+};
+
+// A picture's row in the session title file as it was before the run, to be put back under the
+// picture's old name; the row under the name the run gave it (in the same folder) goes.
+struct TitleRowRestore {
+    QString leftName; // empty when the run took the picture out of the folder
+    QString name;
+    SGTitleRec record;
+};
+
+// Puts the files of a run back where they were, newest first, each entered in the run's journal
+// before it is touched. A file is only moved back when it is still as the run left it and its
+// old name is free; any other file is left alone and listed. A picture that stays keeps the
+// files that went with it; thumbnail copies follow their picture silently.
+class RunReversal {
+public:
+    RunReversal(const JournaledRun& run, RetitleJournal& journal);
+
+    // False when the journal could not be written: the files not yet moved back stay.
+    bool reverse(const QList<FileChange>& changes);
+
+    // Files back where they were (thumbnail copies not counted).
+    int movedBack() const { return m_movedBack; }
+    // Pictures back that the run had renamed (not deleted).
+    int picturesBack() const { return m_picturesBack; }
+    const QList<LeftAloneFile>& leftAlone() const { return m_leftAlone; }
+    const QList<TitleRowRestore>& rows() const { return m_rows; }
+
+private:
+    enum class Outcome { Back, AlreadyBack, LeftAlone, Stopped };
+
+    // Why the file cannot go back; nothing when it can.
+    std::optional<LeftAloneReason> hindrance(const FileChange& change);
+    Outcome reverse(const FileChange& change);
+    Outcome moveBack(const FileChange& change);
+    Outcome restore(const FileChange& change);
+    std::optional<TrashedFile> findInTrash(const FileChange& change);
+    Outcome leaveAlone(const FileChange& change, LeftAloneReason reason);
+    void count(const FileChange& change);
+
+    const JournaledRun& m_run;
+    RetitleJournal& m_journal;
+    TrashIndex m_trash;
+    QSet<QString> m_stayingPictures; // by where they were before the run
+    int m_movedBack = 0;
+    int m_picturesBack = 0;
+    QList<LeftAloneFile> m_leftAlone;
+    QList<TitleRowRestore> m_rows;
+};
+
+// Writes the rows back into the title file of the session folder; a folder without one (its
+// session was ended) is left as it is. False when the file cannot be read or written.
+bool RestoreTitleRows(const QString& folder, const QList<TitleRowRestore>& rows);
+
+} // namespace tessaro

@@ -1,0 +1,164 @@
+#include "core/retitle/journalfile.h"
+#include "core/retitle/retitlejournal.h"
+#include "support/qstringprinter.h"
+#include "support/testfiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tessaro;
+using test::readBytes;
+using test::writeBytes;
+
+namespace {
+
+// Names as a file system may hold them: not valid UTF-8, with line breaks, tabs, backslashes,
+// percent signs, characters of several scripts and the longest name a folder takes.
+const QList<QByteArray> kOddPaths = {
+    QByteArray("/pics/caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac.jpg"),
+    QByteArray("/pics/latin1 \xe9t\xe9.JPG"),
+    QByteArray("/pics/cut \xc3.jpg"),
+    QByteArray("/pics/\xff\xfe\x80.png"),
+    QByteArray("/pics/two\nlines\r\n\ttab.jpg"),
+    QByteArray("/pics/back\\slash %41%00 100%.jpg"),
+    QByteArray("/pics/") + QByteArray(255, 'x'),
+    QByteArray(),
+};
+
+QList<JournalEntry> sampleRun() {
+    QList<JournalEntry> entries;
+    entries.append({.event = JournalEvent::Start,
+                    .at = 1710513005000,
+                    .folder = QByteArray("/pics/\xff folder"),
+                    .nextCounter = 5000000000,
+                    .counterBefore = -3,
+                    .useCounter = true,
+                    .extensions = {"wav", "xmp", "\u00e9\u65e5", ""}});
+    JournalEntry planned{.event = JournalEvent::Planned, .from = kOddPaths[0], .to = kOddPaths[3]};
+    planned.rowMark = ">>i";
+    planned.rowFreeText = QStringLiteral("Strand \U0001F30A\nzwei");
+    planned.rowError = "2";
+    planned.rowSubject = 12;
+    planned.rowPrefix = "pre";
+    planned.rowSuffix = "\u0395\u03bb";
+    planned.rowMarkDelete = true;
+    entries.append(planned);
+    for (const QByteArray& from : kOddPaths) {
+        for (const QByteArray& to : kOddPaths) {
+            entries.append({.event = JournalEvent::Move,
+                            .role = FileRole::Companion,
+                            .from = from,
+                            .to = to,
+                            .size = qint64(from.size()) << 33,
+                            .modified = -qint64(to.size())});
+        }
+    }
+    entries.append(
+        {.event = JournalEvent::Trash, .role = FileRole::Thumbnail, .from = kOddPaths[4]});
+    entries.append({.event = JournalEvent::Failed});
+    entries.append({.event = JournalEvent::Restore, .from = kOddPaths[5], .to = kOddPaths[6]});
+    entries.append({.event = JournalEvent::End, .at = 1, .counterAfter = 2147483647});
+    entries.append({.event = JournalEvent::UndoStarted, .at = 2});
+    entries.append({.event = JournalEvent::Undone, .at = 3});
+    return entries;
+}
+
+QString writeJournal(const QTemporaryDir& dir, const QList<JournalEntry>& entries) {
+    const QString path = dir.filePath("run.jnl");
+    JournalWriter writer;
+    EXPECT_TRUE(writer.create(path));
+    for (const JournalEntry& entry : entries)
+        EXPECT_TRUE(writer.write(entry));
+    writer.close();
+    return path;
+}
+
+} // namespace
+
+TEST(Journal, EveryEntryComesBackWithItsBytesExactly) {
+    QTemporaryDir dir;
+    const QList<JournalEntry> entries = sampleRun();
+
+    const JournalContents read = ReadJournal(writeJournal(dir, entries));
+
+    EXPECT_TRUE(read.readable);
+    EXPECT_FALSE(read.torn);
+    ASSERT_EQ(read.entries.size(), entries.size());
+    for (int i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(read.entries[i], entries[i]) << "entry " << i;
+}
+
+TEST(Journal, ATornLastEntryLeavesTheEntriesBeforeIt) {
+    QTemporaryDir dir;
+    const QList<JournalEntry> entries = sampleRun().mid(0, 3);
+    const QString path = writeJournal(dir, entries);
+    const QByteArray whole = readBytes(path);
+    const qint64 twoEntries = [&] {
+        writeJournal(dir, entries.mid(0, 2));
+        return QFileInfo(path).size();
+    }();
+
+    // The program stopped anywhere inside the last write, or the disk kept garbage there.
+    for (qint64 length = twoEntries; length < whole.size(); ++length) {
+        writeBytes(path, whole.left(length));
+        const JournalContents cut = ReadJournal(path);
+        ASSERT_EQ(cut.entries, entries.mid(0, 2)) << "cut at " << length;
+        EXPECT_EQ(cut.torn, length > twoEntries);
+        EXPECT_EQ(cut.intactBytes, twoEntries);
+        QByteArray garbled = whole;
+        garbled[length] = char(garbled[length] ^ 0x20);
+        writeBytes(path, garbled);
+        ASSERT_EQ(ReadJournal(path).entries, entries.mid(0, 2)) << "byte " << length << " changed";
+    }
+}
+
+TEST(Journal, GoingOnAfterATornEntryCutsItOff) {
+    QTemporaryDir dir;
+    const QList<JournalEntry> entries = sampleRun().mid(0, 3);
+    const QString path = writeJournal(dir, entries);
+    writeBytes(path, readBytes(path).chopped(3));
+
+    JournalWriter writer;
+    ASSERT_TRUE(writer.reopen(path));
+    ASSERT_TRUE(writer.write(entries.last()));
+    writer.close();
+
+    const JournalContents read = ReadJournal(path);
+    EXPECT_EQ(read.entries, (QList<JournalEntry>{entries[0], entries[1], entries[2]}));
+    EXPECT_FALSE(read.torn);
+}
+
+TEST(Journal, AFileThatIsNoJournalIsNotReadable) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("other.jnl");
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("TSJRNL0"), QByteArray("a log line\r\n")}) {
+        writeBytes(path, bytes);
+        EXPECT_FALSE(ReadJournal(path).readable) << bytes.constData();
+        JournalWriter writer;
+        EXPECT_FALSE(writer.reopen(path));
+        EXPECT_EQ(readBytes(path), bytes) << "left as it was";
+    }
+    EXPECT_FALSE(ReadJournal(dir.filePath("missing.jnl")).readable);
+}
+
+TEST(Journal, AnEntryFromANewerProgramKeepsTheFieldsThisOneKnows) {
+    const JournalEntry entry{.event = JournalEvent::Move, .from = "/a", .to = "/b", .size = 7};
+    QByteArray payload = entry.encode();
+    payload.insert(1, QByteArray("\xc8\x03\0\0\0new", 8)); // tag 200, three bytes
+
+    EXPECT_EQ(JournalEntry::decode(payload), entry);
+    for (const QByteArray& broken : {QByteArray("\x00", 1), QByteArray("\x63"),
+                                     entry.encode().chopped(1), entry.encode() + "\x04"})
+        EXPECT_FALSE(JournalEntry::decode(broken).has_value());
+}
+
+TEST(Journal, ItsPathFollowsTheLogAndLeadsBackToIt) {
+    const QString log = "/data/Tessaro/Logs/20240315143005_~home~anna~my.pics.txt";
+    const QString journal = RetitleJournal::PathForLog(log);
+
+    EXPECT_EQ(journal, "/data/Tessaro/Logs/Journals/20240315143005_~home~anna~my.pics.jnl");
+    EXPECT_EQ(RetitleJournal::LogPathFor(journal), log);
+    EXPECT_EQ(RetitleJournal::FolderIn("/data/Tessaro/Logs"), "/data/Tessaro/Logs/Journals");
+}
