@@ -6,7 +6,9 @@
 #include "gui/editing/titlegridmodel.h"
 #include "gui/retitle/reportview.h"
 #include "gui/retitle/retitlecontroller.h"
+#include "gui/retitle/retitlerunswindow.h"
 #include "gui/retitle/testpreviewwindow.h"
+#include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/statusbar.h"
 #include "gui/startup/sessionwiring.h"
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -243,6 +246,45 @@ TEST_F(RetitleFlowTest, CancelLeavesFilesAndSelectionAsTheyWere) {
     EXPECT_EQ(folderFiles(), QStringList({"p1.jpg", "p2.jpg", "p2.wav", "p3.jpg"}));
     EXPECT_EQ(marks(), ">>i >>i >>i");
     EXPECT_TRUE(QDir(data + "/Logs").entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(RetitleFlowTest, UndoLastPutsFilesAndRowsBackAndIsOfferedOnce) {
+    prepare({"Beach", "Dunes", "Sea"});
+    testAndPreview([](TestPreviewWindow& shown) { shown.BtnRetitle->click(); });
+    MainMenu& menu = *window.mainMenu;
+    emit menu.Retitle->aboutToShow();
+    ASSERT_TRUE(menu.UndoLast->isEnabled());
+    EXPECT_TRUE(menu.UndoEarlier->isEnabled());
+
+    menu.UndoLast->trigger();
+
+    EXPECT_EQ(folderFiles(), QStringList({"p1.jpg", "p2.jpg", "p2.wav", "p3.jpg"}));
+    EXPECT_EQ(gridText(1, TitleGridModel::CurrentTitle), "p2.jpg");
+    EXPECT_EQ(gridText(1, TitleGridModel::FreeText), "Dunes");
+    EXPECT_EQ(marks(), ">>i >>i >>i");
+    EXPECT_TRUE(window.stage3->BtnTestPreview->isEnabled());
+    EXPECT_EQ(prompts.statuses().last().text, "4 file(s) moved back");
+    emit menu.Retitle->aboutToShow();
+    EXPECT_FALSE(menu.UndoLast->isEnabled());
+    EXPECT_FALSE(menu.UndoEarlier->isEnabled());
+}
+
+TEST_F(RetitleFlowTest, AnEarlierRunIsChosenInTheListOfRuns) {
+    prepare({"Beach", "Dunes", "Sea"});
+    testAndPreview([](TestPreviewWindow& shown) { shown.BtnRetitle->click(); });
+    QStringList listed;
+    QTimer::singleShot(0, [&listed] {
+        auto* shown = qobject_cast<RetitleRunsWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        for (int row = 0; row < shown->TVRuns->topLevelItemCount(); ++row)
+            listed.append(shown->TVRuns->topLevelItem(row)->text(1));
+        shown->BtnOK->click();
+    });
+
+    window.mainMenu->UndoEarlier->trigger();
+
+    EXPECT_EQ(listed, QStringList({"4"})) << "one run of four files";
+    EXPECT_EQ(folderFiles(), QStringList({"p1.jpg", "p2.jpg", "p2.wav", "p3.jpg"}));
 }
 
 // Files the pictures by the day they were taken into a storage tree that has no folder yet; each

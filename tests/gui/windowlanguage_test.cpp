@@ -14,6 +14,7 @@
 #include "gui/editing/cutwindow.h"
 #include "gui/editing/findreplacewindow.h"
 #include "gui/editing/selectionstringswindow.h"
+#include "gui/retitle/retitlerunswindow.h"
 #include "gui/retitle/syncextensionsdialog.h"
 #include "gui/retitle/testpreviewwindow.h"
 #include "gui/retitle/uniquefoldersdialog.h"
@@ -261,6 +262,11 @@ const WindowCase kWindows[] = {
      [](Program& program) {
          SyncExtensions store(program.user().files().syncExt);
          return visibleTexts(SyncExtensionsDialog(store, program.prompts));
+     }},
+    {"retitle runs",
+     [](Program&) {
+         return visibleTexts(RetitleRunsWindow(
+             {{QStringLiteral("/logs/run.jnl"), QDateTime(QDate(2024, 3, 15), QTime(14, 30)), 3}}));
      }},
     {"subject maintenance",
      [](Program& program) {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/retitle/retitlehistory.h"
 #include "core/retitle/retitlerun.h"
 #include "core/startup/overallsettingsrec.h"
 #include "core/startup/sessionsettings.h"
 #include "core/startup/usersettings.h"
 #include "support/picturesession.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace tessaro::test {
@@ -65,12 +69,13 @@ public:
 
     RetitleResult run(RetitleRun::FileMover mover = {}) {
         RetitleRun retitle(
-            {folder, rows, settings, user, prompts}, logs, [] { return kStart; }, std::move(mover));
+            {folder, rows, settings, user, prompts}, logs, [this] { return start; },
+            std::move(mover));
         return retitle.Retitle(titles, extensions, nextCounter, hooks);
     }
 
     QStringList logLines() const {
-        const QString log = logs + "/" + RetitleLog::LogFileName(kStart, folder);
+        const QString log = logs + "/" + RetitleLog::LogFileName(start, folder);
         const QString text = QString::fromUtf8(readBytes(log));
         EXPECT_TRUE(text.endsWith("\r\n") || text.isEmpty());
         QStringList lines = text.split("\r\n");
@@ -91,6 +96,7 @@ public:
             readBytes(rows.titleFile().path()).mid(row * SGTitleRec::kSize, SGTitleRec::kSize));
     }
 
+    QDateTime start = kStart; // of the next run
     QString data = dir.filePath("data/Tessaro");
     QString logs = data + "/Logs";
     UserSettings user{data + "/PSMSet.dat", data + "/TessOverallSet.dat"};
@@ -101,6 +107,94 @@ public:
     RetitleHooks hooks;
     QStringList learned;
     int successSounds = 0;
+};
+
+// While it lives, the files a test sends to the trash go to a trash folder of its own (below
+// `share`), and HOME points at the test's folder.
+class OwnTrash {
+public:
+    explicit OwnTrash(const QString& share)
+        : m_home(qgetenv("HOME"))
+        , m_data(qgetenv("XDG_DATA_HOME")) {
+        qputenv("HOME", QFile::encodeName(QFileInfo(share).path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(share));
+    }
+    ~OwnTrash() {
+        qputenv("HOME", m_home);
+        qputenv("XDG_DATA_HOME", m_data);
+    }
+    OwnTrash(const OwnTrash&) = delete;
+    OwnTrash& operator=(const OwnTrash&) = delete;
+
+private:
+    QByteArray m_home;
+    QByteArray m_data;
+};
+
+// Every file below root (hidden ones too) by its path below root, as a hash of its content;
+// the session's work files are left out.
+inline QMap<QString, QByteArray> contentHashes(const QString& root) {
+    QMap<QString, QByteArray> hashes;
+    QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (files.fileName().startsWith(QStringLiteral("Tess")))
+            continue;
+        hashes.insert(QDir(root).relativeFilePath(path),
+                      QCryptographicHash::hash(readBytes(path), QCryptographicHash::Sha256));
+    }
+    return hashes;
+}
+
+// A session of four pictures whose run renames one in place (with its voice file and thumbnail
+// copy), files one into the storage tree (with its side file), deletes one (with its voice file)
+// and leaves one alone; deleted files go to a trash of the scene's own.
+class RetitleScene {
+public:
+    RetitleScene() {
+        const QMap<QString, QByteArray> files{
+            {"IMG_1.JPG", "picture 1"},        {"IMG_1.wav", "voice 1"},
+            {"zelthumb/IMG_1.JPG", "thumb 1"}, {"IMG_2.JPG", "picture 2"},
+            {"IMG_2.xmp", "side 2"},           {"IMG_3.JPG", "picture 3"},
+            {"IMG_3.wav", "voice 3"},          {"IMG_4.JPG", "picture 4"}};
+        EXPECT_TRUE(QDir(bench.folder).mkdir("zelthumb"));
+        for (auto file = files.cbegin(); file != files.cend(); ++file)
+            writeBytes(bench.at(file.key()), file.value());
+        EXPECT_TRUE(QDir().mkpath(storage));
+        EXPECT_TRUE(CreateStorageFolders(storage, {storage + "/2024"}, bench.prompts));
+        bench.extensions = {"wav", "mov", "xmp"};
+        bench.settings.session().usePSM = true;
+        bench.select("IMG_1.JPG", "Beach");
+        bench.select("IMG_2.JPG", "Dunes");
+        bench.markForDeletion("IMG_3.JPG");
+        bench.title("IMG_1.JPG", "Beach.JPG");
+        bench.title("IMG_2.JPG", "Dunes.JPG", storage + "/2024");
+    }
+
+    // The files of the session folder and the storage tree ("storage/..."), by content hash.
+    QMap<QString, QByteArray> allFiles() const {
+        QMap<QString, QByteArray> files = contentHashes(bench.folder);
+        const QMap<QString, QByteArray> stored = contentHashes(storage);
+        for (auto file = stored.cbegin(); file != stored.cend(); ++file)
+            files.insert("storage/" + file.key(), file.value());
+        return files;
+    }
+    QStringList trashed() const { return QDir(share + "/Trash/files").entryList(QDir::Files); }
+    // The journal of the newest run.
+    QString journal() const {
+        const QList<RetitleRunInfo> runs = RetitleRunsOf(bench.logs, bench.folder);
+        return runs.isEmpty() ? QString() : runs.first().journalPath;
+    }
+    // The session as the next start shows it: the rows filled from the folder and the title file.
+    void reopen() {
+        bench.rows.setResumed(true);
+        EXPECT_TRUE(bench.rows.fill(true));
+    }
+
+    RetitleBench bench{{"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG", "IMG_4.JPG"}};
+    QString storage = bench.dir.filePath("storage");
+    QString share = bench.dir.filePath("share");
+    OwnTrash trash{share};
 };
 
 } // namespace tessaro::test

@@ -1,7 +1,6 @@
 #include "core/retitle/journaledrun.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -9,24 +8,12 @@
 namespace tessaro {
 namespace {
 
-bool touchesFile(JournalEvent event) {
-    return event == JournalEvent::Move || event == JournalEvent::Trash ||
-           event == JournalEvent::Restore;
-}
-
-bool exists(const QByteArray& path) {
-    return QFileInfo::exists(QFile::decodeName(path));
-}
-
 // Whether the operation of the entry took place: the journal says so by what follows it, and for
 // the last entry of a run cut short the disk does.
 bool tookPlace(const QList<JournalEntry>& entries, int index) {
     if (index + 1 < entries.size())
         return entries.at(index + 1).event != JournalEvent::Failed;
-    const JournalEntry& entry = entries.at(index);
-    if (exists(entry.from))
-        return false;
-    return entry.event == JournalEvent::Trash || exists(entry.to);
+    return entries.at(index).tookPlaceOnDisk();
 }
 
 // Follows every file from entry to entry to where it stands now.
@@ -42,8 +29,10 @@ public:
             m_at.remove(entry.from);
             if (at < 0) {
                 const QString original = QFile::decodeName(entry.from);
-                if (entry.role == FileRole::Picture)
+                if (entry.role == FileRole::Picture) {
                     m_picture = original;
+                    m_pictureStart = index;
+                }
                 m_tracked.append({{entry.role, original, {}, m_picture, {}, index}, entry.from});
                 at = m_tracked.size() - 1;
             }
@@ -52,6 +41,8 @@ public:
         if (at >= 0)
             place(at, entry.event == JournalEvent::Trash ? QByteArray() : entry.to, index);
     }
+
+    int pictureStart() const { return m_pictureStart; }
 
     QList<FileChange> changes() const {
         QList<FileChange> changes;
@@ -84,6 +75,7 @@ private:
 
     QList<Tracked> m_tracked;
     QString m_picture;                      // the picture whose operations the entries are
+    int m_pictureStart = -1;                // the entry that began them
     QHash<QByteArray, qsizetype> m_at;      // by where the file is now
     QHash<QByteArray, qsizetype> m_inTrash; // by where a trashed file came from
 };
@@ -139,15 +131,11 @@ JournaledRun ReadJournaledRun(const QString& path) {
         default:
             break;
         }
-        if (!touchesFile(entry.event))
-            continue;
-        if (entry.role == FileRole::Picture && entry.event != JournalEvent::Restore &&
-            !run.undoStarted)
-            run.lastPictureEntry = index;
-        if (tookPlace(entries, index))
+        if (entry.touchesFile() && tookPlace(entries, index))
             tracker.apply(entry, index);
     }
     run.changes = tracker.changes();
+    run.lastPictureEntry = tracker.pictureStart();
     for (qsizetype at = 0; at < run.changes.size(); ++at)
         run.changeIndex.insert(run.changes.at(at).original, at);
     return run;

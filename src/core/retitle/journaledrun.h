@@ -28,7 +28,7 @@ struct JournaledRun {
     JournalEntry start;
     QList<JournalEntry> planned;
     QList<FileChange> changes; // in the order of their last entry
-    int lastPictureEntry = -1; // the entry that began the last picture's operations
+    int lastPictureEntry = -1; // the entry that began the operations of the last picture moved
     qint32 counterAfter = 0;   // of the End entry
     bool ended = false;
     bool undoStarted = false;

@@ -1,5 +1,7 @@
 #include "core/retitle/journalentry.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <array>
@@ -180,6 +182,20 @@ std::optional<JournalEntry> JournalEntry::decode(QByteArrayView bytes) {
             return std::nullopt;
     }
     return entry;
+}
+
+bool JournalEntry::touchesFile() const {
+    return event == JournalEvent::Move || event == JournalEvent::Trash ||
+           event == JournalEvent::Restore;
+}
+
+bool JournalEntry::tookPlaceOnDisk() const {
+    const auto exists = [](const QByteArray& path) {
+        return QFileInfo::exists(QFile::decodeName(path));
+    };
+    if (exists(from))
+        return false;
+    return event == JournalEvent::Trash || exists(to);
 }
 
 SGTitleRec JournalEntry::rowRecord(const QString& name) const {

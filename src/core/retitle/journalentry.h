@@ -63,6 +63,12 @@ struct JournalEntry {
     // Nothing when the bytes are no entry (an unknown event, a field cut short).
     static std::optional<JournalEntry> decode(QByteArrayView bytes);
 
+    // A Move, Trash or Restore entry.
+    bool touchesFile() const;
+    // For the last entry of a journal, which nothing follows up: the operation took place, as the
+    // disk shows (the file left and, for a move, arrived).
+    bool tookPlaceOnDisk() const;
+
     // The row of a Planned entry as a record of the title file, for the picture's name.
     SGTitleRec rowRecord(const QString& name) const;
     void setRow(const SGTitleRec& record);

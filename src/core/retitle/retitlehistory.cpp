@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace tessaro {
 namespace {
 
@@ -20,26 +18,32 @@ QString folderPart(const QString& fileName) {
 
 } // namespace
 
-QList<RetitleRunInfo> RetitleRunsOf(const QString& logsFolder, const QString& sessionFolder) {
+QList<RetitleRunInfo> RetitleRunsOf(const QString& logsFolder, const QString& sessionFolder,
+                                    const std::function<bool(const RetitleRunInfo&)>& enough) {
     const QString folder = QDir::cleanPath(sessionFolder);
     const QString wanted =
         folderPart(RetitleLog::LogFileName(QDateTime::currentDateTime(), folder));
     const QDir journals(RetitleJournal::FolderIn(logsFolder));
+    // The names begin with the start of their run: the newest sorts last.
+    QStringList names = journals.entryList({QStringLiteral("*.jnl")}, QDir::Files, QDir::Name);
     QList<RetitleRunInfo> runs;
-    for (const QString& name : journals.entryList({QStringLiteral("*.jnl")}, QDir::Files)) {
-        if (folderPart(name) != wanted)
+    for (auto name = names.crbegin(); name != names.crend(); ++name) {
+        if (folderPart(*name) != wanted)
             continue;
-        const QString path = journals.filePath(name);
+        const QString path = journals.filePath(*name);
         const JournaledRun run = ReadJournaledRun(path);
         if (!run.readable || QDir::cleanPath(run.folder()) != folder)
             continue;
         runs.append({path, QDateTime::fromMSecsSinceEpoch(run.start.at), run.fileCount(),
                      run.undone, run.unfinished()});
+        if (enough && enough(runs.last()))
+            break;
     }
-    std::stable_sort(
-        runs.begin(), runs.end(),
-        [](const RetitleRunInfo& a, const RetitleRunInfo& b) { return a.started > b.started; });
     return runs;
+}
+
+bool Undoable(const RetitleRunInfo& run) {
+    return !run.undone && !run.unfinished;
 }
 
 } // namespace tessaro

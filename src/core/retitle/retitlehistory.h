@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace tessaro {
 
 // A retitle run of a folder, as its journal tells.
@@ -16,6 +18,11 @@ struct RetitleRunInfo {
 };
 
 // The retitle runs of the session folder whose journals lie in the logs folder, newest first.
-QList<RetitleRunInfo> RetitleRunsOf(const QString& logsFolder, const QString& sessionFolder);
+// With `enough`, the journals are read only until a run for which it gives true.
+QList<RetitleRunInfo> RetitleRunsOf(const QString& logsFolder, const QString& sessionFolder,
+                                    const std::function<bool(const RetitleRunInfo&)>& enough = {});
+
+// The run can be undone: it is neither undone nor cut short.
+bool Undoable(const RetitleRunInfo& run);
 
 } // namespace tessaro

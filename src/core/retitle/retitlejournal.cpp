@@ -42,8 +42,14 @@ bool RetitleJournal::begin(const QString& path, JournalEntry start,
     return written(m_writer.write(QList<JournalEntry>{start} + planned));
 }
 
+// An operation entered last that never took place is marked so before anything follows it.
 bool RetitleJournal::resume(const QString& path) {
-    return m_writer.reopen(path);
+    if (!m_writer.reopen(path))
+        return false;
+    const QList<JournalEntry> entries = ReadJournal(path).entries;
+    if (!entries.isEmpty() && entries.last().touchesFile() && !entries.last().tookPlaceOnDisk())
+        failed();
+    return m_writer.isOpen();
 }
 
 bool RetitleJournal::moving(FileRole role, const QString& from, const QString& to) {

@@ -30,7 +30,8 @@ public:
 
     // Creates the journal with the run's start (now) and the pictures it will rename or delete.
     bool begin(const QString& path, JournalEntry start, const QList<JournalEntry>& planned);
-    // Opens the journal of a run that was cut short, to go on with it.
+    // Opens the journal of a run that was cut short, to go on with it; an operation it entered
+    // last that never took place is marked failed first.
     bool resume(const QString& path);
 
     // Each false when the entry could not be written: the file must then stay untouched.

@@ -45,9 +45,10 @@ RtitleList remainingTitles(const JournaledRun& run, const SessionRows& rows) {
     const QString folder = QDir::cleanPath(run.folder());
     RtitleList titles;
     for (const JournalEntry& planned : run.planned) {
-        const QFileInfo picture(QFile::decodeName(planned.from));
+        const QString path = QFile::decodeName(planned.from);
+        const QFileInfo picture(path);
         const int row = rowOf.value(picture.fileName(), -1);
-        if (planned.to.isEmpty() || run.changeOf(picture.filePath()) || row < 0 ||
+        if (planned.to.isEmpty() || run.changeOf(path) || row < 0 ||
             QDir::cleanPath(picture.path()) != folder)
             continue;
         const QFileInfo target(QFile::decodeName(planned.to));
@@ -76,7 +77,8 @@ bool settleLastPicture(const QString& path, const RecoveryInputs& in) {
     QList<FileChange> last = run.changes;
     last.removeIf([&](const FileChange& change) { return change.last < run.lastPictureEntry; });
     RunReversal reversal(run, journal);
-    return reversal.reverse(last) && RestoreTitleRows(run.folder(), reversal.rows());
+    return reversal.reverse(last) &&
+           RestoreTitleRows(run.folder(), RowsOfPicturesBack(ReadJournaledRun(path)));
 }
 
 bool finishRun(const QString& path, const RecoveryInputs& in) {

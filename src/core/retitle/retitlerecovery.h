@@ -15,7 +15,7 @@ struct RecoveryInputs {
     RetitleSession session;
     QString activeContextDic; // learns the free texts of the pictures the finished run renames
     Clock clock = systemNow;
-    std::function<void()> journaled; // an entry of a journal reached the disk
+    std::function<void()> journaled{}; // an entry of a journal reached the disk
 };
 
 // Looks for retitle runs of the session folder that were cut short (the program stopped inside

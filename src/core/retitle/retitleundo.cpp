@@ -58,7 +58,8 @@ UndoResult UndoRetitleRun(const QString& journalPath, const UndoSettings& settin
     result.movedBack = reversal.movedBack();
     result.picturesBack = reversal.picturesBack();
     result.leftAlone = reversal.leftAlone();
-    result.rowsRestored = RestoreTitleRows(result.folder, reversal.rows());
+    result.rowsRestored =
+        RestoreTitleRows(result.folder, RowsOfPicturesBack(ReadJournaledRun(journalPath)));
     if (!complete)
         return journalFailed(UndoResult::Outcome::Interrupted);
     restoreSettings(run, result.picturesBack, settings, result);

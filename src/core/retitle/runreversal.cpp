@@ -125,18 +125,24 @@ void RunReversal::count(const FileChange& change) {
         return;
     ++m_movedBack;
     const JournalEntry* planned = m_run.plannedFor(change.original);
-    if (change.role != FileRole::Picture || !planned)
-        return;
-    if (!planned->to.isEmpty())
+    if (change.role == FileRole::Picture && planned && !planned->to.isEmpty())
         ++m_picturesBack;
-    const QString folder = QDir::cleanPath(m_run.folder());
-    const QFileInfo left(change.current);
-    if (QDir::cleanPath(QFileInfo(change.original).path()) != folder)
-        return;
-    const QString name = QFileInfo(change.original).fileName();
-    m_rows.append(
-        {!change.trashed() && QDir::cleanPath(left.path()) == folder ? left.fileName() : QString(),
-         name, planned->rowRecord(name)});
+}
+
+QList<TitleRowRestore> RowsOfPicturesBack(const JournaledRun& run) {
+    const QDir folder(QDir::cleanPath(run.folder()));
+    QList<TitleRowRestore> rows;
+    for (const JournalEntry& planned : run.planned) {
+        const QString path = QFile::decodeName(planned.from);
+        const QFileInfo picture(path);
+        if (run.changeOf(path) || QDir::cleanPath(picture.path()) != folder.path())
+            continue;
+        QString leftName = QFileInfo(QFile::decodeName(planned.to)).fileName();
+        if (planned.to.isEmpty() || QFileInfo::exists(folder.filePath(leftName)))
+            leftName.clear();
+        rows.append({leftName, picture.fileName(), planned.rowRecord(picture.fileName())});
+    }
+    return rows;
 }
 
 bool RestoreTitleRows(const QString& folder, const QList<TitleRowRestore>& rows) {

@@ -31,12 +31,17 @@ struct LeftAloneFile {
 };
 
 // A picture's row in the session title file as it was before the run, to be put back under the
-// picture's old name; the row under the name the run gave it (in the same folder) goes.
+// picture's old name; the row under the name the run gave it goes.
 struct TitleRowRestore {
-    QString leftName; // empty when the run took the picture out of the folder
+    QString leftName; // empty when no row of the run's name is to go
     QString name;
     SGTitleRec record;
 };
+
+// The rows of the pictures of the run that are where they were before it (moved back or never
+// moved), as they were before the run. The row under the name the run gave a picture goes
+// unless another file of that name is in the session folder now.
+QList<TitleRowRestore> RowsOfPicturesBack(const JournaledRun& run);
 
 // Puts the files of a run back where they were, newest first, each entered in the run's journal
 // before it is touched. A file is only moved back when it is still as the run left it and its
@@ -54,7 +59,6 @@ public:
     // Pictures back that the run had renamed (not deleted).
     int picturesBack() const { return m_picturesBack; }
     const QList<LeftAloneFile>& leftAlone() const { return m_leftAlone; }
-    const QList<TitleRowRestore>& rows() const { return m_rows; }
 
 private:
     enum class Outcome { Back, AlreadyBack, LeftAlone, Stopped };
@@ -75,7 +79,6 @@ private:
     int m_movedBack = 0;
     int m_picturesBack = 0;
     QList<LeftAloneFile> m_leftAlone;
-    QList<TitleRowRestore> m_rows;
 };
 
 // Writes the rows back into the title file of the session folder; a folder without one (its

@@ -44,6 +44,7 @@ public:
     // The screen is lower than the design: the window's layout is shrunk.
     bool shrinkLayout() const { return m_shrinkLayout; }
 
+    UserPrompts& prompts() { return m_prompts; }
     // After InitApplication: the per-user data.
     UserData& userData() { return *m_user; }
     // After InitSession: the folder session.

@@ -37,6 +37,10 @@ QString MainMenu::editOneCaption() {
     return text(267, "Edit free text for &picture");
 }
 
+QString MainMenu::undoEarlierCaption() {
+    return text(899, "Undo an &earlier retitle run of this folder...");
+}
+
 MainMenu::MainMenu(QMenuBar* bar, QWidget* window)
     : QObject(window)
     , m_window(window) {
@@ -275,6 +279,9 @@ void MainMenu::buildRetitle(QMenuBar* bar) {
             249,
             "Start making the new picture titles. The result can be previewed in a new window")),
         "BtnTestPreview");
+    Retitle->addSeparator();
+    UndoLast = addItem(Retitle, text(898, "&Undo last retitle run"));
+    UndoEarlier = addItem(Retitle, undoEarlierCaption());
 }
 
 void MainMenu::buildHelp(QMenuBar* bar) {

@@ -100,6 +100,8 @@ public:
     QAction* SyncExtensions;
     QAction* UniqueFolders;
     QAction* TestPreview;
+    QAction* UndoLast;
+    QAction* UndoEarlier;
 
     QMenu* Help;
     QAction* Guide;
@@ -113,6 +115,8 @@ public:
     static QString selectByStringsCaption(bool startsWith);
     // The caption of the edit-one item while no picture is current.
     static QString editOneCaption();
+    // The caption of the item that lists the retitle runs of the folder to undo one.
+    static QString undoEarlierCaption();
 
 private:
     QMenu* addMenu(QMenuBar* bar, const QString& caption);

@@ -4,6 +4,7 @@
 #include "core/platform/datalocation.h"
 #include "core/platform/foldermenuentry.h"
 #include "core/platform/systemfacts.h"
+#include "core/retitle/retitlerecovery.h"
 #include "core/shell/language.h"
 #include "core/startup/picturetypes.h"
 #include "core/startup/runform6message.h"
@@ -68,6 +69,17 @@ void finishStart(MainWindow& window, Startup& startup, UserPrompts& prompts, Gui
     window.setEnabled(true);
 }
 
+// A retitle run on the folder that the program stopped inside is finished or undone first, so
+// that the session opens on a folder and a title file that agree.
+void recoverRetitleRuns(Startup& startup) {
+    UserData& user = startup.userData();
+    Session& session = startup.session();
+    RecoverRetitleRuns({.logsFolder = user.files().logsFolder,
+                        .session = {session.folder(), session.rows(), session.settings(),
+                                    user.settings(), startup.prompts()},
+                        .activeContextDic = session.workFiles().activeContextDic});
+}
+
 } // namespace
 
 Startup::ScreenFacts screenFactsOf(const QScreen* screen) {
@@ -106,7 +118,10 @@ QString openSessionFolder(Startup& startup, const QString& argument, FolderChoos
                   QStringLiteral("' does not exist, program terminated");
         return {};
     }
-    if (!startup.InitSession(folder) || !startup.OpenSession()) {
+    const bool initialized = startup.InitSession(folder);
+    if (initialized)
+        recoverRetitleRuns(startup);
+    if (!initialized || !startup.OpenSession()) {
         failure = startup.startupError();
         return {};
     }

@@ -10,6 +10,7 @@
 #include "gui/editing/stage2controller.h"
 #include "gui/editing/subjectcontroller.h"
 #include "gui/retitle/retitlecontroller.h"
+#include "gui/retitle/retitleundocontroller.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/startup/sessionendcontroller.h"
@@ -70,6 +71,7 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
     auto* retitle = new RetitleController(window, user, session, *stage1, *stage3, prompts, system);
     retitle->setLearner(
         [&dictionaries](const QString& freeText) { dictionaries.LearnRetitledText(freeText); });
+    new RetitleUndoController(window, user, session, *stage3, prompts);
     QObject::connect(&session, &Session::busyChanged, &window, &MainWindow::setBusy);
     auto* viewers = new ViewerController(window, session, *stage1, user, prompts);
     auto* stage2 = new Stage2Controller({.window = window,

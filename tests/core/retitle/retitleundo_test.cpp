@@ -1,0 +1,234 @@
+#include "core/retitle/retitlehistory.h"
+#include "core/retitle/retitleundo.h"
+#include "support/qstringprinter.h"
+#include "support/retitlebench.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tessaro;
+using test::readBytes;
+using test::RetitleBench;
+using test::writeBytes;
+
+namespace {
+
+class RetitleUndoTest : public ::testing::Test, protected test::RetitleScene {
+protected:
+    UndoResult undo() { return UndoRetitleRun(journal(), {&bench.user, &bench.settings}); }
+};
+
+TEST_F(RetitleUndoTest, EveryFileGoesBackAndTheSessionIsAsBeforeTheRun) {
+    bench.user.record().totalRetitled = 40;
+    ASSERT_TRUE(bench.user.UpdateFPSM());
+    ASSERT_TRUE(bench.settings.UpdateFSession_Counter_Attr(7, false));
+    bench.settings.session().useCounter = true;
+    bench.nextCounter = 9;
+    const QMap<QString, QByteArray> before = allFiles();
+
+    bench.run();
+    ASSERT_NE(allFiles(), before);
+    ASSERT_EQ(trashed().size(), 2);
+    ASSERT_EQ(bench.user.record().totalRetitled, 42);
+    ASSERT_EQ(bench.settings.counterStart(), 9);
+
+    const UndoResult result = undo();
+
+    EXPECT_EQ(result.outcome, UndoResult::Outcome::Undone);
+    EXPECT_EQ(allFiles(), before);
+    EXPECT_TRUE(trashed().isEmpty());
+    EXPECT_TRUE(QDir(share + "/Trash/info").isEmpty());
+    EXPECT_EQ(result.movedBack, 6) << "pictures and their files, thumbnail copies not counted";
+    EXPECT_EQ(result.picturesBack, 2);
+    EXPECT_TRUE(result.leftAlone.isEmpty());
+    EXPECT_EQ(UndoSummary(result), "6 file(s) moved back");
+    EXPECT_EQ(LeftAloneMessage(result), "");
+    EXPECT_EQ(bench.user.record().totalRetitled, 40);
+    SessionSettings reread(bench.data + "/TessSessionSet.dat");
+    ASSERT_TRUE(reread.InitFSession({}));
+    EXPECT_EQ(reread.counterStart(), 7);
+
+    reopen();
+    EXPECT_EQ(bench.list().missingCount(), 0) << "the title file names the pictures there";
+    QStringList names;
+    for (const PictureRow& row : bench.list().rows())
+        names.append(row.currentName);
+    EXPECT_EQ(names, QStringList({"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG", "IMG_4.JPG"}));
+    const PictureRow& renamed = bench.list().row(0);
+    EXPECT_EQ(renamed.selection, SelectionMark::Selected);
+    EXPECT_EQ(renamed.freeText, "Beach");
+    EXPECT_EQ(renamed.prefix, "pre");
+    EXPECT_EQ(bench.list().row(1).freeText, "Dunes");
+    EXPECT_TRUE(bench.list().row(2).markedForDeletion);
+    EXPECT_EQ(bench.list().row(2).selection, SelectionMark::Selected);
+    EXPECT_FALSE(bench.list().row(3).isSelected());
+}
+
+TEST_F(RetitleUndoTest, ASecondUndoOfTheSameRunDoesNothing) {
+    bench.run();
+    const QString first = journal();
+    ASSERT_EQ(undo().outcome, UndoResult::Outcome::Undone);
+    // A later run retitles a picture again; a second undo of the first run must not touch it.
+    reopen();
+    bench.titles.clear();
+    bench.title("IMG_1.JPG", "Beach.JPG");
+    bench.start = RetitleBench::kStart.addSecs(60);
+    bench.run();
+    const QMap<QString, QByteArray> again = allFiles();
+    const qint32 total = bench.user.record().totalRetitled;
+
+    const UndoResult result = UndoRetitleRun(first, {&bench.user, &bench.settings});
+
+    EXPECT_EQ(result.outcome, UndoResult::Outcome::AlreadyUndone);
+    EXPECT_EQ(result.movedBack, 0);
+    EXPECT_EQ(allFiles(), again);
+    EXPECT_TRUE(QFileInfo::exists(bench.at("Beach.JPG")));
+    EXPECT_EQ(bench.user.record().totalRetitled, total);
+    const QList<RetitleRunInfo> runs = RetitleRunsOf(bench.logs, bench.folder);
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0].started, bench.start);
+    EXPECT_FALSE(runs[0].undone);
+    EXPECT_EQ(runs[1].journalPath, first);
+    EXPECT_TRUE(runs[1].undone);
+}
+
+// What happens to a file of the run before it is undone.
+struct SinceCase {
+    const char* name;
+    std::function<void(const QString& folder, const QString& share)> meanwhile;
+    const char* leftAlone; // below the session folder, or "trash:" and the original name
+    LeftAloneReason reason;
+};
+
+class ChangedSinceTheRun : public RetitleUndoTest,
+                           public ::testing::WithParamInterface<SinceCase> {};
+
+TEST_P(ChangedSinceTheRun, IsLeftAloneWithTheFilesOfItsPictureAndReported) {
+    bench.run();
+    const SinceCase& c = GetParam();
+    c.meanwhile(bench.folder, share);
+    const QMap<QString, QByteArray> afterwards = allFiles();
+
+    const UndoResult result = undo();
+
+    EXPECT_EQ(result.outcome, UndoResult::Outcome::Undone);
+    const QString expected = QString::fromUtf8(c.leftAlone);
+    QList<LeftAloneFile> pictures = result.leftAlone;
+    pictures.removeIf(
+        [](const LeftAloneFile& file) { return file.reason == LeftAloneReason::WithPicture; });
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictures[0].path, bench.at(expected));
+    EXPECT_EQ(pictures[0].reason, c.reason);
+    EXPECT_EQ(result.leftAlone.size(), 2) << "its voice file stays with it";
+    EXPECT_EQ(LeftAloneMessage(result),
+              "These files were changed, moved or their old name taken since the run, and are "
+              "left where they are:\r\n" +
+                  bench.at(expected));
+    // The other pictures went back, with their files.
+    const QMap<QString, QByteArray> now = allFiles();
+    EXPECT_EQ(now.value("IMG_2.JPG"), afterwards.value("storage/2024/Dunes.JPG"));
+    EXPECT_EQ(now.value("IMG_2.xmp"), afterwards.value("storage/2024/Dunes.xmp"));
+    EXPECT_EQ(result.picturesBack, expected == "Beach.JPG" ? 1 : 2);
+    reopen();
+    EXPECT_EQ(bench.list().missingCount(), c.reason == LeftAloneReason::Gone ? 1 : 0)
+        << "only a picture moved away since is missing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedSinceTheRun,
+    ::testing::Values(SinceCase{"Changed",
+                                [](const QString& folder, const QString&) {
+                                    QFile picture(folder + "/Beach.JPG");
+                                    ASSERT_TRUE(picture.open(QIODevice::Append));
+                                    picture.write(" rotated");
+                                },
+                                "Beach.JPG", LeftAloneReason::Changed},
+                      SinceCase{"Gone",
+                                [](const QString& folder, const QString&) {
+                                    ASSERT_TRUE(QDir(folder).rename("Beach.JPG", "Elsewhere.JPG"));
+                                },
+                                "Beach.JPG", LeftAloneReason::Gone},
+                      SinceCase{"NameTaken",
+                                [](const QString& folder, const QString&) {
+                                    writeBytes(folder + "/IMG_1.JPG", "a new picture");
+                                },
+                                "Beach.JPG", LeftAloneReason::NameTaken},
+                      SinceCase{"EmptiedFromTheTrash",
+                                [](const QString&, const QString& share) {
+                                    ASSERT_TRUE(QDir(share + "/Trash").removeRecursively());
+                                },
+                                "IMG_3.JPG", LeftAloneReason::NotInTrash}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RetitleUndoTest, AVoiceFileOfAPictureThatStaysStaysWithIt) {
+    bench.run();
+    QFile picture(bench.at("Beach.JPG"));
+    ASSERT_TRUE(picture.open(QIODevice::Append));
+    picture.write(" rotated");
+    picture.close();
+
+    const UndoResult result = undo();
+
+    EXPECT_EQ(readBytes(bench.at("Beach.wav")), "voice 1");
+    EXPECT_EQ(readBytes(bench.at("zelthumb/Beach.JPG")), "thumb 1");
+    EXPECT_FALSE(QFileInfo::exists(bench.at("IMG_1.wav")));
+    ASSERT_EQ(result.leftAlone.size(), 2);
+    EXPECT_EQ(result.leftAlone.at(0).path, bench.at("Beach.wav"));
+    EXPECT_EQ(result.leftAlone.at(0).reason, LeftAloneReason::WithPicture);
+    EXPECT_EQ(result.leftAlone.at(1).path, bench.at("Beach.JPG"));
+}
+
+struct CounterCase {
+    const char* name;
+    qint32 changedTo; // the counter start set after the run; 0: left as the run stored it
+    qint32 afterUndo;
+};
+
+class CounterAfterUndo : public RetitleUndoTest,
+                         public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(CounterAfterUndo, ReturnsOnlyWhenNothingChangedItSince) {
+    ASSERT_TRUE(bench.settings.UpdateFSession_Counter_Attr(7, false));
+    bench.settings.session().useCounter = true;
+    bench.nextCounter = 9;
+    bench.run();
+    if (GetParam().changedTo > 0) {
+        ASSERT_TRUE(bench.settings.UpdateFSession_Counter_Attr(GetParam().changedTo, false));
+    }
+
+    undo();
+
+    EXPECT_EQ(bench.settings.counterStart(), GetParam().afterUndo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CounterAfterUndo,
+                         ::testing::Values(CounterCase{"AsTheRunLeftIt", 0, 7},
+                                           CounterCase{"ChangedSince", 20, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RetitleUndoTest, TheRunsOfTheFolderAreListedWithTheirFiles) {
+    bench.run();
+    RetitleBench other({"a.jpg"});
+    other.select("a.jpg", "Sea");
+    other.title("a.jpg", "Sea.jpg");
+    other.logs = bench.logs; // the same user, another folder
+    other.run();
+
+    const QList<RetitleRunInfo> runs = RetitleRunsOf(bench.logs, bench.folder);
+
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].started, RetitleBench::kStart);
+    EXPECT_EQ(runs[0].files, 6);
+    EXPECT_FALSE(runs[0].undone);
+    EXPECT_FALSE(runs[0].unfinished);
+    EXPECT_EQ(QFileInfo(runs[0].journalPath).path(), bench.logs + "/Journals");
+    undo();
+    EXPECT_TRUE(RetitleRunsOf(bench.logs, bench.folder).first().undone);
+    EXPECT_EQ(UndoRetitleRun(bench.dir.filePath("nothing.jnl"), {}).outcome,
+              UndoResult::Outcome::Unreadable);
+}
+
+} // namespace
