@@ -43,7 +43,7 @@ QList<RetitleRunInfo> RetitleRunsOf(const QString& logsFolder, const QString& se
 }
 
 bool Undoable(const RetitleRunInfo& run) {
-    return !run.undone && !run.unfinished;
+    return run.files > 0 && !run.undone && !run.unfinished;
 }
 
 } // namespace tessaro

@@ -22,7 +22,7 @@ struct RetitleRunInfo {
 QList<RetitleRunInfo> RetitleRunsOf(const QString& logsFolder, const QString& sessionFolder,
                                     const std::function<bool(const RetitleRunInfo&)>& enough = {});
 
-// The run can be undone: it is neither undone nor cut short.
+// The run can be undone: it left files elsewhere and is neither undone nor cut short.
 bool Undoable(const RetitleRunInfo& run);
 
 } // namespace tessaro

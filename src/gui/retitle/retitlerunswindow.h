@@ -30,7 +30,7 @@ private:
     QList<RetitleRunInfo> m_runs;
 };
 
-// The runs a user can undo: those neither undone nor cut short.
+// The runs a user can undo (see Undoable).
 QList<RetitleRunInfo> UndoableRuns(const QList<RetitleRunInfo>& runs);
 
 } // namespace tessaro

@@ -62,4 +62,62 @@ TEST_F(TrashTest, AnUnusableTrashKeepsTheFile) {
     EXPECT_EQ(readBytes(pictures + "/IMG_1.JPG"), "picture");
 }
 
+// Puts a file into the home trash as another program might: under a name of the trash's own,
+// with an info file that names the original path percent-encoded.
+void putInTrash(const QString& trash, const QString& name, const QByteArray& content,
+                const QByteArray& origin, const char* deleted) {
+    ASSERT_TRUE(QDir().mkpath(trash + "/files"));
+    ASSERT_TRUE(QDir().mkpath(trash + "/info"));
+    writeBytes(trash + "/files/" + name, content);
+    writeBytes(trash + "/info/" + name + ".trashinfo",
+               "[Trash Info]\nPath=" + origin.toPercentEncoding("/") + "\nDeletionDate=" + deleted +
+                   "\n");
+}
+
+TEST_F(TrashTest, ATrashedFileIsFoundByItsOriginalPathAndPutBack) {
+    const QString original = pictures + QString::fromUtf8("/caf\xc3\xa9 100%.jpg");
+    const QString trash = trashParent + "/Trash";
+    const QByteArray origin = QFile::encodeName(original);
+    putInTrash(trash, "older.jpg", "the picture", origin, "2024-03-14T10:00:00");
+    putInTrash(trash, "newer.jpg", "another picture", origin, "2024-03-15T10:00:00");
+    putInTrash(trash, "other.jpg", "the picture", origin + "x", "2024-03-16T10:00:00");
+
+    TrashIndex index;
+    const auto content = [](const QByteArray& wanted) {
+        return [wanted](const QString& path) {
+            return readBytes(path) == wanted;
+        };
+    };
+    const std::optional<TrashedFile> newest = index.find(original, content("another picture"));
+    const std::optional<TrashedFile> fitting = index.find(original, content("the picture"));
+
+    ASSERT_TRUE(newest && fitting);
+    EXPECT_EQ(newest->path, trash + "/files/newer.jpg") << "the most recently trashed first";
+    EXPECT_EQ(fitting->path, trash + "/files/older.jpg");
+    EXPECT_FALSE(index.find(original, content("nothing like it")));
+    EXPECT_FALSE(index.find(pictures + "/never.jpg", content("the picture")));
+
+    writeBytes(original, "a file that took the name meanwhile");
+    EXPECT_FALSE(RestoreFromTrash(*fitting, original)) << "never replaces a file";
+    EXPECT_TRUE(QFileInfo::exists(fitting->infoPath));
+    ASSERT_TRUE(QFile::remove(original));
+    EXPECT_TRUE(RestoreFromTrash(*fitting, original));
+    EXPECT_EQ(readBytes(original), "the picture");
+    EXPECT_FALSE(QFileInfo::exists(fitting->path));
+    EXPECT_FALSE(QFileInfo::exists(fitting->infoPath));
+}
+
+TEST_F(TrashTest, AFileTheProgramTrashedIsFoundAgain) {
+    const QString original = pictures + "/IMG_1.JPG";
+    writeBytes(original, "picture");
+    ASSERT_TRUE(ToTheBin(original));
+
+    const std::optional<TrashedFile> found =
+        TrashIndex().find(original, [](const QString&) { return true; });
+
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(RestoreFromTrash(*found, original));
+    EXPECT_EQ(readBytes(original), "picture");
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/retitle/journalfile.h"
 #include "core/retitle/retitlejournal.h"
 #include "support/qstringprinter.h"
+#include "support/retitlebench.h"
 #include "support/testfiles.h"
 
 #include <QFile>
@@ -161,4 +162,67 @@ TEST(Journal, ItsPathFollowsTheLogAndLeadsBackToIt) {
     EXPECT_EQ(journal, "/data/Tessaro/Logs/Journals/20240315143005_~home~anna~my.pics.jnl");
     EXPECT_EQ(RetitleJournal::LogPathFor(journal), log);
     EXPECT_EQ(RetitleJournal::FolderIn("/data/Tessaro/Logs"), "/data/Tessaro/Logs/Journals");
+}
+
+namespace {
+
+// An entry as "event role from -> to", paths below the bench's folder.
+QString describe(const JournalEntry& entry, const QString& folder) {
+    static const char* const events[] = {"",        "Start",  "Planned", "Move",        "Trash",
+                                         "Restore", "Failed", "End",     "UndoStarted", "Undone"};
+    static const char* const roles[] = {"picture", "companion", "thumbnail"};
+    const auto local = [&](const QByteArray& path) {
+        return QFile::decodeName(path).remove(folder + "/");
+    };
+    QString text = QString::fromLatin1(events[int(entry.event)]);
+    if (entry.touchesFile())
+        text += QStringLiteral(" ") + roles[int(entry.role)];
+    if (!entry.from.isEmpty())
+        text += " " + local(entry.from);
+    if (!entry.to.isEmpty())
+        text += " -> " + local(entry.to);
+    return text;
+}
+
+} // namespace
+
+TEST(RunJournal, HoldsEveryFileOperationOfTheRunInItsOrder) {
+    test::RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"});
+    test::OwnTrash trash(bench.dir.filePath("share"));
+    for (const char* name : {"IMG_1.wav", "IMG_2.wav", "IMG_2.xmp", "Dunes.xmp", "IMG_3.wav"})
+        writeBytes(bench.at(name), name);
+    ASSERT_TRUE(QDir(bench.folder).mkdir("zelthumb"));
+    writeBytes(bench.at("zelthumb/IMG_1.JPG"), "thumbnail");
+    bench.extensions = {"wav", "xmp"};
+    bench.markForDeletion("IMG_3.JPG");
+    bench.select("IMG_1.JPG", "Beach");
+    bench.select("IMG_2.JPG", "Dunes");
+    bench.title("IMG_1.JPG", "Beach.JPG");
+    bench.title("IMG_2.JPG", "Dunes.JPG"); // its side file's new name is taken: it goes back
+
+    bench.run();
+
+    const JournalContents journal = ReadJournal(RetitleJournal::PathForLog(
+        bench.logs + "/" + RetitleLog::LogFileName(test::RetitleBench::kStart, bench.folder)));
+    QStringList entries;
+    for (const JournalEntry& entry : journal.entries)
+        entries.append(describe(entry, bench.folder));
+    EXPECT_EQ(
+        entries,
+        QStringList({"Start", "Planned IMG_3.JPG", "Planned IMG_1.JPG -> Beach.JPG",
+                     "Planned IMG_2.JPG -> Dunes.JPG", "Trash picture IMG_3.JPG",
+                     "Trash companion IMG_3.wav", "Move picture IMG_1.JPG -> Beach.JPG",
+                     "Move companion IMG_1.wav -> Beach.wav",
+                     "Move thumbnail zelthumb/IMG_1.JPG -> zelthumb/Beach.JPG",
+                     "Move picture IMG_2.JPG -> Dunes.JPG", "Move companion IMG_2.wav -> Dunes.wav",
+                     "Move companion IMG_2.xmp -> Dunes.xmp", "Failed",
+                     "Move picture Dunes.JPG -> IMG_2.JPG", "Move companion Dunes.wav -> IMG_2.wav",
+                     "End"}));
+    const JournalEntry& start = journal.entries.first();
+    EXPECT_EQ(start.folder, QFile::encodeName(bench.folder));
+    EXPECT_EQ(start.extensions, bench.extensions);
+    EXPECT_EQ(journal.entries.at(2).rowFreeText, "Beach");
+    EXPECT_EQ(journal.entries.at(2).rowPrefix, "pre");
+    EXPECT_EQ(journal.entries.at(6).size, 0) << "the pictures of the bench are empty";
+    EXPECT_EQ(journal.entries.at(7).size, 9) << "IMG_1.wav";
 }

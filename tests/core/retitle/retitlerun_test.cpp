@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using namespace tessaro;
@@ -431,9 +432,19 @@ TEST(RetitleRunTest, TheRunningTotalGrowsByTheRenamedPictures) {
     EXPECT_EQ(reread.record().totalRetitled, 42);
 }
 
-TEST(RetitleRunTest, WithoutALogNothingIsTouched) {
+// A folder the run must write in is a file.
+struct UnwritableCase {
+    const char* name;
+    std::function<QString(const RetitleBench&)> blocked; // the folder that cannot be made
+};
+
+class UnwritableRecord : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableRecord, WithoutALogOrJournalNothingIsTouched) {
     RetitleBench bench({"IMG_1.JPG"});
-    writeBytes(bench.logs, "a file where the Logs folder belongs");
+    const QString blocked = GetParam().blocked(bench);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(blocked).path()));
+    writeBytes(blocked, "a file where a folder belongs");
     bench.select("IMG_1.JPG", "Beach");
     bench.title("IMG_1.JPG", "Beach.JPG");
 
@@ -444,6 +455,18 @@ TEST(RetitleRunTest, WithoutALogNothingIsTouched) {
     ASSERT_EQ(bench.prompts.questions().size(), 1);
     EXPECT_EQ(bench.prompts.questions().at(0).kind, PromptKind::Error);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableRecord,
+                         ::testing::Values(UnwritableCase{"Log",
+                                                          [](const RetitleBench& bench) {
+                                                              return bench.logs;
+                                                          }},
+                                           UnwritableCase{"Journal",
+                                                          [](const RetitleBench& bench) {
+                                                              return RetitleJournal::FolderIn(
+                                                                  bench.logs);
+                                                          }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CreateStorageFoldersTest, MakesEveryMissingLevelAndStopsAtTheFirstFailure) {
     QTemporaryDir dir;
