@@ -7,9 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
-
-#include <algorithm>
 
 namespace tessaro {
 namespace {
