@@ -103,11 +103,22 @@ bool JournalWriter::write(const QList<JournalEntry>& entries) {
     QByteArray frames;
     for (const JournalEntry& entry : entries)
         frames += frameOf(entry);
-    return (m_file.write(frames) == frames.size() && syncFileData(m_file)) || fail();
+    if (m_file.write(frames) != frames.size())
+        return fail();
+    // Each entry reaches the system before its file is touched, so a killed run leaves it
+    // behind; the disk gets them at most 50 ms apart, since a flush per entry would
+    // make a run of thousands of pictures wait seconds for the disk.
+    if (m_sinceSync.isValid() && m_sinceSync.elapsed() < kSyncIntervalMs)
+        return true;
+    m_sinceSync.start();
+    return syncFileData(m_file) || fail();
 }
 
 void JournalWriter::close() {
+    if (m_file.isOpen())
+        syncFileData(m_file);
     m_file.close();
+    m_sinceSync.invalidate();
 }
 
 bool JournalWriter::fail() {

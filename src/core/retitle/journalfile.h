@@ -2,6 +2,7 @@
 
 #include "core/retitle/journalentry.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -22,7 +23,8 @@ struct JournalContents {
 
 JournalContents ReadJournal(const QString& path);
 
-// Appends entries to a journal so that each is on the disk before write() returns.
+// Appends entries to a journal: each is handed to the system before write() returns (a killed
+// program loses none) and reaches the disk at most 50 ms later, and at close().
 class JournalWriter {
 public:
     // Creates the journal anew (replacing a file of the same name) and makes its name durable.
@@ -30,7 +32,7 @@ public:
     // Opens an existing journal to go on with it: a torn last frame is cut off first.
     bool reopen(const QString& path);
     bool write(const JournalEntry& entry);
-    // Appends all entries and then makes them durable at once.
+    // Appends all entries at once.
     bool write(const QList<JournalEntry>& entries);
     void close();
 
@@ -41,8 +43,11 @@ public:
 private:
     bool fail();
 
+    static constexpr qint64 kSyncIntervalMs = 50;
+
     QFile m_file;
     QString m_error;
+    QElapsedTimer m_sinceSync; // since the entries last went to the disk
 };
 
 } // namespace tessaro
