@@ -27,7 +27,9 @@ struct StorageFixture {
             session.edit(row, [&](PictureRow& r) { r.subject = pictures[row].first; });
             setModified(QDir(session.folder).filePath(session.list().row(row).currentName),
                         pictures[row].second);
-            titles.append(Rtitle{.FinalTitle_Row = row});
+            Rtitle title;
+            title.FinalTitle_Row = row;
+            titles.append(title);
         }
     }
 
