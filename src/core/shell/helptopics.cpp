@@ -47,6 +47,8 @@ QString helpPageName(HelpTopic topic) {
         return QStringLiteral("subjects.html");
     case HelpTopic::NewFolders:
         return QStringLiteral("newfolders.html");
+    case HelpTopic::GroupFolders:
+        return QStringLiteral("groupfolders.html");
     }
     return {};
 }

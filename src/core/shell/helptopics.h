@@ -30,6 +30,7 @@ enum class HelpTopic {
     Files,
     Subjects,
     NewFolders,
+    GroupFolders,
 };
 
 inline constexpr std::array kHelpTopics{
@@ -42,7 +43,7 @@ inline constexpr std::array kHelpTopics{
     HelpTopic::ExifTags,      HelpTopic::SyncExtensions,
     HelpTopic::UniqueFolders, HelpTopic::SelectionStrings,
     HelpTopic::Files,         HelpTopic::Subjects,
-    HelpTopic::NewFolders,
+    HelpTopic::NewFolders,    HelpTopic::GroupFolders,
 };
 
 // The file of a topic's page, named alike in every language ("stage1.html").
