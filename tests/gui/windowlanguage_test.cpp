@@ -29,6 +29,7 @@
 #include "gui/startup/sessionendwindow.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/startup/splashwindow.h"
+#include "gui/storage/groupfolderwindow.h"
 #include "gui/storage/newfolderdescriptionwindow.h"
 #include "gui/subjects/subjectmaintenancewindow.h"
 #include "gui/titles/daynamedialog.h"
@@ -278,6 +279,16 @@ const WindowCase kWindows[] = {
               .storePath = program.session().workFiles().picNewFolder});
          EXPECT_TRUE(model.load());
          return visibleTexts(NewFolderDescriptionWindow(model, program.prompts));
+     }},
+    {"group folders",
+     [](Program& program) {
+         GroupFolderSettings settings;
+         settings.mainFolder = program.data();
+         settings.dateLevels = 2;
+         settings.subjectPosition = 1;
+         settings.subjectOptional = true;
+         return visibleTexts(GroupFolderWindow(settings, {QString(), QStringLiteral("Atlantis")},
+                                               false, program.prompts));
      }},
     {"checked-folder list",
      [](Program& program) {

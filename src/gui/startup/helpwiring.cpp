@@ -11,6 +11,7 @@
 #include "gui/shell/mainwindow.h"
 #include "gui/startup/sessionendcontroller.h"
 #include "gui/startup/sessionwiring.h"
+#include "gui/storage/groupfoldercontroller.h"
 #include "gui/titles/stage3controller.h"
 
 namespace tessaro {
@@ -54,6 +55,8 @@ void connectHelp(MainWindow& window, const SessionControllers& controllers, Help
                HelpTopic::EndSession);
     opensTopic(controllers.subjects, &SubjectController::maintenanceHelpRequested, help,
                HelpTopic::Subjects);
+    opensTopic(controllers.groupFolders, &GroupFolderController::helpRequested, help,
+               HelpTopic::GroupFolders);
 }
 
 void connectGuideHelp(GuideWindow& guide, HelpBook& help) {

@@ -7,6 +7,7 @@ namespace tessaro {
 class Dictionaries;
 class DictionaryBuildController;
 class BulkEditController;
+class GroupFolderController;
 class MainWindow;
 class RetitleController;
 class Session;
@@ -34,6 +35,7 @@ struct SessionControllers {
     BulkEditController* bulkEdit = nullptr;
     SessionEndController* sessionEnd = nullptr;
     SubjectController* subjects = nullptr;
+    GroupFolderController* groupFolders = nullptr;
 };
 
 // Puts an open session into the main window: the user's settings, Stage 1 with the title grid,

@@ -31,14 +31,6 @@ protected:
     GroupFolderPlan plan() { return PlanGroupFolder(settings, choice, prompts); }
     QString at(const QString& relative) const { return main + u'/' + relative; }
     void makeFolders(const QString& relative) { ASSERT_TRUE(QDir().mkpath(at(relative))); }
-    // The texts of the boxes shown since the last call.
-    QStringList takeAsked() {
-        QStringList texts;
-        for (const auto& question : prompts.questions())
-            texts.append(question.text);
-        prompts.clearRecord();
-        return texts;
-    }
     static QStringList names(const GroupFolderPlan& plan) {
         QStringList names;
         for (const GroupFolderNode& node : plan.nodes)
@@ -81,7 +73,7 @@ TEST_F(GroupFolderTest, PlansOneFolderPerSubjectLevelAndSchemeLevel) {
     EXPECT_EQ(planned.nodes.first().path, main);
     EXPECT_EQ(planned.toCreate,
               (QStringList{at("Holiday/Spain"), at("Holiday/Spain/2007"), at(kGroup)}));
-    EXPECT_TRUE(takeAsked().isEmpty());
+    EXPECT_TRUE(prompts.takeAsked().isEmpty());
 }
 
 TEST_F(GroupFolderTest, DatesInTheWrongOrderAreSwapped) {
@@ -141,7 +133,7 @@ TEST_F(GroupFolderTest, StopsWithItsReason) {
         const GroupFolderPlan planned = plan();
         EXPECT_EQ(planned.outcome, Outcome::Stopped) << c.name;
         EXPECT_TRUE(planned.nodes.isEmpty()) << c.name;
-        EXPECT_EQ(takeAsked(), QStringList{c.message}) << c.name;
+        EXPECT_EQ(prompts.takeAsked(), QStringList{c.message}) << c.name;
         EXPECT_EQ(QDir(main).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList())
             << c.name;
     }
@@ -173,7 +165,7 @@ TEST_F(GroupFolderTest, AMissingSubjectIsRefusedOrWarnedAboutAsSet) {
         if (!c.asked.isEmpty())
             prompts.queueAnswer(c.answer);
         const GroupFolderPlan planned = plan();
-        EXPECT_EQ(takeAsked(), c.asked) << c.optional << c.warn;
+        EXPECT_EQ(prompts.takeAsked(), c.asked) << c.optional << c.warn;
         EXPECT_EQ(planned.outcome, c.outcome) << c.optional << c.warn;
         if (planned.outcome == Outcome::Ready) {
             EXPECT_EQ(
@@ -188,7 +180,7 @@ TEST_F(GroupFolderTest, ASubjectIsLeftOutWhenTheSchemeHasNoSubjectLevel) {
     const GroupFolderPlan planned = plan();
     EXPECT_EQ(names(planned),
               (QStringList{"Pics", "2007", "2007-08-29 2007-08-31 Wednesday Friday Party"}));
-    EXPECT_TRUE(takeAsked().isEmpty());
+    EXPECT_TRUE(prompts.takeAsked().isEmpty());
 }
 
 TEST_F(GroupFolderTest, AnEmptyDescriptionIsConfirmedFirst) {
@@ -197,17 +189,17 @@ TEST_F(GroupFolderTest, AnEmptyDescriptionIsConfirmedFirst) {
     choice.description = "   ";
     prompts.queueAnswer(PromptButton::No);
     EXPECT_EQ(plan().outcome, Outcome::DescriptionWanted);
-    EXPECT_EQ(takeAsked(), QStringList{question});
+    EXPECT_EQ(prompts.takeAsked(), QStringList{question});
 
     prompts.queueAnswer(PromptButton::Yes);
     const GroupFolderPlan planned = plan();
-    EXPECT_EQ(takeAsked(), QStringList{question});
+    EXPECT_EQ(prompts.takeAsked(), QStringList{question});
     EXPECT_EQ(planned.description, "");
     EXPECT_EQ(planned.nodes.last().name, "2007-08-29 2007-08-31 Wednesday Friday");
 
     choice.description = "Party  ";
     EXPECT_EQ(plan().nodes.last().name, "2007-08-29 2007-08-31 Wednesday Friday Party");
-    EXPECT_TRUE(takeAsked().isEmpty());
+    EXPECT_TRUE(prompts.takeAsked().isEmpty());
 }
 
 TEST_F(GroupFolderTest, NothingToCreateWhenEveryFolderExists) {
@@ -222,7 +214,7 @@ TEST_F(GroupFolderTest, NothingToCreateWhenEveryFolderExists) {
     EXPECT_EQ(planned.outcome, Outcome::AllExist);
     EXPECT_EQ(planned.nodes.size(), 5);
     EXPECT_TRUE(planned.toCreate.isEmpty());
-    EXPECT_EQ(takeAsked(), QStringList{"All folders in this structure already exist!"});
+    EXPECT_EQ(prompts.takeAsked(), QStringList{"All folders in this structure already exist!"});
 }
 
 TEST_F(GroupFolderTest, AGroupFolderBesideItMayNotShareADay) {
@@ -246,7 +238,7 @@ TEST_F(GroupFolderTest, AGroupFolderBesideItMayNotShareADay) {
             "The group folder to create overlaps with '" + QString::fromUtf8(c.beside) +
             "'!\r\nYou have to solve this problem manually before the new group folder can be "
             "created."};
-        EXPECT_EQ(takeAsked(), c.blocks ? expected : QStringList()) << c.beside;
+        EXPECT_EQ(prompts.takeAsked(), c.blocks ? expected : QStringList()) << c.beside;
         ASSERT_TRUE(QDir(at(beside)).removeRecursively());
     }
 }
@@ -261,7 +253,7 @@ TEST_F(GroupFolderTest, CreatesTheFoldersInOrderAndUndoesThemLastFirst) {
     EXPECT_EQ(creation.made, planned.toCreate);
     EXPECT_EQ(done, planned.toCreate);
     EXPECT_TRUE(QFileInfo(at(kGroup)).isDir());
-    EXPECT_EQ(takeAsked(), QStringList{"Folder structure succesfully created!"});
+    EXPECT_EQ(prompts.takeAsked(), QStringList{"Folder structure succesfully created!"});
 
     QStringList removed;
     const QStringList left = RemoveGroupFolders(
@@ -270,7 +262,7 @@ TEST_F(GroupFolderTest, CreatesTheFoldersInOrderAndUndoesThemLastFirst) {
     EXPECT_EQ(removed, (QStringList{at(kGroup), at("Holiday/Spain/2007"), at("Holiday/Spain")}));
     EXPECT_EQ(QDir(at("Holiday")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList());
-    EXPECT_EQ(takeAsked(), QStringList{"Created folders succesfully removed!"});
+    EXPECT_EQ(prompts.takeAsked(), QStringList{"Created folders succesfully removed!"});
 }
 
 TEST_F(GroupFolderTest, AFolderThatAppearedMeanwhileIsUsedAndNotUndone) {
@@ -284,14 +276,14 @@ TEST_F(GroupFolderTest, AFolderThatAppearedMeanwhileIsUsedAndNotUndone) {
 TEST_F(GroupFolderTest, UndoStopsAtAFolderSomethingWasPutInto) {
     const FolderCreation creation = CreateGroupFolders(plan().toCreate, prompts);
     ASSERT_TRUE(creation.complete);
-    takeAsked();
+    prompts.takeAsked();
     test::writeBytes(at("Holiday/Spain/note.txt"), "another program's file");
 
     const QStringList left = RemoveGroupFolders(creation.made, prompts);
     EXPECT_EQ(left, (QStringList{at("Holiday"), at("Holiday/Spain")}));
     EXPECT_FALSE(QFileInfo::exists(at("Holiday/Spain/2007")));
     EXPECT_TRUE(QFileInfo::exists(at("Holiday/Spain/note.txt")));
-    EXPECT_EQ(takeAsked(),
+    EXPECT_EQ(prompts.takeAsked(),
               QStringList{"Could not remove folder " + at("Holiday/Spain") +
                           ".\r\nEither the folder is not empty anymore or the medium not writable "
                           "or you do not have the proper authorization."});
@@ -305,9 +297,10 @@ TEST_F(GroupFolderTest, AnUnwritableMainFolderStopsTheCreation) {
     const FolderCreation creation = CreateGroupFolders(planned.toCreate, prompts);
     EXPECT_FALSE(creation.complete);
     EXPECT_TRUE(creation.made.isEmpty());
-    EXPECT_EQ(takeAsked(), QStringList{"Could not create folder " + at("Holiday") +
-                                       ".\r\nMedium not writable or you do not have the proper "
-                                       "authorization."});
+    EXPECT_EQ(prompts.takeAsked(),
+              QStringList{"Could not create folder " + at("Holiday") +
+                          ".\r\nMedium not writable or you do not have the proper "
+                          "authorization."});
 }
 
 // Test and Preview files the pictures of the period into the group folder made here, and the
