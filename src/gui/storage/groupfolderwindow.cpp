@@ -42,8 +42,8 @@ QIcon folderIcon(const QWidget* window, bool exists) {
                                                 : QStyle::SP_FileDialogNewFolder);
 }
 
-QLabel* legendPicture(const QWidget* window, bool exists, const char* name, QWidget* parent) {
-    QLabel* picture = named(new QLabel(parent), name);
+QLabel* legendPicture(QWidget* window, bool exists, const char* name) {
+    QLabel* picture = named(new QLabel(window), name);
     picture->setPixmap(folderIcon(window, exists).pixmap(kIconSize));
     return picture;
 }
@@ -76,9 +76,9 @@ GroupFolderWindow::GroupFolderWindow(const GroupFolderSettings& settings,
     , LEFolderDesc(named(new QLineEdit(this), "LEFolderDesc"))
     , LblTV(label(text(567, "Folder structure:"), "LblTV", this))
     , TV(named(new QTreeWidget(this), "TV"))
-    , ImToCreate(legendPicture(this, false, "ImToCreate", this))
+    , ImToCreate(legendPicture(this, false, "ImToCreate"))
     , LblToCreate(label(text(568, "- Folders that will be created"), "LblToCreate", this))
-    , ImExisting(legendPicture(this, true, "ImExisting", this))
+    , ImExisting(legendPicture(this, true, "ImExisting"))
     , LblExisting(label(text(569, "- Existing folders"), "LblExisting", this))
     , BtnShow(dialogButton<QPushButton>(text(570, "&Show folder structure"), "BtnShow", this))
     , BtnCreate(dialogButton<QPushButton>(text(571, "&Create folder structure"), "BtnCreate", this))
@@ -201,10 +201,8 @@ void GroupFolderWindow::BtnShowClick() {
     for (QPushButton* button : {BtnCreate, BtnUndo, BtnShow})
         button->setEnabled(false);
     const GroupFolderPlan plan =
-        PlanGroupFolder(m_settings, choice(), m_prompts, [this](const GroupFolderPlan& found) {
-            showDates(found.first, found.last);
-            showNodes(found.nodes);
-        });
+        PlanGroupFolder(m_settings, choice(), m_prompts,
+                        [this](const GroupFolderPlan& found) { showNodes(found.nodes); });
     showDates(plan.first, plan.last);
     m_toCreate = plan.toCreate;
     if (plan.outcome == GroupFolderPlan::Outcome::DescriptionWanted)
