@@ -155,7 +155,7 @@ TEST_F(CommandLineProgram, TestPrintsTheReportAndLeavesANewFolderAsItWas) {
     EXPECT_EQ(files(), (QStringList{"a.jpg", "b.jpg"}));
 }
 
-TEST_F(CommandLineProgram, TestAsJsonGivesEveryTitle) {
+TEST_F(CommandLineProgram, JsonGivesEveryTitleAndTheRunsCounts) {
     titleByDateTaken();
     addPicture("b.jpg", "2024:03:15 08:00:00");
     addPicture("a.jpg", "2024:03:16 09:30:05");
@@ -172,6 +172,14 @@ TEST_F(CommandLineProgram, TestAsJsonGivesEveryTitle) {
     EXPECT_EQ(counts["toRetitle"].toInt(), 2);
     EXPECT_EQ(counts["errors"].toInt(), 0);
     EXPECT_TRUE(report["canRetitle"].toBool());
+
+    const QJsonObject retitled = runJson({"--retitle", pictures, "--json"}, 0);
+    EXPECT_EQ(titlePairs(retitled), titlePairs(report));
+    const QJsonObject run = retitled["retitle"].toObject();
+    EXPECT_TRUE(run["ran"].toBool());
+    EXPECT_EQ(run["renamed"].toInt(), 2);
+    EXPECT_EQ(run["renameFailures"].toInt(), 0);
+    EXPECT_EQ(pictureFiles(), (QStringList{"20240315 080000.jpg", "20240316 093005.jpg"}));
 }
 
 TEST_F(CommandLineProgram, RetitleRenamesTheChosenPictures) {
