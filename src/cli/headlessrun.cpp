@@ -72,6 +72,15 @@ void HeadlessRun::choosePictures(PictureSelection& selection) {
 ExitCode HeadlessRun::run() {
     if (!openSession())
         return ExitCode::NotRun;
+    const ExitCode code = testAndRetitle();
+    // A test of a folder that held no session leaves nothing behind.
+    Session& session = m_startup.session();
+    if (m_line.action == CommandLine::Action::Test && !session.rows().resumed())
+        RemoveWorkFiles(session.workFiles(), false, m_prompts);
+    return code;
+}
+
+ExitCode HeadlessRun::testAndRetitle() {
     UserData& user = m_startup.userData();
     Session& session = m_startup.session();
     PictureSelection selection(session.rows(), m_prompts);
@@ -99,17 +108,7 @@ ExitCode HeadlessRun::run() {
     if (m_line.action == CommandLine::Action::Retitle && result.canRetitle())
         return retitle(result, inputs.setup.syncExtensions, inputs.storageTop,
                        testReportJson(report));
-    if (m_line.json) {
-        QJsonObject json = testReportJson(report);
-        if (m_line.action == CommandLine::Action::Retitle)
-            json.insert(kRetitleKey, QJsonValue::Null);
-        printJson(json);
-    } else {
-        printReport(report);
-    }
-    // A test of a folder that held no session leaves nothing behind.
-    if (m_line.action == CommandLine::Action::Test && !session.rows().resumed())
-        RemoveWorkFiles(session.workFiles(), false, m_prompts);
+    printTest(report);
     return result.canRetitle() ? ExitCode::Done : ExitCode::TitleErrors;
 }
 
@@ -155,7 +154,15 @@ std::function<void(const QString&)> HeadlessRun::learner() {
     };
 }
 
-void HeadlessRun::printReport(const PreviewReportInput& report) {
+// The report as the window shows it, or as JSON; a retitle run that an error blocked is null.
+void HeadlessRun::printTest(const PreviewReportInput& report) {
+    if (m_line.json) {
+        QJsonObject json = testReportJson(report);
+        if (m_line.action == CommandLine::Action::Retitle)
+            json.insert(kRetitleKey, QJsonValue::Null);
+        printJson(json);
+        return;
+    }
     for (const ReportLine& line : BuildPreviewReport(report))
         m_out << line.text << u'\n';
     m_out.flush();

@@ -35,9 +35,12 @@ private:
     // Shows the message (when there is one) and gives false.
     bool failed(const QString& message);
     void choosePictures(PictureSelection& selection);
+    // Test and Preview of the chosen pictures, then the retitle run when it is asked for and no
+    // title has an error.
+    ExitCode testAndRetitle();
     ExitCode retitle(const TestPreviewResult& result, const QStringList& extensions,
                      const QString& storageTop, QJsonObject json);
-    void printReport(const PreviewReportInput& report);
+    void printTest(const PreviewReportInput& report);
     void printJson(const QJsonObject& json);
     // Learns the free text of every retitled picture into the session's context dictionary.
     std::function<void(const QString&)> learner();

@@ -1,3 +1,4 @@
+#include "core/retitle/uniquefolders.h"
 #include "core/startup/sessionsettingsrec.h"
 #include "core/titles/elementsettings.h"
 #include "core/titles/exiffixtures.h"
@@ -212,6 +213,29 @@ TEST_F(CommandLineProgram, AnErrorBlocksTheRun) {
               "Title has duplicate(s) in set of selected titles (Check 'Force Uniqueness' to "
               "automatically solve error)");
     EXPECT_EQ(pictureFiles(), (QStringList{"a.jpg", "b.jpg"}));
+}
+
+// A folder to check new titles against is gone: the window would ask whether to go on.
+TEST_F(CommandLineProgram, ADoubtStopsTheTestWithTheSafeAnswer) {
+    titleByDateTaken();
+    addPicture("a.jpg", "2024:03:15 08:00:00");
+    const QString gone = dir.filePath("gone");
+    writeBytes(data + "/FolderUnique.dat", FolderUniqueRec{gone, true}.encode());
+
+    const QString question = "Question: " + gone +
+                             " (of the list of folders to be checked to qualify a picture as "
+                             "unique) does not exist. Continue? (Yes/No: No)\n";
+    const Outcome test = run({"--test", pictures});
+    EXPECT_EQ(test.exitCode, 3);
+    EXPECT_EQ(test.out, "");
+    EXPECT_TRUE(test.err.contains(question)) << test.err.toStdString();
+    EXPECT_EQ(files(), QStringList{"a.jpg"});
+
+    const Outcome retitle = run({"--retitle", pictures});
+    EXPECT_EQ(retitle.exitCode, 3);
+    EXPECT_EQ(retitle.out, "");
+    EXPECT_TRUE(retitle.err.contains(question)) << retitle.err.toStdString();
+    EXPECT_EQ(pictureFiles(), QStringList{"a.jpg"});
 }
 
 TEST_F(CommandLineProgram, AFolderThatCannotBeOpenedIsNotTested) {
