@@ -62,6 +62,7 @@ enum class TestPreviewStop {
     Cancelled,        // the question about unselected pictures with free text was cancelled
     StorageConflict,  // the subject and storage checks reported a conflict
     SyncExtensions,   // "SyncExt.dat" could not be read (shown as an error)
+    ExifTags,         // the selected Exif tags could not be read (shown as an error)
 };
 
 // Everything the checks before a test read and may change.
