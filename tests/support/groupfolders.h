@@ -10,15 +10,15 @@ namespace tessaro::test {
 // A storage tree below main filed by Subject/Year/Date taken, its date folders with English day
 // names; a subject is required and an empty description asked about.
 inline GroupFolderSettings subjectYearDayStorage(const QString& main) {
-    return {.mainFolder = main,
-            .dateLevels = 2,
-            .subjectPosition = 1,
-            .subjectOptional = false,
-            .subjectWarning = false,
-            .promptDescription = true,
-            .addDayName = true,
-            .abbreviateDayName = false,
-            .locale = QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    return {{.mainFolder = main,
+             .dateLevels = 2,
+             .subjectPosition = 1,
+             .subjectOptional = false,
+             .subjectWarning = false,
+             .promptDescription = true,
+             .addDayName = true,
+             .abbreviateDayName = false},
+            QLocale(QLocale::English, QLocale::UnitedKingdom)};
 }
 
 // The group folder of Holiday;Spain from 29 to 31 August 2007, described as Party, below the main

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storage/psmscheme.h"
+#include "core/storage/storagesettings.h"
 
 #include <QDate>
 #include <QList>
@@ -14,17 +15,9 @@ namespace tessaro {
 
 class UserPrompts;
 
-// The storage settings a group folder is planned with.
-struct GroupFolderSettings {
-    QString mainFolder;
-    int dateLevels = 0;
-    int subjectPosition = 0; // 0: the scheme has no subject level
-    bool subjectOptional = false;
-    bool subjectWarning = false;
-    bool promptDescription = true;
-    bool addDayName = false;
-    bool abbreviateDayName = false;
-    QLocale locale = QLocale::system(); // of the day names
+// The storage settings a group folder is planned with, and the language of its day names.
+struct GroupFolderSettings : StorageSettings {
+    QLocale locale = QLocale::system();
 
     // The scheme the storage tree is filed by: its date levels with the subject at its place.
     PSMScheme scheme() const;

@@ -1,6 +1,7 @@
 #include "gui/storage/groupfoldercontroller.h"
 
 #include "core/editing/subjectassignment.h"
+#include "core/startup/storagesettingsfiles.h"
 #include "core/startup/userdata.h"
 #include "gui/editing/subjectcontroller.h"
 #include "gui/shell/mainmenu.h"
@@ -11,16 +12,8 @@
 namespace tessaro {
 namespace {
 
-GroupFolderSettings settingsOf(UserData& user) {
-    const UserSettingsRec& rec = user.settings().record();
-    return {.mainFolder = user.mainFolder().folder(),
-            .dateLevels = rec.storageDateLevels,
-            .subjectPosition = rec.subjectPosition,
-            .subjectOptional = rec.subjectOptional,
-            .subjectWarning = rec.subjectWarning,
-            .promptDescription = rec.promptNewFolderDescription,
-            .addDayName = rec.dayNameInDateFolders,
-            .abbreviateDayName = rec.abbreviateDayNameInDateFolders};
+GroupFolderSettings settingsOf(const UserData& user) {
+    return {StoredStorageSettings(user)};
 }
 
 } // namespace
