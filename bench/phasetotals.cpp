@@ -7,6 +7,7 @@ namespace {
 
 void addPhase(PhaseCost& total, const PhaseCost& phase) {
     total.seconds += phase.seconds;
+    total.cpuSeconds += phase.cpuSeconds;
     total.peakMB = std::max(total.peakMB, phase.peakMB);
 }
 
@@ -25,6 +26,10 @@ void PhaseTotals::report(benchmark::State& state, const PhaseMeter& meter) const
         benchmark::Counter(m_testPreview.seconds, benchmark::Counter::kAvgIterations);
     state.counters["retitle_s"] =
         benchmark::Counter(m_retitle.seconds, benchmark::Counter::kAvgIterations);
+    state.counters["testpreview_cpu_s"] =
+        benchmark::Counter(m_testPreview.cpuSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["retitle_cpu_s"] =
+        benchmark::Counter(m_retitle.cpuSeconds, benchmark::Counter::kAvgIterations);
     state.counters["testpreview_peak_MB"] = m_testPreview.peakMB;
     state.counters["retitle_peak_MB"] = m_retitle.peakMB;
     state.counters["peak_rss_MB"] = meter.processPeakMB();
