@@ -87,7 +87,8 @@ RetitleOutcome OpenedSession::testAndRetitle(PhaseMeter& meter) {
                                      : StorageFolderStep(),
          .storageTop = storageTop},
         m_prompts);
-    const QList<ReportLine> report = BuildPreviewReport({test, setup, m_rows.list(), false, false});
+    const QList<ReportLine> report =
+        BuildPreviewReport({test, setup, m_rows.list(), m_storage.has_value(), false});
     outcome.testPreview = meter.stop();
     outcome.reportLines = int(report.size());
     outcome.newFolders = int(test.newFolders.size());
