@@ -8,7 +8,6 @@
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstring>
 #include <optional>
 

@@ -265,6 +265,7 @@ void EngineStorageRetitle(benchmark::State& state, std::optional<StorageFiling> 
     state.counters["new_folders"] = newFolders;
     state.counters["tree_folders"] = tree.folders;
     state.counters["tree_files"] = tree.files;
+    state.counters["tree_group_folders"] = tree.groupFolders;
 }
 
 } // namespace tessaro::bench

@@ -81,7 +81,7 @@ private:
 // Test and Preview with the retitle run over a fresh storage data set of state.range(0) pictures
 // filed as the filing says (without one, renamed in place), without the window. Besides the
 // phases' counters it reports the folders the test listed to create (new_folders) and the
-// tree's folders and files before the run.
+// tree's folders, files and group folders before the run.
 void EngineStorageRetitle(benchmark::State& state, std::optional<StorageFiling> filing);
 
 } // namespace tessaro::bench
