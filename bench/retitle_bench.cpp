@@ -73,24 +73,9 @@ BENCHMARK_CAPTURE(TestAndRetitle, SameDateForced, Taken::Same, 0)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// 10,000 pictures over 365 days and 20 subjects into a tree of 2,000 folders and 50,000 files:
-// by Year/Subject/Month/Date taken, by Year/Month/Date taken, and the same pictures without
-// storage management.
-BENCHMARK_CAPTURE(EngineStorageRetitle, YearSubjectMonthDate, kYearSubjectMonthDate)
-    ->Arg(kPictures)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EngineStorageRetitle, YearMonthDate, kYearMonthDate)
-    ->Arg(kPictures)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EngineStorageRetitle, NoStorage, std::nullopt)
-    ->Arg(kPictures)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// 10,000 pictures over 365 days and 20 subjects into a tree of 2,000 folders and 50,000 files.
+[[maybe_unused]] const bool kStorageBenchmarks =
+    RegisterStorageBenchmarks({{"EngineStorageRetitle", &EngineStorageRetitle}}, 3);
 
 // The value of "--name=value" among the arguments.
 std::optional<QString> option(int argc, char** argv, const char* name) {

@@ -12,12 +12,16 @@
 #include <QSet>
 
 #include <array>
+#include <string>
 
 namespace tessaro::bench {
 namespace {
 
 constexpr int kStepSeconds = 3153; // 10,000 pictures over 365 dates
 constexpr int kCounterDigits = 5;
+constexpr int kStoragePictures = 10000;
+constexpr StorageFiling kYearSubjectMonthDate{3, 2};
+constexpr StorageFiling kYearMonthDate{3, 0};
 constexpr int kTreeFolders = 2000;
 constexpr int kTreeFiles = 50000;
 constexpr int kDaysWithFolders = 120; // the first third of the pictures' days
@@ -266,6 +270,25 @@ void EngineStorageRetitle(benchmark::State& state, std::optional<StorageFiling> 
     state.counters["tree_folders"] = tree.folders;
     state.counters["tree_files"] = tree.files;
     state.counters["tree_group_folders"] = tree.groupFolders;
+}
+
+bool RegisterStorageBenchmarks(std::initializer_list<NamedStorageBenchmark> runs, int iterations) {
+    const std::pair<const char*, std::optional<StorageFiling>> filings[] = {
+        {"YearSubjectMonthDate", kYearSubjectMonthDate},
+        {"YearMonthDate", kYearMonthDate},
+        {"NoStorage", std::nullopt},
+    };
+    for (const auto& [filingName, filing] : filings) {
+        for (const NamedStorageBenchmark& benchmark : runs) {
+            const std::string name = std::string(benchmark.name) + '/' + filingName;
+            benchmark::RegisterBenchmark(name.c_str(), benchmark.run, filing)
+                ->Arg(kStoragePictures)
+                ->Iterations(iterations)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
 }
 
 } // namespace tessaro::bench

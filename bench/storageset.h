@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <optional>
 
 namespace tessaro {
@@ -25,9 +26,6 @@ struct StorageFiling {
     // The scheme letters, "YSMD" for Year/Subject/Month/Date taken.
     QString schemeLetters() const;
 };
-
-inline constexpr StorageFiling kYearSubjectMonthDate{3, 2};
-inline constexpr StorageFiling kYearMonthDate{3, 0};
 
 // What the storage tree of a data set holds below its main folder before the run.
 struct StorageTreeFacts {
@@ -83,5 +81,18 @@ private:
 // phases' counters it reports the folders the test listed to create (new_folders) and the
 // tree's folders, files and group folders before the run.
 void EngineStorageRetitle(benchmark::State& state, std::optional<StorageFiling> filing);
+
+// A benchmark over the storage data set filed as the filing says, by its name.
+using StorageBenchmark = void (*)(benchmark::State&, std::optional<StorageFiling>);
+struct NamedStorageBenchmark {
+    const char* name;
+    StorageBenchmark run;
+};
+
+// Registers the benchmarks for 10,000 pictures, each filing in turn, the runs beside each other:
+// "<name>/YearSubjectMonthDate" (Year/Subject/Month/Date taken), "<name>/YearMonthDate"
+// (Year/Month/Date taken) and "<name>/NoStorage" (renamed in place). Returns true, so that it
+// can be called when the program starts.
+bool RegisterStorageBenchmarks(std::initializer_list<NamedStorageBenchmark> runs, int iterations);
 
 } // namespace tessaro::bench

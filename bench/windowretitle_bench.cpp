@@ -184,38 +184,11 @@ BENCHMARK(EngineRetitle)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// 10,000 pictures over 365 days filed into a tree of 2,000 folders and 50,000 files by
-// Year/Subject/Month/Date taken and by Year/Month/Date taken, and renamed in place; each beside
-// the same work without the window.
-BENCHMARK_CAPTURE(WindowStorageRetitle, YearSubjectMonthDate, kYearSubjectMonthDate)
-    ->Arg(10000)
-    ->Iterations(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EngineStorageRetitle, YearSubjectMonthDate, kYearSubjectMonthDate)
-    ->Arg(10000)
-    ->Iterations(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowStorageRetitle, YearMonthDate, kYearMonthDate)
-    ->Arg(10000)
-    ->Iterations(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EngineStorageRetitle, YearMonthDate, kYearMonthDate)
-    ->Arg(10000)
-    ->Iterations(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowStorageRetitle, NoStorage, std::nullopt)
-    ->Arg(10000)
-    ->Iterations(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EngineStorageRetitle, NoStorage, std::nullopt)
-    ->Arg(10000)
-    ->Iterations(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// 10,000 pictures over 365 days filed into a tree of 2,000 folders and 50,000 files, through
+// the window beside the same work without it.
+[[maybe_unused]] const bool kStorageBenchmarks =
+    RegisterStorageBenchmarks({{"WindowStorageRetitle", &WindowStorageRetitle},
+                               {"EngineStorageRetitle", &EngineStorageRetitle}},
+                              2);
 
 } // namespace
