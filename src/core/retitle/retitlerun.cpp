@@ -65,14 +65,17 @@ bool CreateStorageFolders(const QString& mainFolder, const QStringList& folders,
         prompts.ask(PromptKind::Error, MainFolderGoneMessage(mainFolder), PromptButton::Ok);
         return false;
     }
+    // New folders share most of their levels: each level is looked at once.
+    QSet<QString> there;
     for (const QString& folder : folders) {
         for (const QString& level : folderChain(folder)) {
-            if (QFileInfo::exists(level))
+            if (there.contains(level))
                 continue;
-            if (!QDir().mkdir(level)) {
+            if (!QFileInfo::exists(level) && !QDir().mkdir(level)) {
                 prompts.ask(PromptKind::Error, FolderNotCreatedMessage(level), PromptButton::Ok);
                 return false;
             }
+            there.insert(level);
         }
     }
     return true;

@@ -166,8 +166,8 @@ void TestPreviewRun::makeTitles() {
         const PictureRow& row = rowOf(title);
         const QString exif =
             m_in.exifElement.MakeExifElement(pathInFolder(m_in.sessionFolder, row.currentName));
-        const RMakeTitle made =
-            composer.MakeTitle(row.currentName, row.freeText, row.prefix, row.suffix, exif);
+        const RMakeTitle made = composer.MakeTitle(row.currentName, row.freeText, row.prefix,
+                                                   row.suffix, exif, title.DateTaken);
         title.FinalTitle = made.RMTitle;
         title.FinalTitle_low = lowerCase(made.RMTitle);
         title.ErrorCode = kNoError;
