@@ -2,6 +2,7 @@
 
 #include "core/retitle/previewreport.h"
 #include "core/retitle/retitlerun.h"
+#include "core/retitle/storagestep.h"
 #include "core/retitle/testpreview.h"
 #include "core/titles/elementsettings.h"
 #include "takenjpegs.h"
@@ -56,6 +57,12 @@ bool OpenedSession::open() {
     return written;
 }
 
+void OpenedSession::fileIntoStorage(StoragePlanSettings plan) {
+    settings().usePSM = true;
+    settings().onlySubject = plan.onlySubject;
+    m_storage = std::move(plan);
+}
+
 RetitleOutcome OpenedSession::testAndRetitle(PhaseMeter& meter) {
     RetitleOutcome outcome;
     outcome.pictures = m_rows.count();
@@ -63,23 +70,38 @@ RetitleOutcome OpenedSession::testAndRetitle(PhaseMeter& meter) {
     setup.syncExtensions = {QStringLiteral("wav"), QStringLiteral("mov")};
     setup.picturesToRetitle = m_rows.count();
 
+    const QString storageTop = m_storage ? m_storage->mainFolder : QString();
     meter.start();
-    const TestPreviewResult test = RunTestPreview({.sessionFolder = m_folder,
-                                                   .pictures = m_rows.list(),
-                                                   .settings = m_settings.session(),
-                                                   .counterStart = 1,
-                                                   .setup = setup,
-                                                   .exifElement = {},
-                                                   .storageFolders = {}},
-                                                  m_prompts);
-    const QList<ReportLine> report = BuildPreviewReport({test, setup, m_rows.list(), false, false});
+    const TestPreviewResult test = RunTestPreview(
+        {.sessionFolder = m_folder,
+         .pictures = m_rows.list(),
+         .settings = m_settings.session(),
+         .counterStart = 1,
+         .setup = setup,
+         .exifElement = {},
+         .storageFolders = m_storage ? MakeStorageFolderStep({.plan = *m_storage,
+                                                              .sessionFolder = m_folder,
+                                                              .pictures = m_rows.list(),
+                                                              .prompts = m_prompts,
+                                                              .describing = {}})
+                                     : StorageFolderStep(),
+         .storageTop = storageTop},
+        m_prompts);
+    const QList<ReportLine> report =
+        BuildPreviewReport({test, setup, m_rows.list(), m_storage.has_value(), false});
     outcome.testPreview = meter.stop();
     outcome.reportLines = int(report.size());
+    outcome.newFolders = int(test.newFolders.size());
     outcome.titleErrors = test.errorCount;
     if (!test.canRetitle())
         return outcome;
 
     meter.start();
+    // As "Retitle Now" does: the run starts once the new storage folders are there.
+    if (!CreateStorageFolders(storageTop, test.newFolders, m_prompts)) {
+        outcome.retitle = meter.stop();
+        return outcome;
+    }
     RetitleRun run({m_folder, m_rows, m_settings, m_user, m_prompts}, m_data.logsFolder);
     const RetitleResult retitled =
         run.Retitle(test.titles, setup.syncExtensions, test.runningCounter);

@@ -5,11 +5,14 @@
 #include "core/startup/sessionrows.h"
 #include "core/startup/sessionsettings.h"
 #include "core/startup/usersettings.h"
+#include "core/storage/storageplan.h"
 #include "core/subjects/subjectstore.h"
 #include "phasemeter.h"
 
 #include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 namespace tessaro::bench {
 
@@ -31,6 +34,7 @@ struct RetitleOutcome {
     PhaseCost testPreview; // the test run with its preview report
     PhaseCost retitle;
     int pictures = 0;
+    int newFolders = 0; // storage folders the test listed for the retitle to create
     int reportLines = 0;
     int titleErrors = 0;
     int renamed = 0;
@@ -44,6 +48,12 @@ public:
 
     bool isOpen() const { return m_open; }
     SessionSettingsRec& settings() { return m_settings.session(); }
+    SessionRows& rows() { return m_rows; }
+    SubjectStore& subjects() { return m_subjects; }
+
+    // From now on the pictures are filed into the storage tree as the plan says: the test gives
+    // them their storage folders, and the retitle run first creates the new ones.
+    void fileIntoStorage(StoragePlanSettings plan);
 
     // Test and Preview with its report; when no title has an error, the retitle run over them.
     RetitleOutcome testAndRetitle(PhaseMeter& meter);
@@ -58,6 +68,7 @@ private:
     SessionRows m_rows{m_folder, m_subjects, m_prompts};
     UserSettings m_user{m_data.userSettings, m_data.overallSettings};
     SessionSettings m_settings{m_data.sessionDefaults};
+    std::optional<StoragePlanSettings> m_storage;
     bool m_open = false;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <malloc.h>
+#include <time.h>
 
 namespace tessaro::bench {
 namespace {
@@ -22,6 +23,12 @@ double highWaterMarkMB() {
     return 0;
 }
 
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 void resetHighWaterMark() {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     if (clearRefs.open(QIODevice::WriteOnly))
@@ -35,11 +42,13 @@ void PhaseMeter::start() {
     // Memory freed by earlier work goes back to the system first, so it does not count here.
     malloc_trim(0);
     resetHighWaterMark();
+    m_cpuStart = processCpuSeconds();
     m_timer.start();
 }
 
 PhaseCost PhaseMeter::stop() {
-    const PhaseCost cost{double(m_timer.nsecsElapsed()) / 1e9, highWaterMarkMB()};
+    const PhaseCost cost{double(m_timer.nsecsElapsed()) / 1e9, highWaterMarkMB(),
+                         processCpuSeconds() - m_cpuStart};
     m_processPeakMB = std::max(m_processPeakMB, cost.peakMB);
     return cost;
 }

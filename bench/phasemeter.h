@@ -4,10 +4,13 @@
 
 namespace tessaro::bench {
 
-// What one phase of work cost: its wall time and the peak resident memory while it ran.
+// What one phase of work cost: its wall time, the processor time the process spent in it (on
+// a crowded machine the wall time also holds the waits for a turn) and the peak resident memory
+// while it ran.
 struct PhaseCost {
     double seconds = 0;
     double peakMB = 0;
+    double cpuSeconds = 0;
 };
 
 // Measures phases one after another. When a phase starts, freed memory is given back to the
@@ -22,6 +25,7 @@ public:
 
 private:
     QElapsedTimer m_timer;
+    double m_cpuStart = 0;
     double m_processPeakMB = 0;
 };
 

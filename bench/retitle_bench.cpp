@@ -1,11 +1,13 @@
 #include "openedsession.h"
+#include "phasetotals.h"
+#include "runfailure.h"
+#include "storageset.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -17,46 +19,39 @@ namespace {
 constexpr int kPictures = 10000;
 constexpr int kApartCounterDigits = 5;
 
+// Why a run did not retitle every one of count pictures; nullptr when it did.
+const char* shortfall(const RetitleOutcome& outcome, int count) {
+    if (outcome.titleErrors > 0)
+        return "Test and Preview left titles with an error";
+    if (outcome.renamed != count)
+        return "not every picture was retitled";
+    return nullptr;
+}
+
 // Each iteration opens a session over a fresh folder of pictures, then times Test and Preview
 // and the retitle run; making the folder is not timed.
 void TestAndRetitle(benchmark::State& state, Taken taken, int counterDigits) {
     const int count = int(state.range(0));
     PhaseMeter meter;
-    PhaseCost testPreview;
-    PhaseCost retitle;
+    PhaseTotals totals;
     for (auto _ : state) {
         const QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("pictures"));
         makeTakenSet(folder, count, taken);
         OpenedSession session(folder, dir.filePath(QStringLiteral("data")));
         if (!session.isOpen()) {
-            state.SkipWithError("the session could not be opened");
+            failRun(state, "the session could not be opened");
             break;
         }
         chooseTakenTitles(session.settings(), taken, counterDigits);
         const RetitleOutcome outcome = session.testAndRetitle(meter);
-        if (outcome.titleErrors > 0) {
-            state.SkipWithError("Test and Preview left titles with an error");
+        if (const char* failure = shortfall(outcome, count)) {
+            failRun(state, failure);
             break;
         }
-        if (outcome.renamed != count) {
-            state.SkipWithError("not every picture was retitled");
-            break;
-        }
-        state.SetIterationTime(outcome.testPreview.seconds + outcome.retitle.seconds);
-        testPreview.seconds += outcome.testPreview.seconds;
-        retitle.seconds += outcome.retitle.seconds;
-        testPreview.peakMB = std::max(testPreview.peakMB, outcome.testPreview.peakMB);
-        retitle.peakMB = std::max(retitle.peakMB, outcome.retitle.peakMB);
+        totals.add(state, outcome.testPreview, outcome.retitle);
     }
-    state.counters["pictures"] = count;
-    state.counters["testpreview_s"] =
-        benchmark::Counter(testPreview.seconds, benchmark::Counter::kAvgIterations);
-    state.counters["retitle_s"] =
-        benchmark::Counter(retitle.seconds, benchmark::Counter::kAvgIterations);
-    state.counters["testpreview_peak_MB"] = testPreview.peakMB;
-    state.counters["retitle_peak_MB"] = retitle.peakMB;
-    state.counters["peak_rss_MB"] = meter.processPeakMB();
+    totals.report(state, meter);
 }
 
 // Each data set is also run with twice as many pictures: the time should merely double.
@@ -77,6 +72,10 @@ BENCHMARK_CAPTURE(TestAndRetitle, SameDateForced, Taken::Same, 0)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// 10,000 pictures over 365 days and 20 subjects into a tree of 2,000 folders and 50,000 files.
+[[maybe_unused]] const bool kStorageBenchmarks =
+    RegisterStorageBenchmarks({{"EngineStorageRetitle", &EngineStorageRetitle}}, 3);
 
 // The value of "--name=value" among the arguments.
 std::optional<QString> option(int argc, char** argv, const char* name) {
@@ -152,5 +151,5 @@ int main(int argc, char** argv) {
         return usage();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return anyRunFailed() ? 1 : 0;
 }

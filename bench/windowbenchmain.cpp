@@ -1,4 +1,6 @@
 // The main of the benchmarks that drive the windows.
+#include "runfailure.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -12,5 +14,5 @@ int main(int argc, char** argv) {
         return 2;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return tessaro::bench::anyRunFailed() ? 1 : 0;
 }

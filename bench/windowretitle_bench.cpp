@@ -9,14 +9,20 @@
 #include "gui/startup/sessionwiring.h"
 #include "gui/titles/stage3panel.h"
 #include "openedsession.h"
+#include "phasetotals.h"
+#include "runfailure.h"
+#include "storageset.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 using namespace tessaro;
 using namespace tessaro::bench;
@@ -25,22 +31,23 @@ namespace {
 
 constexpr int kCounterDigits = 5;
 
-double secondsOf(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
 // What the user waits for in the window: from "Test & Preview" to the report, and from
 // "Retitle Now" to the summary in the status bar.
 struct WindowPhases {
-    double testPreview = 0;
-    double retitle = 0;
-    int renamed = 0;
+    PhaseCost testPreview;
+    PhaseCost retitle;
 };
 
-// Opens the session in the main window as the program does, selects every picture, presses
-// "Test & Preview" and, once the report shows, "Retitle Now".
-WindowPhases retitleInWindow(const QString& folder, const QString& dataFolder) {
-    WindowPhases phases;
+// What a benchmark does to the session the start sequence opened, before the window shows it;
+// false when that fails.
+using SessionPreparation = std::function<bool(Startup&)>;
+
+// Opens the session in the main window as the program does, selects the first `selected`
+// pictures, presses "Test & Preview" and, once the report shows, "Retitle Now". nullopt when
+// the session could not be opened or prepared.
+std::optional<WindowPhases> retitleInWindow(const QString& folder, const QString& dataFolder,
+                                            const SessionPreparation& prepare, int selected,
+                                            PhaseMeter& meter) {
     LocalSystem system;
     MainWindow window;
     DialogPrompts prompts(&window);
@@ -51,18 +58,20 @@ WindowPhases retitleInWindow(const QString& folder, const QString& dataFolder) {
     Startup startup(prompts, system);
     if (!writeOverallSettings(dataFolder) ||
         !startup.InitApplication(dataFolder, {1280, 1024, false}) || !startup.InitSession(folder) ||
-        !startup.OpenSession())
-        return phases;
-    chooseTakenTitles(startup.session().settings().session(), Taken::Apart, kCounterDigits);
+        !startup.OpenSession() || !prepare(startup))
+        return std::nullopt;
     const std::unique_ptr<Dictionaries> dictionaries =
         LoadSessionDictionaries(startup.userData().files(), startup.session().workFiles(), prompts);
     const SessionControllers controllers = connectSession(
         window, startup.userData(), startup.session(), *dictionaries, prompts, system);
     window.show();
-    controllers.stage1->selection().BulkSelect(BulkSelection::All, false);
+    PictureSelection& selection = controllers.stage1->selection();
+    selection.BulkSelect(BulkSelection::All, false);
+    for (int row = selected; row < startup.session().rows().count(); ++row)
+        selection.SetSelected(row, false);
     QApplication::processEvents();
 
-    QElapsedTimer clock;
+    WindowPhases phases;
     QTimer poll;
     poll.setInterval(1);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -70,18 +79,14 @@ WindowPhases retitleInWindow(const QString& folder, const QString& dataFolder) {
         if (!shown || !shown->BtnRetitle->isEnabled())
             return;
         poll.stop();
-        phases.testPreview = secondsOf(clock);
-        clock.restart();
+        phases.testPreview = meter.stop();
+        meter.start();
         shown->BtnRetitle->click();
     });
     poll.start();
-    clock.start();
+    meter.start();
     window.stage3->BtnTestPreview->click();
-    phases.retitle = secondsOf(clock);
-    const QStringList names = QDir(folder).entryList(QDir::Files);
-    phases.renamed = int(std::count_if(names.cbegin(), names.cend(), [](const QString& name) {
-        return name.startsWith(QStringLiteral("2024"));
-    }));
+    phases.retitle = meter.stop();
     return phases;
 }
 
@@ -89,56 +94,80 @@ WindowPhases retitleInWindow(const QString& folder, const QString& dataFolder) {
 struct TakenFolder {
     explicit TakenFolder(int count) { makeTakenSet(pictures, count, Taken::Apart); }
 
+    // The pictures renamed by the run: their titles start with the year taken.
+    int renamed() const {
+        const QStringList names = QDir(pictures).entryList(QDir::Files);
+        return int(std::count_if(names.cbegin(), names.cend(), [](const QString& name) {
+            return name.startsWith(QStringLiteral("2024"));
+        }));
+    }
+
     QTemporaryDir dir;
     QString pictures = dir.filePath(QStringLiteral("pictures"));
     QString data = dir.filePath(QStringLiteral("data"));
 };
 
-void reportPhases(benchmark::State& state, double testPreview, double retitle) {
-    state.counters["pictures"] = double(state.range(0));
-    state.counters["testpreview_s"] =
-        benchmark::Counter(testPreview, benchmark::Counter::kAvgIterations);
-    state.counters["retitle_s"] = benchmark::Counter(retitle, benchmark::Counter::kAvgIterations);
-}
-
 void WindowRetitle(benchmark::State& state) {
     const int count = int(state.range(0));
-    double testPreview = 0;
-    double retitle = 0;
+    PhaseMeter meter;
+    PhaseTotals totals;
     for (auto _ : state) {
         const TakenFolder set(count);
-        const WindowPhases phases = retitleInWindow(set.pictures, set.data);
-        if (phases.renamed != count) {
-            state.SkipWithError("not every picture was retitled through the window");
+        const std::optional<WindowPhases> phases = retitleInWindow(
+            set.pictures, set.data,
+            [](Startup& startup) {
+                chooseTakenTitles(startup.session().settings().session(), Taken::Apart,
+                                  kCounterDigits);
+                return true;
+            },
+            count, meter);
+        if (!phases || set.renamed() != count) {
+            failRun(state, "not every picture was retitled through the window");
             break;
         }
-        state.SetIterationTime(phases.testPreview + phases.retitle);
-        testPreview += phases.testPreview;
-        retitle += phases.retitle;
+        totals.add(state, phases->testPreview, phases->retitle);
     }
-    reportPhases(state, testPreview, retitle);
+    totals.report(state, meter);
 }
 
 // The same work without the window, for the ratio.
 void EngineRetitle(benchmark::State& state) {
     const int count = int(state.range(0));
     PhaseMeter meter;
-    double testPreview = 0;
-    double retitle = 0;
+    PhaseTotals totals;
     for (auto _ : state) {
         const TakenFolder set(count);
         OpenedSession session(set.pictures, set.data);
         chooseTakenTitles(session.settings(), Taken::Apart, kCounterDigits);
         const RetitleOutcome outcome = session.testAndRetitle(meter);
         if (outcome.renamed != count) {
-            state.SkipWithError("not every picture was retitled");
+            failRun(state, "not every picture was retitled");
             break;
         }
-        state.SetIterationTime(outcome.testPreview.seconds + outcome.retitle.seconds);
-        testPreview += outcome.testPreview.seconds;
-        retitle += outcome.retitle.seconds;
+        totals.add(state, outcome.testPreview, outcome.retitle);
     }
-    reportPhases(state, testPreview, retitle);
+    totals.report(state, meter);
+}
+
+// The storage data set filed through the window. One more picture stays unselected, so the
+// folder keeps a picture and the window stays open after the run.
+void WindowStorageRetitle(benchmark::State& state, std::optional<StorageFiling> filing) {
+    const int count = int(state.range(0));
+    PhaseMeter meter;
+    PhaseTotals totals;
+    for (auto _ : state) {
+        const StorageSet set(count, filing, 1);
+        const std::optional<WindowPhases> phases = retitleInWindow(
+            set.pictureFolder(), set.dataFolder(),
+            [&set](Startup& startup) { return set.prepare(startup); }, count, meter);
+        const char* failure = phases ? set.shortfall() : "the session could not be opened";
+        if (failure) {
+            failRun(state, failure);
+            break;
+        }
+        totals.add(state, phases->testPreview, phases->retitle);
+    }
+    totals.report(state, meter);
 }
 
 // Each is also run with five times the pictures: the time should grow five times.
@@ -154,5 +183,12 @@ BENCHMARK(EngineRetitle)
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// 10,000 pictures over 365 days filed into a tree of 2,000 folders and 50,000 files, through
+// the window beside the same work without it.
+[[maybe_unused]] const bool kStorageBenchmarks =
+    RegisterStorageBenchmarks({{"WindowStorageRetitle", &WindowStorageRetitle},
+                               {"EngineStorageRetitle", &EngineStorageRetitle}},
+                              2);
 
 } // namespace

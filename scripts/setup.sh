@@ -10,6 +10,7 @@ packages=(
   qt6-translations-l10n
   libexiv2-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  dpkg-dev file appstream desktop-file-utils man-db
 )
 
 missing=()

@@ -1,3 +1,4 @@
+#include "core/startup/userdata.h"
 #include "gui/editing/selectionstringswindow.h"
 #include "gui/editing/stage1column.h"
 #include "gui/editing/stage1controller.h"
@@ -12,6 +13,7 @@
 #include "gui/shell/optionswindow.h"
 #include "gui/startup/helpwiring.h"
 #include "gui/startup/optionswiring.h"
+#include "gui/storage/groupfolderwindow.h"
 #include "gui/titles/exiftagsdialog.h"
 #include "gui/titles/stage3panel.h"
 #include "support/qstringprinter.h"
@@ -196,6 +198,14 @@ TEST_F(HelpWiringTest, TheHelpButtonAndF1OfEveryWindowOpenItsTopic) {
         inModal<OptionsWindow>([item] { item->trigger(); }, pressHelpAndF1);
         EXPECT_EQ(takeOpened(), twice(HelpTopic::Options));
     }
+
+    // The group-folder window is offered once storage is set up over a main folder that is there.
+    UserData& user = startup.userData();
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("Storage")));
+    user.mainFolder().setFolder(dir.filePath("Storage"));
+    user.settings().record().storageDateLevels = 1;
+    inModal<GroupFolderWindow>([&] { menu.GroupFolders->trigger(); }, pressHelpAndF1);
+    EXPECT_EQ(takeOpened(), twice(HelpTopic::GroupFolders));
 
     GuideWindow guide(dir.filePath("Guide"), QStringLiteral("EN"), &window);
     connectGuideHelp(guide, book);

@@ -51,7 +51,8 @@ protected:
     PicAffixBoxes* boxes() { return controllers.stage2->findChild<PicAffixBoxes*>(); }
     // Opens the shared menu as a right click on the box's field does.
     void openMenuOn(QComboBox* box) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                box->lineEdit()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(box->lineEdit(), &event);
         ASSERT_TRUE(menu()->isVisible());
     }

@@ -274,14 +274,18 @@ TEST(SubjectController, TestAndPreviewWaitsForTheSubjectsTheSchemeNeeds) {
     for (int r = 0; r < rows.count(); ++r)
         rows.update(r, [](PictureRow& row) { row.freeText = QStringLiteral("quay"); });
     w.prompts.clearRecord();
-    // Should the report open after all, it is closed at once and counted.
+    // Should the report open after all, it is closed at once and counted. The timer ends with
+    // the test, so it never closes a window of a later one.
     bool reportShown = false;
-    QTimer::singleShot(0, [&reportShown] {
+    QTimer closeReport;
+    closeReport.setSingleShot(true);
+    QObject::connect(&closeReport, &QTimer::timeout, [&reportShown] {
         if (QWidget* report = QApplication::activeModalWidget()) {
             reportShown = true;
             report->close();
         }
     });
+    closeReport.start(0);
     w.window.stage3->BtnTestPreview->click();
     EXPECT_FALSE(reportShown);
     ASSERT_FALSE(w.prompts.questions().isEmpty());

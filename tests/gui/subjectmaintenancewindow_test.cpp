@@ -68,14 +68,7 @@ protected:
         const int row = grid()->currentRow();
         return row < 0 ? QString() : grid()->item(row, 1)->text();
     }
-    // The texts of the boxes shown since the last call.
-    QStringList takeAsked() {
-        QStringList texts;
-        for (const auto& question : session.prompts.questions())
-            texts.append(question.text);
-        session.prompts.clearRecord();
-        return texts;
-    }
+    QStringList takeAsked() { return session.prompts.takeAsked(); }
     bool closesWithDone() const {
         return button("BtnDone")->isVisible() && !button("BtnClose")->isVisible();
     }

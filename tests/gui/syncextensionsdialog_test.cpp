@@ -5,7 +5,9 @@
 #include "support/qstringprinter.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -220,4 +222,29 @@ TEST_F(SyncExtensionsDialogTest, HelpAndF1AskForTheHelpTopic) {
     QTest::keyClick(field(), Qt::Key_F1);
     EXPECT_EQ(help.count(), 2);
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(SyncExtensionsDialogTest, CommonSideAndRawExtensionsAreOfferedWhileTyping) {
+    open();
+    QCompleter* completer = field()->completer();
+    ASSERT_NE(completer, nullptr);
+    const auto offered = [completer] {
+        QStringList shown;
+        for (int row = 0; completer->setCurrentRow(row); ++row)
+            shown.append(completer->currentCompletion());
+        return shown;
+    };
+
+    // Down in the empty field lists every suggestion not listed yet (xmp and thm are).
+    QTest::keyClick(field(), Qt::Key_Down);
+    EXPECT_TRUE(completer->popup()->isVisible());
+    EXPECT_EQ(offered(), QStringList({"cr2", "cr3", "nef", "arw", "dng", "orf", "rw2", "raf",
+                                      "pef", "srw"}));
+    type("c");
+    EXPECT_EQ(offered(), QStringList({"cr2", "cr3"}));
+
+    type("cr2");
+    click("BtnAdd");
+    type("c");
+    EXPECT_EQ(offered(), QStringList({"cr3"}));
 }

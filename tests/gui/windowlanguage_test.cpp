@@ -30,6 +30,7 @@
 #include "gui/startup/sessionendwindow.h"
 #include "gui/startup/sessionwiring.h"
 #include "gui/startup/splashwindow.h"
+#include "gui/storage/groupfolderwindow.h"
 #include "gui/storage/newfolderdescriptionwindow.h"
 #include "gui/storage/storagesetupprompt.h"
 #include "gui/storage/storagesetupwindow.h"
@@ -294,6 +295,16 @@ const WindowCase kWindows[] = {
     {"storage setup prompt",
      [](Program&) {
          return visibleTexts(StorageSetupPrompt());
+     }},
+    {"group folders",
+     [](Program& program) {
+         GroupFolderSettings settings;
+         settings.mainFolder = program.data();
+         settings.dateLevels = 2;
+         settings.subjectPosition = 1;
+         settings.subjectOptional = true;
+         return visibleTexts(GroupFolderWindow(settings, {QString(), QStringLiteral("Atlantis")},
+                                               false, program.prompts));
      }},
     {"checked-folder list",
      [](Program& program) {

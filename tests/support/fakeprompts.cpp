@@ -39,4 +39,12 @@ void FakePrompts::clearRecord() {
     m_yields = 0;
 }
 
+QStringList FakePrompts::takeAsked() {
+    QStringList texts;
+    for (const Question& question : m_questions)
+        texts.append(question.text);
+    clearRecord();
+    return texts;
+}
+
 } // namespace tessaro::test

@@ -49,6 +49,8 @@ public:
     int yields() const { return m_yields; }
     // Forgets what was recorded; the answers still queued stay.
     void clearRecord();
+    // The texts of the boxes shown since the last call (or clearRecord), then forgets the record.
+    QStringList takeAsked();
 
 private:
     QQueue<PromptButton> m_answers;

@@ -12,17 +12,13 @@ namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-QString setTo(const PSMScheme& scheme) {
-    return text(190, "'Picture Storage Management' is set to '") + scheme.PSMDesc;
-}
-
 // Some pictures to rename have no subject while the scheme files by subject. nullopt when the
 // settings let that pass and the other checks go on.
 std::optional<bool> missingSubjects(const SubjectCheckSettings& settings, const PSMScheme& scheme,
                                     UserPrompts& prompts) {
     if (!settings.subjectOptional) {
         prompts.ask(PromptKind::Error,
-                    setTo(scheme) + QStringLiteral("'.") + kLineBreak + kLineBreak +
+                    SchemeSetTo(scheme) + QStringLiteral("'.") + kLineBreak + kLineBreak +
                         text(191, "Please assign a subject to all selected pictures first and "
                                   "then press 'Test/Preview' again."),
                     PromptButton::Ok);
@@ -41,7 +37,7 @@ std::optional<bool> missingSubjects(const SubjectCheckSettings& settings, const 
     if (!settings.subjectWarning)
         return std::nullopt;
     return prompts.ask(PromptKind::Warning,
-                       setTo(scheme) + QStringLiteral("'") + kLineBreak +
+                       SchemeSetTo(scheme) + QStringLiteral("'") + kLineBreak +
                            text(194, "but not all selected pictures have been assigned a subject!"),
                        PromptButton::Cancel | PromptButton::Ignore) != PromptButton::Ignore;
 }

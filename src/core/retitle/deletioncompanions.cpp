@@ -17,6 +17,8 @@ QSet<QString> StayingStems(const PictureList& pictures) {
 CompanionFate FateOfCompanion(const QString& fileName, const QString& pictureName,
                               const QSet<QString>& stayingStems) {
     const QString stem = titleStem(pictureName);
+    if (titleStem(fileName) == pictureName)
+        return CompanionFate::Deleted; // a side file of the whole name belongs to it alone
     if (titleStem(fileName) != stem)
         return CompanionFate::NotACompanion;
     return stayingStems.contains(stem) ? CompanionFate::Kept : CompanionFate::Deleted;

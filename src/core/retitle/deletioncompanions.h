@@ -9,7 +9,8 @@ class PictureList;
 
 // The synchronized files of a picture marked for deletion are the files of exactly its stem (the
 // extension in any letter case): "A.wav" is no file of "a.jpg". A file whose stem is also the
-// stem of a picture that stays belongs to that picture as much, and is kept.
+// stem of a picture that stays belongs to that picture as much, and is kept. A side file named
+// after the picture's whole name ("a.jpg.xmp") belongs to it alone.
 
 // The stems of the pictures of the list that stay: every picture not selected for deletion.
 QSet<QString> StayingStems(const PictureList& pictures);

@@ -187,11 +187,7 @@ void ReportBuilder::totals() {
 // The pictures marked for deletion, their names joined by ", " into lines of about 100
 // characters.
 void ReportBuilder::deletions() {
-    QStringList names;
-    for (const PictureRow& row : m_in.pictures.rows()) {
-        if (row.selection != SelectionMark::None && row.markedForDeletion)
-            names.append(row.currentName);
-    }
+    const QStringList names = PicturesToDelete(m_in.pictures);
     if (names.isEmpty())
         return;
     m_out.write(ReportStyle::Alert,
@@ -300,6 +296,15 @@ QString ReportSeparator() {
 
 QString CreatingReportText() {
     return text(390, "Creating Preview report....");
+}
+
+QStringList PicturesToDelete(const PictureList& pictures) {
+    QStringList names;
+    for (const PictureRow& row : pictures.rows()) {
+        if (row.selection != SelectionMark::None && row.markedForDeletion)
+            names.append(row.currentName);
+    }
+    return names;
 }
 
 QList<ReportLine> BuildPreviewReport(const PreviewReportInput& input) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tessaro {
 
@@ -45,6 +46,9 @@ struct PreviewReportInput {
     // Storage management is set up and its main folder exists, but it is not in use.
     bool storageSwitchedOff = false;
 };
+
+// The current names of the selected pictures marked for deletion, in picture order.
+QStringList PicturesToDelete(const PictureList& pictures);
 
 // The preview report of a test run, line by line: heading, the check folders, the synchronized
 // extensions, the new storage folders, the totals with the pictures to be deleted, every title

@@ -2,6 +2,7 @@
 
 #include "core/platform/safemove.h"
 #include "core/platform/trash.h"
+#include "core/retitle/companionnames.h"
 #include "core/retitle/deletioncompanions.h"
 #include "core/retitle/foldernameindex.h"
 #include "core/shell/language.h"
@@ -12,7 +13,6 @@
 #include "core/startup/titlefilemessages.h"
 #include "core/startup/usersettings.h"
 #include "core/storage/storagemessages.h"
-#include "core/text/filenames.h"
 #include "core/titles/elementsettings.h"
 
 #include <QDir>
@@ -51,11 +51,6 @@ bool isPlainFileName(const QString& title) {
            !title.contains(u'\\') && !title.contains(QChar(0));
 }
 
-// The synchronized file of a picture for an extension: the picture's stem, a dot, the extension.
-QString syncName(const QString& pictureName, const QString& extension) {
-    return StripExtension(pictureName, true, false) + u'.' + extension;
-}
-
 QString thumbnailOf(const QString& picturePath) {
     const QFileInfo picture(picturePath);
     return pathIn(pathIn(picture.path(), kThumbnailFolder), picture.fileName());
@@ -71,14 +66,17 @@ bool CreateStorageFolders(const QString& mainFolder, const QStringList& folders,
         prompts.ask(PromptKind::Error, MainFolderGoneMessage(mainFolder), PromptButton::Ok);
         return false;
     }
+    // New folders share most of their levels: each level is looked at once.
+    QSet<QString> there;
     for (const QString& folder : folders) {
         for (const QString& level : folderChain(folder)) {
-            if (QFileInfo::exists(level))
+            if (there.contains(level))
                 continue;
-            if (!QDir().mkdir(level)) {
+            if (!QFileInfo::exists(level) && !QDir().mkdir(level)) {
                 prompts.ask(PromptKind::Error, FolderNotCreatedMessage(level), PromptButton::Ok);
                 return false;
             }
+            there.insert(level);
         }
     }
     return true;
@@ -280,19 +278,24 @@ int RetitleRun::DeleteIsSuccess(const QString& path) {
         trash(FileRole::Thumbnail, thumbnailOf(path));
     int count = 1;
     for (const QString& extension : std::as_const(m_extensions)) {
-        const QString sync = m_names->find(syncName(name, extension));
-        if (sync.isEmpty() || FateOfCompanion(QFileInfo(sync).fileName(), name, m_stayingStems) !=
-                                  CompanionFate::Deleted)
-            continue;
-        if (trash(FileRole::Companion, sync)) {
-            ++count;
-            m_log.WriteLog(LogEvent::SyncDeleted, sync);
-            m_names->removed(QFileInfo(sync).fileName());
-        } else {
-            m_log.WriteLog(LogEvent::SyncNotDeleted, sync);
+        for (const CompanionForm form : kCompanionForms) {
+            const QString sync = m_names->find(CompanionName(name, extension, form));
+            if (!sync.isEmpty() && FateOfCompanion(QFileInfo(sync).fileName(), name,
+                                                   m_stayingStems) == CompanionFate::Deleted)
+                count += DeleteCompanion(sync);
         }
     }
     return count;
+}
+
+int RetitleRun::DeleteCompanion(const QString& path) {
+    if (!trash(FileRole::Companion, path)) {
+        m_log.WriteLog(LogEvent::SyncNotDeleted, path);
+        return 0;
+    }
+    m_log.WriteLog(LogEvent::SyncDeleted, path);
+    m_names->removed(QFileInfo(path).fileName());
+    return 1;
 }
 
 int RetitleRun::RenameIsSuccess(const QString& oldPath, const QString& newPath) {
@@ -316,16 +319,19 @@ bool RetitleRun::MoveSyncFiles(const QString& oldPath, const QString& newPath,
     const QString oldName = QFileInfo(oldPath).fileName();
     const QFileInfo target(newPath);
     for (const QString& extension : std::as_const(m_extensions)) {
-        const QString from = m_names->find(syncName(oldName, extension));
-        if (from.isEmpty())
-            continue;
-        const QString to = pathIn(target.path(), syncName(target.fileName(), extension));
-        if (!move(FileRole::Companion, from, to)) {
-            m_log.WriteLog(LogEvent::SyncRenameFailed, from, to);
-            return false;
+        for (const CompanionForm form : kCompanionForms) {
+            const QString from = m_names->find(CompanionName(oldName, extension, form));
+            if (from.isEmpty())
+                continue;
+            const QString to =
+                pathIn(target.path(), CompanionName(target.fileName(), extension, form));
+            if (!move(FileRole::Companion, from, to)) {
+                m_log.WriteLog(LogEvent::SyncRenameFailed, from, to);
+                return false;
+            }
+            m_log.WriteLog(LogEvent::SyncRenamed, from, to);
+            moved.append({from, to});
         }
-        m_log.WriteLog(LogEvent::SyncRenamed, from, to);
-        moved.append({from, to});
     }
     return true;
 }

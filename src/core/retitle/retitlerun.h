@@ -122,6 +122,8 @@ private:
     void RenamePictures(const RtitleList& titles, RetitleCounts& counts, const RetitleHooks& hooks);
     // The number of files deleted: 0 on failure, else 1 + the synchronized files.
     int DeleteIsSuccess(const QString& path);
+    // 1 when the synchronized file went to the bin, else 0.
+    int DeleteCompanion(const QString& path);
     // The number of files renamed: 0 on failure, else 1 + the synchronized files.
     int RenameIsSuccess(const QString& oldPath, const QString& newPath);
     // Moves the synchronized files of the picture after it; false when one cannot follow.

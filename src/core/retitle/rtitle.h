@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace tessaro {
 
 // Why a new title cannot be used. "Force uniqueness" can solve codes 1 to 3.
@@ -37,6 +39,9 @@ struct Rtitle {
     int AssignedNumber = 0;   // number appended by forced uniqueness, 0 for none
     int ErrorCode = kNoError;
     int WarningCode = 0;
+    // The picture's date taken as its Exif data gives it, once read during the run (empty when
+    // it holds none), so that the picture is read only once.
+    std::optional<QString> DateTaken;
 
     bool operator==(const Rtitle&) const = default;
 };

@@ -13,9 +13,26 @@
 namespace tessaro {
 namespace {
 
-QDateTime takenAt(const QString& path, const Clock& clock) {
-    const QDateTime taken = QDateTime::fromString(ReadExifInfo(path, ExifInfo::DateTaken),
-                                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+// The moment of a date taken written "yyyy-MM-dd HH:mm:ss", read by the positions of its
+// digits; invalid when it is no moment.
+QDateTime takenMoment(QStringView text) {
+    if (text.size() != 19)
+        return {};
+    const auto number = [text](qsizetype at, qsizetype length) {
+        bool ok = false;
+        const int value = text.mid(at, length).toInt(&ok);
+        return ok ? value : -1;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
+// The moment the picture was taken, its file's date when it holds none. What its Exif data
+// says is kept with its title for the title's date and time.
+QDateTime takenAt(const QString& path, Rtitle& title, const Clock& clock) {
+    title.DateTaken = ReadExifInfo(path, ExifInfo::DateTaken);
+    const QDateTime taken = takenMoment(*title.DateTaken);
     return taken.isValid() ? taken : GetFileDateTime(path, clock);
 }
 
@@ -37,6 +54,27 @@ StorageTree readTree(const StorageStepInputs& in, const TestPreviewProgressFn& p
             progress({TestPreviewPhase::StorageFolders, folders % 100});
         in.prompts.yieldToUi();
     });
+}
+
+// Gives every title the folder of its picture.
+void fileTitles(const StorageStepInputs& in, StoragePlan& plan, RtitleList& titles,
+                const TestPreviewProgressFn& progress) {
+    StepProgress step(TestPreviewPhase::FolderNames, int(titles.size()), in.prompts, progress);
+    const QDir session(in.sessionFolder);
+    QHash<QString, QString> lowered; // the folders' lower case, made once per folder
+    for (int i = 0; i < titles.size(); ++i) {
+        Rtitle& title = titles[i];
+        const PictureRow& row = in.pictures.row(title.FinalTitle_Row);
+        const QDateTime taken = in.plan.onlySubject
+                                    ? QDateTime()
+                                    : takenAt(session.filePath(row.currentName), title, in.clock);
+        title.Folder = plan.folderFor(row.subject, taken);
+        auto low = lowered.constFind(title.Folder);
+        if (low == lowered.cend())
+            low = lowered.insert(title.Folder, lowerCase(title.Folder));
+        title.Folder_low = *low;
+        step.done(i + 1);
+    }
 }
 
 // The user describes the new folders; false when the run is to stop.
@@ -66,18 +104,7 @@ StorageFolderStep MakeStorageFolderStep(StorageStepInputs inputs) {
             return false;
         StoragePlan plan(in.plan, in.plan.onlySubject ? StorageTree{} : readTree(in, progress),
                          in.locale);
-        StepProgress step(TestPreviewPhase::FolderNames, int(titles.size()), in.prompts, progress);
-        const QDir session(in.sessionFolder);
-        for (int i = 0; i < titles.size(); ++i) {
-            Rtitle& title = titles[i];
-            const PictureRow& row = in.pictures.row(title.FinalTitle_Row);
-            const QDateTime taken = in.plan.onlySubject
-                                        ? QDateTime()
-                                        : takenAt(session.filePath(row.currentName), in.clock);
-            title.Folder = plan.folderFor(row.subject, taken);
-            title.Folder_low = lowerCase(title.Folder);
-            step.done(i + 1);
-        }
+        fileTitles(in, plan, titles, progress);
         QList<ExistingFolders> folders = plan.newFolders();
         if (!describeNewFolders(in, folders, titles))
             return false;

@@ -18,7 +18,7 @@ struct StorageStepInputs {
     UserPrompts& prompts;
     QLocale locale = QLocale::system();
     Clock clock = systemNow;
-    FolderDescribing describing;
+    FolderDescribing describing{};
 };
 
 // The step of a test run that gives every title its storage folder: the storage tree is read

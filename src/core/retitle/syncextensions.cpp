@@ -80,18 +80,34 @@ void SyncExtensions::setActive(int index, bool active) {
     editableEntries()[index].SEActive = active;
 }
 
+bool SyncExtensions::holds(const QString& extension) const {
+    return std::any_of(entries().cbegin(), entries().cend(), [&](const SyncExtRec& entry) {
+        return lowerCase(entry.SEExtension) == extension;
+    });
+}
+
 ExtensionRefusal SyncExtensions::Add(QStringView typed) {
     const QString extension = NormalizeExtension(typed);
     if (extension.isEmpty() || !fieldtext::fits(extension, SyncExtRec::kExtensionCapacity) ||
         isReservedExtension(extension))
         return ExtensionRefusal::NotAllowed;
-    const bool listed = std::any_of(entries().cbegin(), entries().cend(), [&](const auto& entry) {
-        return lowerCase(entry.SEExtension) == extension;
-    });
-    if (listed)
+    if (holds(extension))
         return ExtensionRefusal::AlreadyDefined;
     editableEntries().append({extension, true});
     return ExtensionRefusal::None;
+}
+
+QStringList SyncExtensions::suggestions() const {
+    static const QStringList common{
+        QStringLiteral("xmp"), QStringLiteral("thm"), QStringLiteral("cr2"), QStringLiteral("cr3"),
+        QStringLiteral("nef"), QStringLiteral("arw"), QStringLiteral("dng"), QStringLiteral("orf"),
+        QStringLiteral("rw2"), QStringLiteral("raf"), QStringLiteral("pef"), QStringLiteral("srw")};
+    QStringList open;
+    for (const QString& extension : common) {
+        if (!holds(extension))
+            open.append(extension);
+    }
+    return open;
 }
 
 bool SyncExtensions::AddToSyncExt(QStringList& extensions) {

@@ -49,9 +49,16 @@ public:
     // empty, longer than ten bytes, a picture or voice file type, or already listed.
     ExtensionRefusal Add(QStringView typed);
 
+    // Common extensions of side files and of raw files a camera writes beside its JPEGs, in
+    // that order, that the list does not hold yet.
+    QStringList suggestions() const;
+
     // Reads the file and appends its active extensions to the extension list of a run (entries
     // that name no usable extension are left out).
     bool AddToSyncExt(QStringList& extensions);
+
+private:
+    bool holds(const QString& extension) const; // compared in lower case
 };
 
 // The typed text as the extension it stands for: trailing blanks, then leading dots and blanks

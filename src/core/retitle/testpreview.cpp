@@ -1,5 +1,6 @@
 #include "core/retitle/testpreview.h"
 
+#include "core/retitle/companionnames.h"
 #include "core/retitle/deletioncompanions.h"
 #include "core/retitle/namechecks.h"
 #include "core/retitle/stepprogress.h"
@@ -76,6 +77,7 @@ private:
     void keptCompanions();
     void syncConflicts();
     void syncTargetConflicts();
+    void claimSyncTargets(Rtitle& title, QHash<QString, QString>& claimed);
     void markSyncConflict(Rtitle& title, const QString& syncFile, const QString& reason,
                           const QString& other);
     QString conflictingPicture(const Rtitle& title, const QString& currentName);
@@ -164,8 +166,8 @@ void TestPreviewRun::makeTitles() {
         const PictureRow& row = rowOf(title);
         const QString exif =
             m_in.exifElement.MakeExifElement(pathInFolder(m_in.sessionFolder, row.currentName));
-        const RMakeTitle made =
-            composer.MakeTitle(row.currentName, row.freeText, row.prefix, row.suffix, exif);
+        const RMakeTitle made = composer.MakeTitle(row.currentName, row.freeText, row.prefix,
+                                                   row.suffix, exif, title.DateTaken);
         title.FinalTitle = made.RMTitle;
         title.FinalTitle_low = lowerCase(made.RMTitle);
         title.ErrorCode = kNoError;
@@ -344,16 +346,22 @@ void TestPreviewRun::markSyncConflict(Rtitle& title, const QString& syncFile, co
 void TestPreviewRun::syncTargetConflicts() {
     QHash<QString, QString> claimed; // lower-case destination path -> the file going there
     for (Rtitle& title : m_result.titles) {
-        if (title.ErrorCode != kNoError)
-            continue;
-        const QString& currentName = rowOf(title).currentName;
-        const QString newStem = titleStem(title.FinalTitle);
-        for (const QString& extension : m_in.setup.syncExtensions) {
-            const QString syncFile =
-                m_names.FindSyncFile(m_in.sessionFolder, currentName, {extension});
+        if (title.ErrorCode == kNoError)
+            claimSyncTargets(title, claimed);
+    }
+}
+
+// Claims the new names of the title's synchronized files; the first that cannot be claimed
+// marks the title.
+void TestPreviewRun::claimSyncTargets(Rtitle& title, QHash<QString, QString>& claimed) {
+    const QString& currentName = rowOf(title).currentName;
+    for (const QString& extension : m_in.setup.syncExtensions) {
+        for (const CompanionForm form : kCompanionForms) {
+            const QString syncFile = m_names.existingName(
+                m_in.sessionFolder, CompanionName(currentName, extension, form));
             if (syncFile.isEmpty())
                 continue;
-            const QString target = newStem + u'.' + extension;
+            const QString target = CompanionName(title.FinalTitle, extension, form);
             const QString key = title.Folder_low + u'/' + lowerCase(target);
             const bool inPlace = title.Folder_low == lowerCase(m_in.sessionFolder) &&
                                  lowerCase(target) == lowerCase(syncFile);
@@ -363,7 +371,7 @@ void TestPreviewRun::syncTargetConflicts() {
                 holder = first;
             if (!holder.isEmpty()) {
                 markSyncConflict(title, syncFile, text(903, ", its new name is taken by "), holder);
-                break;
+                return;
             }
             claimed.insert(key, syncFile);
         }

@@ -62,6 +62,7 @@ enum class TestPreviewStop {
     Cancelled,        // the question about unselected pictures with free text was cancelled
     StorageConflict,  // the subject and storage checks reported a conflict
     SyncExtensions,   // "SyncExt.dat" could not be read (shown as an error)
+    ExifTags,         // the selected Exif tags could not be read (shown as an error)
 };
 
 // Everything the checks before a test read and may change.
@@ -107,7 +108,7 @@ struct TestPreviewInputs {
     // Used while storage management is on; without it, or with storage management off, every
     // title goes to the session folder.
     StorageFolderStep storageFolders;
-    QString storageTop; // the main folder of the storage tree, where the new folders go
+    QString storageTop{}; // the main folder of the storage tree, where the new folders go
     QLocale locale = QLocale::system();
     Clock clock = systemNow;
 };

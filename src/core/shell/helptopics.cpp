@@ -49,6 +49,8 @@ QString helpPageName(HelpTopic topic) {
         return QStringLiteral("newfolders.html");
     case HelpTopic::Storage:
         return QStringLiteral("storage.html");
+    case HelpTopic::GroupFolders:
+        return QStringLiteral("groupfolders.html");
     }
     return {};
 }

@@ -31,6 +31,7 @@ enum class HelpTopic {
     Subjects,
     NewFolders,
     Storage,
+    GroupFolders,
 };
 
 inline constexpr std::array kHelpTopics{
@@ -44,6 +45,7 @@ inline constexpr std::array kHelpTopics{
     HelpTopic::UniqueFolders, HelpTopic::SelectionStrings,
     HelpTopic::Files,         HelpTopic::Subjects,
     HelpTopic::NewFolders,    HelpTopic::Storage,
+    HelpTopic::GroupFolders,
 };
 
 // The file of a topic's page, named alike in every language ("stage1.html").

@@ -75,6 +75,8 @@ bool Startup::ensureRecordFile(const QString& path, int recordSize, int dutchPos
 }
 
 bool Startup::checkScreen(const ScreenFacts& screen) {
+    if (screen.headless)
+        return true;
     if (screen.width < 1024 || screen.height < 600)
         return fail(titled(694, "Tessaro requires a minimum screen resolution of 1024x600 pixels"));
     if (screen.width == 1024 && screen.height <= 768) {

@@ -26,6 +26,7 @@ public:
         int width = 0;
         int height = 0;
         bool taskbarAtSide = false; // the taskbar stands at the left or right edge
+        bool headless = false;      // a run without windows: no screen is checked
     };
 
     Startup(UserPrompts& prompts, const SystemFacts& system, Clock clock = systemNow);

@@ -72,6 +72,9 @@ QString CreateFolderName(const FolderNameRequest& request, const QLocale& locale
 }
 
 QDateTime StorageMoment(const QDateTime& taken, int midnightShiftHours) {
+    // Moving a local time asks the time zone; without a shift there is nothing to ask.
+    if (midnightShiftHours == 0)
+        return taken;
     return taken.addSecs(-qint64(midnightShiftHours) * 3600);
 }
 

@@ -6,6 +6,11 @@ QStringList SplitFolderNames(const QString& path) {
     return path.split(u'/');
 }
 
+QString ParentFolderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash > 0 ? path.left(slash) : QStringLiteral("/");
+}
+
 int CountSubstring(QStringView text, QStringView part) {
     if (part.isEmpty())
         return 0;

@@ -12,6 +12,10 @@ namespace tessaro {
 // "/Pics/2007" gives "", "Pics" and "2007".
 QStringList SplitFolderNames(const QString& path);
 
+// The path without its last "/" and the name behind it: "/Pics/2007" gives "/Pics", "/Pics" the
+// root "/".
+QString ParentFolderOf(const QString& path);
+
 // The number of positions at which part starts in text; overlapping occurrences count.
 int CountSubstring(QStringView text, QStringView part);
 

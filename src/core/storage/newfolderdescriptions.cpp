@@ -1,11 +1,11 @@
 #include "core/storage/newfolderdescriptions.h"
 
-#include "core/platform/systemfacts.h"
 #include "core/shell/language.h"
+#include "core/storage/foldernamecheck.h"
+#include "core/storage/folderpaths.h"
 #include "core/text/texttrim.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ NewFolderRow rowFor(const ExistingFolders& folder, int index) {
     NewFolderRow row;
     row.folder = index;
     row.lastName = folder.ExFolder.mid(slash + 1);
-    row.parentPath = QDir::toNativeSeparators(slash > 0 ? folder.ExFolder.left(slash) : "/");
+    row.parentPath = QDir::toNativeSeparators(ParentFolderOf(folder.ExFolder));
     row.subject = folder.ExSubject;
     return row;
 }
@@ -200,18 +200,12 @@ QList<DescribedFolder> NewFolderDescriptions::described() const {
 QString DescriptionRefusal(const QString& folder, const QString& description) {
     if (description.isEmpty())
         return {};
-    const qsizetype slash = folder.lastIndexOf(u'/');
-    const QString name = folder.mid(slash + 1) + u' ' + description;
-    const QString start = text(995, "The description can not be added to the folder '") +
-                          QDir::toNativeSeparators(folder) + QStringLiteral("': ");
-    if (description.contains(u'/') || description.contains(u'\\'))
-        return start + text(996, "a folder name can not hold '/' or '\\'.");
-    const long limit = nameLengthLimit(slash > 0 ? folder.left(slash) : QStringLiteral("/"));
-    if (QFile::encodeName(name).size() > limit)
-        return start + text(997, "the folder name would be longer than the %1 bytes its file "
-                                 "system allows.")
-                           .arg(limit);
-    return {};
+    const QString fault = FolderNameFault(
+        ParentFolderOf(folder), folder.mid(folder.lastIndexOf(u'/') + 1) + u' ' + description);
+    if (fault.isEmpty())
+        return {};
+    return text(995, "The description can not be added to the folder '") +
+           QDir::toNativeSeparators(folder) + QStringLiteral("': ") + fault;
 }
 
 } // namespace tessaro

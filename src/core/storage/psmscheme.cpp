@@ -54,4 +54,8 @@ PSMScheme BuildPSMScheme(bool storageOn, bool subjectOnly, int dateLevels, int s
     return schemeOf(letters);
 }
 
+QString SchemeSetTo(const PSMScheme& scheme) {
+    return text(190, "'Picture Storage Management' is set to '") + scheme.PSMDesc;
+}
+
 } // namespace tessaro

@@ -18,4 +18,8 @@ struct PSMScheme {
 // 2 = after the year, 3 = after the month).
 PSMScheme BuildPSMScheme(bool storageOn, bool subjectOnly, int dateLevels, int subjectPosition);
 
+// "'Picture Storage Management' is set to '" and the scheme's description, the start of the
+// messages about a missing subject.
+QString SchemeSetTo(const PSMScheme& scheme);
+
 } // namespace tessaro

@@ -34,14 +34,35 @@ public:
     const QList<ExistingFolders>& newFolders() const { return m_new; }
 
 private:
-    QString existingOrNew(const QString& folder, const QDateTime& moment, const QString& subject);
+    // The folder CreateFolderName gives for a subject and day, with its subject part in lower
+    // case.
+    struct Candidate {
+        QString folder;
+        QString subjectLow;
+    };
+    // A group folder with the span of its days: from the start of its first day up to and
+    // including the start of the day after its last.
+    struct Group {
+        ExistingFolders folder;
+        QDateTime start;
+        QDateTime end;
+    };
+
+    const Candidate& candidateFor(const QString& subject, QDate day);
+    QString settle(const QString& folder, QDate day, const QString& subject);
+    QString existingOrNew(const QString& folder, QDate day, const QString& subject);
+    QString thereOrNew(const QString& folder, QDate day, const QString& subject);
     const ExistingFolders* groupFor(const QString& subjectLow, const QDateTime& moment) const;
     void addNew(const QString& folder, QDate day, const QString& subject);
 
     StoragePlanSettings m_settings;
     QLocale m_locale;
-    QList<ExistingFolders> m_groups;
+    QList<Group> m_groups;
     QHash<QString, QString> m_dateFolders; // by their lower-case path up to the end of the date
+    // Worked out once for all pictures alike: the candidates by subject and day, and where the
+    // pictures bound for a folder go.
+    QHash<std::pair<QString, qint64>, Candidate> m_candidates;
+    QHash<QString, QString> m_settled;
     QList<ExistingFolders> m_new;
     QSet<QString> m_newLow;
 };

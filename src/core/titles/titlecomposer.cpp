@@ -60,15 +60,18 @@ TitleComposer::Element TitleComposer::numberElement(const QString& currentName) 
     return {fitted.number, kNoWarning};
 }
 
-TitleComposer::Element TitleComposer::dateTimeElement(const QString& picturePath) const {
+TitleComposer::Element
+TitleComposer::dateTimeElement(const QString& picturePath,
+                               const std::optional<QString>& dateTaken) const {
     const bool useDate = m_settings.useDate;
     const bool useTime = m_settings.useTime;
     if (!useDate && !useTime)
         return {};
-    const bool dateTaken = useDate && DateSource(m_settings) == DateTimeSource::Taken;
-    const bool timeTaken = useTime && TimeSource(m_settings) == DateTimeSource::Taken;
-    const QString taken =
-        dateTaken || timeTaken ? ReadExifInfo(picturePath, ExifInfo::DateTaken) : QString();
+    const bool takenUsed = (useDate && DateSource(m_settings) == DateTimeSource::Taken) ||
+                           (useTime && TimeSource(m_settings) == DateTimeSource::Taken);
+    QString taken;
+    if (takenUsed)
+        taken = dateTaken ? *dateTaken : ReadExifInfo(picturePath, ExifInfo::DateTaken);
     const auto fileStamp = [&] {
         return GetFileDateTime(picturePath, m_clock);
     };
@@ -131,10 +134,11 @@ QString TitleComposer::freeTextElement(const QString& freeText, const QString& p
 
 RMakeTitle TitleComposer::MakeTitle(const QString& currentName, const QString& freeText,
                                     const QString& picturePrefix, const QString& pictureSuffix,
-                                    const QString& exifElement) {
+                                    const QString& exifElement,
+                                    const std::optional<QString>& dateTaken) {
     const QString picturePath = QDir(m_folder).filePath(currentName);
     const Element number = numberElement(currentName);
-    const Element dateTime = dateTimeElement(picturePath);
+    const Element dateTime = dateTimeElement(picturePath, dateTaken);
 
     const auto textOf = [&](QChar code) -> QString {
         switch (code.unicode()) {

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 namespace tessaro {
 
 // The warnings a composed title can carry; they never stop a retitle.
@@ -40,10 +42,12 @@ public:
 
     // The new title of a picture: its elements in the order of the settings, joined by the
     // elements separator, followed by the extension of its current name. Every title composed
-    // while the counter is in use takes the next counter value.
+    // while the counter is in use takes the next counter value. dateTaken is the picture's date
+    // taken when it was read already (ReadExifInfo); without it the picture is read when needed.
     RMakeTitle MakeTitle(const QString& currentName, const QString& freeText,
                          const QString& picturePrefix, const QString& pictureSuffix,
-                         const QString& exifElement);
+                         const QString& exifElement,
+                         const std::optional<QString>& dateTaken = std::nullopt);
 
 private:
     struct Element {
@@ -51,7 +55,8 @@ private:
         int warning = kNoWarning;
     };
     Element numberElement(const QString& currentName);
-    Element dateTimeElement(const QString& picturePath) const;
+    Element dateTimeElement(const QString& picturePath,
+                            const std::optional<QString>& dateTaken) const;
     QString freeTextElement(const QString& freeText, const QString& picturePrefix,
                             const QString& pictureSuffix) const;
 

@@ -8,6 +8,7 @@
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2column.h"
 #include "gui/editing/subjectdropdown.h"
+#include "gui/shell/comboitems.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/titles/stage3panel.h"
@@ -25,17 +26,6 @@ QString qq(const QString& hint) {
 
 QString maintainHint() {
     return text(236, "Add new subject(s), Edit subjects");
-}
-
-// Fills a list with the items, keeping the chosen subject when it is still offered.
-void fill(QComboBox* box, const QStringList& items) {
-    const QString chosen = box->currentIndex() >= 0 ? box->currentText() : QString();
-    const QSignalBlocker quiet(box);
-    box->clear();
-    box->addItems(items);
-    box->setCurrentIndex(
-        chosen.isEmpty() ? -1
-                         : box->findText(chosen, Qt::MatchFixedString | Qt::MatchCaseSensitive));
 }
 
 } // namespace
@@ -104,8 +94,8 @@ void SubjectController::HandleSubject() {
 
 void SubjectController::FillCBSubject() {
     const QStringList items = SubjectItems(m_user.subjects(), subjectOptional());
-    fill(m_window.stage2->CBSubject2, items);
-    fill(m_window.stage1->CBSubject1, items);
+    RefillKeepingChoice(*m_window.stage2->CBSubject2, items);
+    RefillKeepingChoice(*m_window.stage1->CBSubject1, items);
     subjectChosen(m_window.stage1->CBSubject1->currentIndex());
 }
 

@@ -1,14 +1,10 @@
 #include "gui/retitle/retitlecontroller.h"
 
-#include "core/editing/subjectassignment.h"
-#include "core/editing/subjectchecks.h"
 #include "core/retitle/correctionmode.h"
 #include "core/retitle/retitlerun.h"
-#include "core/retitle/storagestep.h"
+#include "core/retitle/sessiontest.h"
 #include "core/startup/session.h"
 #include "core/startup/userdata.h"
-#include "core/storage/psmscheme.h"
-#include "core/titles/exifelstore.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/retitle/syncextensionsdialog.h"
 #include "gui/retitle/testpreviewwindow.h"
@@ -59,76 +55,6 @@ RetitleController::RetitleController(MainWindow& window, UserData& user, Session
     });
 }
 
-std::optional<TestPreviewSetup> RetitleController::checkBeforeTest() {
-    const DataFiles& data = m_user.files();
-    const TestPreviewStart start =
-        StartTestPreview({.folderUniquePath = data.folderUnique,
-                          .syncExtPath = data.syncExt,
-                          .selection = m_stage1.selection(),
-                          .settings = m_session.settings().session(),
-                          .counterStart = m_stage3.counterStartText(),
-                          .subjectPosition = m_user.settings().record().subjectPosition,
-                          .prompts = m_prompts,
-                          .system = m_system,
-                          .CheckOnPSMConflict = [this] {
-                              return checkSubjects();
-                          }});
-    if (start.stop == TestPreviewStop::NumberWillNotFit)
-        m_stage3.focusDigits();
-    if (start.stop != TestPreviewStop::None)
-        return std::nullopt;
-    return start.setup;
-}
-
-bool RetitleController::checkSubjects() {
-    const SessionSettingsRec& session = m_session.settings().session();
-    const UserSettingsRec& storage = m_user.settings().record();
-    const SubjectAssignment subjects(m_session.rows(), m_user.subjects(), m_prompts);
-    return CheckOnPSMConflict(subjects,
-                              {.usePSM = session.usePSM,
-                               .onlySubject = session.onlySubject,
-                               .dateLevels = storage.storageDateLevels,
-                               .subjectPosition = storage.subjectPosition,
-                               .subjectOptional = storage.subjectOptional,
-                               .subjectWarning = storage.subjectWarning},
-                              m_prompts);
-}
-
-// The selected tags of the Exif element, loaded once for the run.
-std::optional<ExifElementMaker> RetitleController::exifElement() {
-    const SessionSettingsRec& settings = m_session.settings().session();
-    if (!settings.useExifTags)
-        return ExifElementMaker();
-    ExifElStore store(m_user.files().exifEl);
-    const std::optional<ExifTagList> tags = store.GetAllExifFile(true);
-    if (!tags) {
-        m_prompts.ask(PromptKind::Error, store.errorString(), PromptButton::Ok);
-        return std::nullopt;
-    }
-    return ExifElementMaker(*tags, true, settings.listMissingExifTags);
-}
-
-// Filing into the storage tree by the user's scheme, when the session uses it.
-StorageFolderStep RetitleController::storageFolderStep() {
-    const SessionSettingsRec& session = m_session.settings().session();
-    if (!session.usePSM)
-        return {};
-    const UserSettingsRec& user = m_user.settings().record();
-    const PSMScheme scheme =
-        BuildPSMScheme(true, session.onlySubject, user.storageDateLevels, user.subjectPosition);
-    return MakeStorageFolderStep(
-        {.plan = {.mainFolder = m_user.mainFolder().folder(),
-                  .scheme = scheme.PSMAbbr,
-                  .onlySubject = session.onlySubject,
-                  .midnightShift = user.midnightShift,
-                  .addDayName = user.dayNameInDateFolders,
-                  .abbreviateDayName = user.abbreviateDayNameInDateFolders},
-         .sessionFolder = m_session.folder(),
-         .pictures = m_session.rows().list(),
-         .prompts = m_prompts,
-         .describing = folderDescribing()});
-}
-
 // The new storage folders are offered for descriptions while the user wants to be asked.
 FolderDescribing RetitleController::folderDescribing() {
     const UserSettingsRec& user = m_user.settings().record();
@@ -155,21 +81,19 @@ FolderDescribing RetitleController::folderDescribing() {
 
 void RetitleController::BtnTestPreviewClick() {
     clearStatus(m_prompts);
-    const std::optional<TestPreviewSetup> setup = checkBeforeTest();
-    if (!setup)
+    const SessionTest test = PrepareSessionTest({.user = m_user,
+                                                 .session = m_session,
+                                                 .selection = m_stage1.selection(),
+                                                 .counterStart = m_stage3.counterStartText(),
+                                                 .prompts = m_prompts,
+                                                 .system = m_system,
+                                                 .describing = folderDescribing()});
+    if (test.stop == TestPreviewStop::NumberWillNotFit)
+        m_stage3.focusDigits();
+    if (!test.inputs)
         return;
-    const std::optional<ExifElementMaker> exif = exifElement();
-    if (!exif)
-        return;
+    const TestPreviewInputs& inputs = *test.inputs;
     const SessionSettingsRec& settings = m_session.settings().session();
-    const TestPreviewInputs inputs{.sessionFolder = m_session.folder(),
-                                   .pictures = m_session.rows().list(),
-                                   .settings = settings,
-                                   .counterStart = m_stage3.counterStart(),
-                                   .setup = *setup,
-                                   .exifElement = *exif,
-                                   .storageFolders = storageFolderStep(),
-                                   .storageTop = m_user.mainFolder().folder()};
     TestPreviewWindow window(inputs, m_user.storageUse(settings), m_prompts, &m_window);
     connect(&window, &TestPreviewWindow::helpRequested, this,
             &RetitleController::testPreviewHelpRequested);
@@ -177,7 +101,7 @@ void RetitleController::BtnTestPreviewClick() {
     m_titles = window.testResult().titles;
     m_haveTitles = !window.testResult().cancelled;
     if (outcome == TestPreviewWindow::RetitleNow)
-        Retitle(window.testResult(), setup->syncExtensions);
+        Retitle(window.testResult(), inputs.setup.syncExtensions);
     else if (outcome == TestPreviewWindow::EditErrors)
         DisplayCorrectionGrid();
 }

@@ -7,7 +7,6 @@
 #include <QObject>
 
 #include <functional>
-#include <optional>
 
 namespace tessaro {
 
@@ -56,13 +55,6 @@ signals:
     void newFolderHelpRequested();
 
 private:
-    // The checks before the window opens; nothing when the test is not to run.
-    std::optional<TestPreviewSetup> checkBeforeTest();
-    // The subjects of the selected pictures fit the way pictures are stored, or the user goes on.
-    // True when Test and Preview must not start.
-    bool checkSubjects();
-    std::optional<ExifElementMaker> exifElement();
-    StorageFolderStep storageFolderStep();
     struct FolderDescribing folderDescribing();
     void Retitle(const TestPreviewResult& result, const QStringList& extensions);
     void showRunResult(const struct RetitleResult& result);

@@ -7,12 +7,14 @@
 #include "gui/retitle/checklist.h"
 #include "gui/shell/shellcontrols.h"
 
+#include <QCompleter>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace tessaro {
@@ -69,8 +71,21 @@ SyncExtensionsDialog::SyncExtensionsDialog(SyncExtensions& store, UserPrompts& p
     connect(CLBExtensions, &QListWidget::itemChanged, this, &SyncExtensionsDialog::itemChanged);
     enableWhileSelected(BtnRemove, CLBExtensions);
     BtnAdd->setEnabled(false);
+    offerSuggestions();
     showEntries();
     LEExtension->setFocus();
+}
+
+// Common side-file and raw extensions complete what is typed; Down in the field lists them all.
+void SyncExtensionsDialog::offerSuggestions() {
+    auto* completer = new QCompleter(&m_suggestions, this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    LEExtension->setCompleter(completer);
+    auto* showAll = new QShortcut(Qt::Key_Down, LEExtension, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(showAll, &QShortcut::activated, completer, [this, completer] {
+        completer->setCompletionPrefix(LEExtension->text());
+        completer->complete();
+    });
 }
 
 bool SyncExtensionsDialog::load() {
@@ -89,6 +104,7 @@ void SyncExtensionsDialog::showEntries() {
     CLBExtensions->clear();
     for (const SyncExtRec& entry : m_list.entries())
         addCheckItem(*CLBExtensions, entry.SEExtension, entry.SEActive);
+    m_suggestions.setStringList(m_list.suggestions());
 }
 
 // Every character a file name cannot hold leaves the field at once; the rest is lower case.
@@ -107,6 +123,7 @@ void SyncExtensionsDialog::BtnAddClick() {
     const ExtensionRefusal refusal = m_list.Add(LEExtension->text());
     if (refusal == ExtensionRefusal::None) {
         addCheckItem(*CLBExtensions, m_list.entries().last().SEExtension, true);
+        m_suggestions.setStringList(m_list.suggestions());
         LEExtension->clear();
     } else {
         m_prompts.ask(PromptKind::Error, ExtensionRefusalText(refusal), PromptButton::Ok);
@@ -116,6 +133,7 @@ void SyncExtensionsDialog::BtnAddClick() {
 
 void SyncExtensionsDialog::BtnRemoveClick() {
     m_list.removeAt(takeSelectedRows(*CLBExtensions));
+    m_suggestions.setStringList(m_list.suggestions());
 }
 
 void SyncExtensionsDialog::itemChanged(QListWidgetItem* item) {

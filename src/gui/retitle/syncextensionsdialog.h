@@ -3,6 +3,7 @@
 #include "core/retitle/syncextensions.h"
 
 #include <QDialog>
+#include <QStringListModel>
 
 class QLineEdit;
 class QListWidget;
@@ -38,6 +39,7 @@ signals:
     void helpRequested();
 
 private:
+    void offerSuggestions();
     void showEntries();
     void guardField();
     void BtnAddClick();
@@ -54,6 +56,7 @@ private:
     QPushButton* BtnOK;
     QPushButton* BtnCancel;
     QPushButton* BtnHelp;
+    QStringListModel m_suggestions; // the common extensions not listed yet
 };
 
 } // namespace tessaro

@@ -316,7 +316,8 @@ void MainMenu::mirror(QMenu* topMenu) {
                 item->setChecked(box->isChecked());
             }
         } else if (!item->menu()) {
-            item->setEnabled(m_operational.contains(item));
+            const auto rule = m_rules.constFind(item);
+            item->setEnabled(m_operational.contains(item) && (rule == m_rules.cend() || (*rule)()));
         }
     }
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QSet>
 
+#include <functional>
+
 class QActionGroup;
 class QMenu;
 class QMenuBar;
@@ -28,6 +30,11 @@ public:
     void onTriggered(QAction* item, const QObject* context, Functor&& operation) {
         connect(item, &QAction::triggered, context, std::forward<Functor>(operation));
         m_operational.insert(item);
+    }
+
+    // Makes a connected item usable only while the rule holds; the rule is asked as its menu opens.
+    void enableWhile(const QAction* item, std::function<bool()> rule) {
+        m_rules.insert(item, std::move(rule));
     }
 
     // The control an item stands for, null when it names none or the control is not there.
@@ -140,6 +147,7 @@ private:
     QHash<const QAction*, QString> m_controls;
     QList<QAction*> m_mirroring;
     QSet<const QAction*> m_operational;
+    QHash<const QAction*, std::function<bool()>> m_rules;
 };
 
 } // namespace tessaro

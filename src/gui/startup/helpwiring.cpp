@@ -11,6 +11,7 @@
 #include "gui/shell/mainwindow.h"
 #include "gui/startup/sessionendcontroller.h"
 #include "gui/startup/sessionwiring.h"
+#include "gui/storage/groupfoldercontroller.h"
 #include "gui/storage/storagesetupcontroller.h"
 #include "gui/titles/stage3controller.h"
 
@@ -57,6 +58,8 @@ void connectHelp(MainWindow& window, const SessionControllers& controllers, Help
                HelpTopic::Subjects);
     opensTopic(controllers.storageSetup, &StorageSetupController::helpRequested, help,
                HelpTopic::Storage);
+    opensTopic(controllers.groupFolders, &GroupFolderController::helpRequested, help,
+               HelpTopic::GroupFolders);
 }
 
 void connectGuideHelp(GuideWindow& guide, HelpBook& help) {

@@ -3,6 +3,7 @@
 #include "core/dictionary/userdictionaries.h"
 #include "core/platform/datalocation.h"
 #include "core/platform/foldermenuentry.h"
+#include "core/platform/installeddata.h"
 #include "core/platform/systemfacts.h"
 #include "core/retitle/retitlerecovery.h"
 #include "core/shell/language.h"
@@ -19,7 +20,6 @@
 #include "gui/shell/toolkittranslation.h"
 #include "gui/startup/folderchooser.h"
 #include "gui/startup/helpwiring.h"
-#include "gui/startup/installeddata.h"
 #include "gui/startup/optionswiring.h"
 #include "gui/startup/sessionendcontroller.h"
 #include "gui/startup/sessionwiring.h"
@@ -92,16 +92,6 @@ Startup::ScreenFacts screenFactsOf(const QScreen* screen) {
             .taskbarAtSide = available.width() < full.width()};
 }
 
-QString sessionFolderArgument(const QString& argument) {
-    if (argument.isEmpty())
-        return {};
-    // A network location keeps its two leading separators, so the session refuses it.
-    if (isNetworkPath(argument))
-        return QString(argument).replace(u'\\', u'/');
-    const QString cleaned = QDir::cleanPath(QDir::fromNativeSeparators(argument));
-    return QDir::isAbsolutePath(cleaned) ? cleaned : QDir(cleaned).absolutePath();
-}
-
 QString openSessionFolder(Startup& startup, const QString& argument, FolderChooser& chooser,
                           QString& failure) {
     QString folder = sessionFolderArgument(argument);
@@ -114,8 +104,7 @@ QString openSessionFolder(Startup& startup, const QString& argument, FolderChoos
             return {};
         folder = sessionFolderArgument(*chosen);
     } else if (!network && !QFileInfo(folder).isDir()) {
-        failure = QStringLiteral("Tessaro: Folder '") + QDir::toNativeSeparators(folder) +
-                  QStringLiteral("' does not exist, program terminated");
+        failure = MissingFolderMessage(folder);
         return {};
     }
     const bool initialized = startup.InitSession(folder);

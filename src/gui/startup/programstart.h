@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/startup/folderargument.h"
 #include "core/startup/startup.h"
 
 #include <QString>
@@ -13,10 +14,6 @@ namespace tessaro {
 Startup::ScreenFacts screenFactsOf(const QScreen* screen);
 
 class FolderChooser;
-
-// The folder argument as the session keeps it: without a trailing separator, except the root;
-// a network location ("//server/share", "\\\\server\\share") as given.
-QString sessionFolderArgument(const QString& argument);
 
 // Opens the session of the folder argument: the folder chooser when no folder with pictures was
 // given. Gives the folder opened, or an empty text with the message to show in failure (empty

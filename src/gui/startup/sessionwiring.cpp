@@ -14,6 +14,7 @@
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/startup/sessionendcontroller.h"
+#include "gui/storage/groupfoldercontroller.h"
 #include "gui/storage/storagesetupcontroller.h"
 #include "gui/subjects/runsubjectmaintenance.h"
 #include "gui/titles/stage3controller.h"
@@ -100,6 +101,7 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
     stage2->attachSubjects(*subjects);
     connectSubjectMaintenance(window, user, session, *stage2, *subjects, prompts);
     auto* storageSetup = new StorageSetupController(window, user, *subjects, prompts);
+    auto* groupFolders = new GroupFolderController({window, user, session, *subjects, prompts});
 
     auto* sessionEnd = new SessionEndController({.window = window,
                                                  .session = session,
@@ -110,8 +112,8 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
                                                 endFacts);
     QObject::connect(retitle, &RetitleController::retitleStarted, sessionEnd,
                      [sessionEnd] { sessionEnd->sessionEnd().retitleStarted(); });
-    return {stage1,   stage2,   stage3,     retitle,  viewers,
-            building, bulkEdit, sessionEnd, subjects, storageSetup};
+    return {stage1,   stage2,     stage3,   retitle,      viewers,     building,
+            bulkEdit, sessionEnd, subjects, storageSetup, groupFolders};
 }
 
 } // namespace tessaro

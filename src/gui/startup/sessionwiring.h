@@ -7,6 +7,7 @@ namespace tessaro {
 class Dictionaries;
 class DictionaryBuildController;
 class BulkEditController;
+class GroupFolderController;
 class MainWindow;
 class RetitleController;
 class Session;
@@ -36,6 +37,7 @@ struct SessionControllers {
     SessionEndController* sessionEnd = nullptr;
     SubjectController* subjects = nullptr;
     StorageSetupController* storageSetup = nullptr;
+    GroupFolderController* groupFolders = nullptr;
 };
 
 // Puts an open session into the main window: the user's settings, Stage 1 with the title grid,

@@ -24,8 +24,13 @@ double tileNoise(int column, int row) {
     return (h % 1000) / 999.0;
 }
 
-// Tiles run from sea green at the top left to amber at the bottom right and thin out towards the
-// rim, so the mosaic fades into the black.
+// The colour of a tile the given share of the way from the top left (sea green) to the bottom
+// right (amber), lighter as its noise is higher.
+QColor tileColour(double along, double noise) {
+    return QColor::fromHsv(int(185 - 165 * along), 190, int(165 + 90 * noise));
+}
+
+// Tiles thin out towards the rim, so the mosaic fades into the black.
 void paintMosaic(QPainter& painter, const QRect& area) {
     const int columns = area.width() / kTileStep;
     const int rows = area.height() / kTileStep;
@@ -39,10 +44,7 @@ void paintMosaic(QPainter& painter, const QRect& area) {
             const double noise = tileNoise(column, row);
             if (rim > 0.55 + 0.5 * noise)
                 continue;
-            const double along = double(column + row) / (columns + rows - 2);
-            const int hue = int(185 - 165 * along);
-            const int value = int(165 + 90 * noise);
-            QColor colour = QColor::fromHsv(hue, 190, value);
+            QColor colour = tileColour(double(column + row) / (columns + rows - 2), noise);
             colour.setAlphaF(std::clamp(1.25 - rim, 0.25, 1.0));
             painter.setBrush(colour);
             const QRect tile(area.left() + column * kTileStep, area.top() + row * kTileStep, kTile,
@@ -83,6 +85,32 @@ QPixmap splashPicture(QSize size, const QRect& frame) {
     paintName(painter,
               QRect(frame.left(), frame.bottom() - nameHeight + 8, frame.width(), nameHeight - 8));
     return picture;
+}
+
+QImage programIcon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const QRectF ground(0, 0, size, size);
+    painter.drawRoundedRect(ground, size * 0.18, size * 0.18);
+    // Small sizes keep fewer, larger tiles, so each stays a tile.
+    const int tiles = size < 32 ? 3 : 4;
+    const double margin = size * 0.12;
+    const double step = (size - 2 * margin) / tiles;
+    const double gap = std::max(1.0, step * 0.14);
+    for (int row = 0; row < tiles; ++row) {
+        for (int column = 0; column < tiles; ++column) {
+            painter.setBrush(
+                tileColour(double(column + row) / (2 * tiles - 2), tileNoise(column + 3, row + 2)));
+            const QRectF tile(margin + column * step + gap / 2, margin + row * step + gap / 2,
+                              step - gap, step - gap);
+            painter.drawRoundedRect(tile, step * 0.12, step * 0.12);
+        }
+    }
+    return icon;
 }
 
 QPixmap progressMarkPicture() {

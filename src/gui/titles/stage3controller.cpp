@@ -345,10 +345,6 @@ QString Stage3Controller::counterStartText() const {
     return m_panel.EdNumber->text();
 }
 
-qint64 Stage3Controller::counterStart() const {
-    return ParseCounterStart(counterStartText()).value_or(m_settings.counterStart());
-}
-
 void Stage3Controller::focusDigits() {
     m_panel.CBDigits->setFocus();
 }

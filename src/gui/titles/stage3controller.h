@@ -40,8 +40,6 @@ public:
     void showCounterStart();
     // "Start with:" as it stands, also while the user is still typing in it.
     QString counterStartText() const;
-    // The counter start it stands for; the stored start when it is empty.
-    qint64 counterStart() const;
     // Puts the focus on the number of digits (the counter start does not fit them).
     void focusDigits();
     // Some picture is selected: "Test & Preview" can be used.

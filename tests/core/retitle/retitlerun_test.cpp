@@ -71,6 +71,55 @@ TEST(RetitleRunTest, AVoiceFileTravelsWithItsPictureAndTheRowStartsAfresh) {
     EXPECT_FALSE(result.refilled) << "renames in place keep the list as it is";
 }
 
+TEST(RetitleRunTest, SideFilesOfTheWholeNameAndRawFilesFollowIntoTheStorageTree) {
+    RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG"});
+    writeBytes(bench.at("IMG_1.JPG.xmp"), "edits of the JPEG");
+    writeBytes(bench.at("IMG_1.xmp"), "edits of the pair");
+    writeBytes(bench.at("IMG_1.CR2"), "raw");
+    writeBytes(bench.at("IMG_2.JPG.dop"), "not listed");
+    const QString storage = bench.dir.filePath("storage");
+    ASSERT_TRUE(QDir().mkpath(storage));
+    bench.extensions = {"wav", "mov", "xmp", "cr2"};
+    bench.settings.session().usePSM = true;
+    bench.select("IMG_1.JPG", "Beach");
+    bench.select("IMG_2.JPG", "Dunes");
+    bench.title("IMG_1.JPG", "Beach.JPG", storage);
+    bench.title("IMG_2.JPG", "Dunes.JPG", storage);
+
+    bench.run();
+
+    EXPECT_EQ(bench.statusText(), "2 picture(s) successfully retitled and moved, 3 file(s) "
+                                  "synchronized");
+    EXPECT_EQ(readBytes(storage + "/Beach.JPG.xmp"), "edits of the JPEG");
+    EXPECT_EQ(readBytes(storage + "/Beach.xmp"), "edits of the pair");
+    EXPECT_EQ(readBytes(storage + "/Beach.cr2"), "raw");
+    EXPECT_EQ(readBytes(bench.at("IMG_2.JPG.dop")), "not listed");
+    EXPECT_EQ(QDir(bench.folder).entryList(QDir::Files),
+              QStringList({"IMG_2.JPG.dop", "TessSessionSet.dat", "TessSGTitle2.dat"}));
+}
+
+TEST(RetitleRunTest, ASideFileOfTheWholeNameThatCannotFollowTakesThePictureBack) {
+    RetitleBench bench({"IMG_1.JPG"});
+    writeBytes(bench.at("IMG_1.JPG"), "picture");
+    writeBytes(bench.at("IMG_1.JPG.xmp"), "edits");
+    writeBytes(bench.at("Beach.JPG.xmp"), "another picture's edits");
+    bench.extensions = {"xmp"};
+    bench.select("IMG_1.JPG", "Beach");
+    bench.title("IMG_1.JPG", "Beach.JPG");
+
+    bench.run();
+
+    EXPECT_EQ(
+        bench.logLines(),
+        QStringList(
+            {bench.logLine("Succesfully renamed/moved: old: ", "IMG_1.JPG", "Beach.JPG"),
+             bench.logLine("  Rename/move sync failed: old: ", "IMG_1.JPG.xmp", "Beach.JPG.xmp"),
+             "  Rollback", bench.logLine("Succesful rollback: ", "Beach.JPG", "IMG_1.JPG")}));
+    EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "picture");
+    EXPECT_EQ(readBytes(bench.at("IMG_1.JPG.xmp")), "edits");
+    EXPECT_EQ(readBytes(bench.at("Beach.JPG.xmp")), "another picture's edits");
+}
+
 TEST(RetitleRunTest, ANameTakenSinceTheTestIsNeverReplaced) {
     RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"});
     for (const char* name : {"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"})
@@ -349,6 +398,21 @@ TEST_F(RetitleDeletionTest, APictureMarkedForDeletionGoesToTheTrashWithItsFiles)
     ASSERT_EQ(bench.list().count(), 1);
     EXPECT_EQ(bench.list().row(0).currentName, "IMG_2.JPG");
     EXPECT_EQ(bench.list().row(0).freeText, "Dunes");
+}
+
+TEST_F(RetitleDeletionTest, ASideFileOfTheWholeNameGoesWithItsPicture) {
+    writeBytes(bench.at("IMG_1.JPG.xmp"), "edits");
+    writeBytes(bench.at("IMG_2.JPG.xmp"), "edits of the picture that stays");
+    bench.extensions = {"wav", "xmp"};
+
+    bench.run();
+
+    EXPECT_EQ(bench.logLines(),
+              QStringList({"Succesfully deleted: " + bench.at("IMG_1.JPG"),
+                           "  Succesfully sync deleted: " + bench.at("IMG_1.WAV"),
+                           "  Succesfully sync deleted: " + bench.at("IMG_1.JPG.xmp")}));
+    EXPECT_EQ(readBytes(trashParent + "/Trash/files/IMG_1.JPG.xmp"), "edits");
+    EXPECT_EQ(readBytes(bench.at("IMG_2.JPG.xmp")), "edits of the picture that stays");
 }
 
 TEST_F(RetitleDeletionTest, FilesOfAPictureThatStaysAreKept) {

@@ -1,4 +1,5 @@
 #include "core/retitle/storagestep.h"
+#include "core/titles/exiffixtures.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 
@@ -27,7 +28,9 @@ struct StorageFixture {
             session.edit(row, [&](PictureRow& r) { r.subject = pictures[row].first; });
             setModified(QDir(session.folder).filePath(session.list().row(row).currentName),
                         pictures[row].second);
-            titles.append(Rtitle{.FinalTitle_Row = row});
+            Rtitle title;
+            title.FinalTitle_Row = row;
+            titles.append(title);
         }
     }
 
@@ -35,7 +38,8 @@ struct StorageFixture {
         return {.plan = {.mainFolder = main.path(), .scheme = scheme, .midnightShift = 2},
                 .sessionFolder = session.folder,
                 .pictures = session.list(),
-                .prompts = session.prompts};
+                .prompts = session.prompts,
+                .describing = {}};
     }
 
     PictureSession session{PictureSession::numbered(3)};
@@ -63,6 +67,21 @@ TEST(StorageStep, EveryTitleGetsItsStorageFolderAndTheNewOnesAreListed) {
     EXPECT_EQ(f.newFolders, QStringList{boats});
     EXPECT_TRUE(progress.contains(TestPreviewProgress{TestPreviewPhase::FolderNames, 100}));
     EXPECT_TRUE(f.session.prompts.questions().isEmpty());
+}
+
+TEST(StorageStep, APictureIsFiledByItsDateTakenWhichItsTitleKeeps) {
+    StorageFixture f;
+    // Taken at 01:30, so with the shift of 2 hours it counts for the day before.
+    test::writeJpegWithExif(QDir(f.session.folder).filePath(f.session.list().row(0).currentName),
+                            {{"Exif.Photo.DateTimeOriginal", "2024:05:20 01:30:00"}});
+
+    ASSERT_TRUE(MakeStorageFolderStep(f.inputs("YSMD"))(f.titles, f.newFolders, {}));
+
+    EXPECT_EQ(f.titles[0].Folder, f.main.filePath("2024/Cars/2024-05/2024-05-19"));
+    EXPECT_EQ(f.titles[0].DateTaken, "2024-05-20 01:30:00") << "for the title, not read again";
+    EXPECT_EQ(f.titles[1].Folder, f.main.filePath("2024/Cars/2024-03/2024-03-15 Race"))
+        << "without a date taken the file's date counts";
+    EXPECT_EQ(f.titles[1].DateTaken, QString());
 }
 
 TEST(StorageStep, AMissingMainFolderStopsTheTestAndNothingIsPlanned) {

@@ -106,6 +106,19 @@ TEST(SyncExtensionsTest, OkWritesEveryEntryInListOrderWithItsCheckState) {
               recordBytes("thm", true) + recordBytes("cr2", true) + recordBytes("pp3", true));
 }
 
+TEST(SyncExtensionsTest, SuggestsCommonSideAndRawExtensionsNotListedYet) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("SyncExt.dat");
+    writeBytes(path, recordBytes("XMP", true) + recordBytes("nef", false));
+    SyncExtensions list(path);
+    ASSERT_TRUE(list.read());
+
+    EXPECT_EQ(list.suggestions(),
+              QStringList({"thm", "cr2", "cr3", "arw", "dng", "orf", "rw2", "raf", "pef", "srw"}));
+    ASSERT_EQ(list.Add(u"cr2"), ExtensionRefusal::None);
+    EXPECT_FALSE(list.suggestions().contains("cr2"));
+}
+
 TEST(SyncExtensionsTest, WithoutOkTheFileKeepsItsEntries) {
     QTemporaryDir dir;
     const QString path = dir.filePath("SyncExt.dat");

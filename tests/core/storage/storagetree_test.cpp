@@ -91,8 +91,10 @@ TEST(StoragePlan, ExistingDayGroupOrNewFolder) {
     // Inside the group's days: its existing day folder, or a new one inside the group.
     EXPECT_EQ(plan.folderFor("Holiday", at(5, 4, 9)), group + "/2007-05-04 Madrid");
     EXPECT_EQ(plan.folderFor("Holiday", at(5, 6, 9)), group + "/2007-05-06");
-    // The group ends 24 hours after its last day began; 01:30 counts for the day before.
+    // The group ends 24 hours after its last day began; 01:30 counts for the day before. The
+    // day after its last goes into it only at its very start.
     EXPECT_EQ(plan.folderFor("Holiday", at(5, 10, 1, 30)), group + "/2007-05-09");
+    EXPECT_EQ(plan.folderFor("Holiday", at(5, 10, 2, 0)), group + "/2007-05-10");
     EXPECT_EQ(plan.folderFor("Holiday", at(5, 10, 2, 1)),
               tree.at("2007/Holiday/2007-05/2007-05-10"));
     // Another subject on the group's days is not put into it.
@@ -105,6 +107,7 @@ TEST(StoragePlan, ExistingDayGroupOrNewFolder) {
     EXPECT_EQ(created, (QStringList{
                            "/2007/Holiday/2007-05/2007-05-03 2007-05-09 Spain/2007-05-06",
                            "/2007/Holiday/2007-05/2007-05-03 2007-05-09 Spain/2007-05-09",
+                           "/2007/Holiday/2007-05/2007-05-03 2007-05-09 Spain/2007-05-10",
                            "/2007/Holiday/2007-05/2007-05-10",
                            "/2007/Cars/2007-05/2007-05-06",
                        }))

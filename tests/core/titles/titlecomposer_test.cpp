@@ -229,6 +229,30 @@ TEST_F(TitleComposerTest, ComposesTheElementsInTheirOrder) {
     }
 }
 
+TEST_F(TitleComposerTest, ADateTakenReadBeforeStandsForWhatThePictureHolds) {
+    settings.useDate = settings.useTime = true;
+    place("a.jpg");
+    place("taken2024.jpg", "2024:03:15 14:30:05");
+    const struct {
+        const char* name;
+        const char* picture;
+        std::optional<QString> dateTaken;
+        RMakeTitle title;
+    } cases[] = {
+        {"read before", "a.jpg", "2021-07-08 09:10:11", {"20210708 091011.jpg", 0}},
+        {"read before and none found: the file's time stamp",
+         "taken2024.jpg",
+         QString(),
+         {"20230506 070809.jpg", kDateTakenMissing}},
+        {"not read before: the picture is read",
+         "taken2024.jpg",
+         std::nullopt,
+         {"20240315 143005.jpg", 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(composer.MakeTitle(c.picture, {}, {}, {}, {}, c.dateTaken), c.title) << c.name;
+}
+
 TEST_F(TitleComposerTest, CounterAdvancesForEveryTitleAndWrapsToItsLastDigits) {
     settings.useCounter = true;
     settings.digitsIndex = 0; // one digit

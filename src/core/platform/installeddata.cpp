@@ -1,4 +1,4 @@
-#include "gui/startup/installeddata.h"
+#include "core/platform/installeddata.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,128 @@
+#include "cli/commandline.h"
+
+#include <QCommandLineParser>
+
+#include <string_view>
+
+namespace tessaro {
+namespace {
+
+const QString kTest = QStringLiteral("test");
+const QString kRetitle = QStringLiteral("retitle");
+const QString kSelect = QStringLiteral("select");
+const QString kJson = QStringLiteral("json");
+const QString kHelp = QStringLiteral("help");
+const QString kVersion = QStringLiteral("version");
+
+QList<QCommandLineOption> options() {
+    return {QCommandLineOption(kTest, {}, QStringLiteral("folder")),
+            QCommandLineOption(kRetitle, {}, QStringLiteral("folder")),
+            QCommandLineOption(kSelect, {}, QStringLiteral("choice")),
+            QCommandLineOption(kJson),
+            QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}),
+            QCommandLineOption(kVersion)};
+}
+
+CommandLine wrong(const QString& error) {
+    CommandLine line;
+    line.error = error;
+    return line;
+}
+
+// The choices of --select in order; an error for the first one that is not understood.
+CommandLine withSelection(CommandLine line, const QStringList& values) {
+    if (values.isEmpty())
+        return line;
+    QList<SelectionChoice> choices;
+    for (const QString& value : values) {
+        const std::optional<SelectionChoice> choice = parseSelectionChoice(value);
+        if (!choice)
+            return wrong(QStringLiteral("Unknown selection '%1'.").arg(value));
+        choices.append(*choice);
+    }
+    line.selection = choices;
+    return line;
+}
+
+} // namespace
+
+bool commandLineWanted(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "-h" || argument.starts_with("--"))
+            return true;
+    }
+    return false;
+}
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOptions(options());
+    if (!parser.parse(arguments))
+        return wrong(parser.errorText());
+    if (parser.isSet(kHelp))
+        return {};
+    if (parser.isSet(kVersion))
+        return {.action = CommandLine::Action::Version,
+                .folder = {},
+                .json = false,
+                .selection = std::nullopt,
+                .error = {}};
+    if (!parser.positionalArguments().isEmpty())
+        return wrong(QStringLiteral("Unexpected argument '%1'.")
+                         .arg(parser.positionalArguments().constFirst()));
+    const QStringList tests = parser.values(kTest);
+    const QStringList retitles = parser.values(kRetitle);
+    if (tests.size() + retitles.size() != 1)
+        return wrong(QStringLiteral("Give one folder, with either --test or --retitle."));
+    const bool test = !tests.isEmpty();
+    const QString folder = test ? tests.constFirst() : retitles.constFirst();
+    if (folder.isEmpty())
+        return wrong(QStringLiteral("The folder is empty."));
+    return withSelection({.action = test ? CommandLine::Action::Test : CommandLine::Action::Retitle,
+                          .folder = folder,
+                          .json = parser.isSet(kJson),
+                          .selection = std::nullopt,
+                          .error = {}},
+                         parser.values(kSelect));
+}
+
+QString commandLineHelp() {
+    return QStringLiteral(
+        "Usage: tessaro [FOLDER]\n"
+        "       tessaro --test FOLDER [--select CHOICE]... [--json]\n"
+        "       tessaro --retitle FOLDER [--select CHOICE]... [--json]\n"
+        "\n"
+        "Without options Tessaro opens its window on FOLDER, or asks for a folder.\n"
+        "With --test or --retitle it runs without a window or display, on the session of FOLDER:\n"
+        "the folder's own session settings, or the user's defaults for a new session.\n"
+        "\n"
+        "  --test FOLDER     Test and Preview the new titles and print the report.\n"
+        "  --retitle FOLDER  Test and Preview, then retitle when no new title has an error,\n"
+        "                    and print the summary (the report when an error blocks the run).\n"
+        "  --select CHOICE   Choose the pictures as Stage 1 does. Repeat it to apply several\n"
+        "                    choices in order, starting from no picture selected:\n"
+        "                      all, none, invert, having-free-text,\n"
+        "                      starting-with=TEXT[,TEXT...], containing=TEXT[,TEXT...]\n"
+        "                    The texts are compared with the current titles, ignoring case.\n"
+        "                    Default: the stored selection of a resumed session, all pictures\n"
+        "                    of a new one.\n"
+        "  --json            Print the report, and the run's counts, as JSON.\n"
+        "  -h, --help        Print this help.\n"
+        "  --version         Print the version.\n"
+        "\n"
+        "Questions Tessaro would ask in its window get the safe answer (Cancel, Abort or No:\n"
+        "nothing is deleted or replaced, a doubt stops the run); they are written to standard\n"
+        "error with every other message.\n"
+        "\n"
+        "Exit codes:\n"
+        "  0   done: no new title has an error (--test), every picture was retitled (--retitle)\n"
+        "  1   a new title has an error: nothing was renamed\n"
+        "  2   the retitle run failed in part: a picture could not be renamed or deleted, or a\n"
+        "      new storage folder could not be made\n"
+        "  3   nothing was tested: the folder's session could not be opened, or a check before\n"
+        "      the test stopped it\n"
+        "  64  the command line is wrong\n");
+}
+
+} // namespace tessaro

@@ -1,0 +1,100 @@
+#include "cli/consoleprompts.h"
+
+#include <QTextStream>
+
+namespace tessaro {
+namespace {
+
+// Every button with its caption, in the order buttons are listed.
+constexpr struct {
+    PromptButton button;
+    const char* caption;
+} kButtons[] = {{PromptButton::Ok, "OK"},
+                {PromptButton::Yes, "Yes"},
+                {PromptButton::No, "No"},
+                {PromptButton::Abort, "Abort"},
+                {PromptButton::Retry, "Retry"},
+                {PromptButton::Ignore, "Ignore"},
+                {PromptButton::Continue, "Continue"},
+                {PromptButton::Cancel, "Cancel"}};
+
+QString captionOf(PromptButton button) {
+    for (const auto& entry : kButtons) {
+        if (entry.button == button)
+            return QString::fromLatin1(entry.caption);
+    }
+    return {};
+}
+
+QString kindName(PromptKind kind) {
+    switch (kind) {
+    case PromptKind::Warning:
+        return QStringLiteral("Warning");
+    case PromptKind::Error:
+        return QStringLiteral("Error");
+    case PromptKind::Information:
+        return QStringLiteral("Information");
+    case PromptKind::Confirmation:
+        break;
+    }
+    return QStringLiteral("Question");
+}
+
+// "(Yes/No/Cancel: Cancel)" when there was a choice; nothing for a plain message.
+QString answerNote(PromptButtons buttons, PromptButton answer) {
+    QStringList offered;
+    for (const auto& entry : kButtons) {
+        if (buttons.testFlag(entry.button))
+            offered.append(QString::fromLatin1(entry.caption));
+    }
+    if (offered.size() < 2)
+        return {};
+    return QStringLiteral(" (") + offered.join(u'/') + QStringLiteral(": ") + captionOf(answer) +
+           u')';
+}
+
+} // namespace
+
+PromptButton safeAnswer(PromptButtons buttons) {
+    for (PromptButton safe :
+         {PromptButton::Cancel, PromptButton::Abort, PromptButton::No, PromptButton::Ok}) {
+        if (buttons.testFlag(safe))
+            return safe;
+    }
+    for (const auto& entry : kButtons) {
+        if (buttons.testFlag(entry.button))
+            return entry.button;
+    }
+    return PromptButton::Ok;
+}
+
+ConsolePrompts::ConsolePrompts(QTextStream& out)
+    : m_out(out) {}
+
+PromptButton ConsolePrompts::ask(PromptKind kind, const QString& text, PromptButtons buttons) {
+    const PromptButton answer = safeAnswer(buttons);
+    write(kindName(kind) + QStringLiteral(": ") + text + answerNote(buttons, answer));
+    return answer;
+}
+
+MessageAnswer ConsolePrompts::messageWindow(const MessageWindowText& message) {
+    const PromptButton answer =
+        message.buttons.testFlag(PromptButton::Cancel) ? PromptButton::Cancel : PromptButton::Ok;
+    write(message.header + u'\n' + message.lines.join(u'\n') + answerNote(message.buttons, answer));
+    return {.button = answer, .showNextTime = true};
+}
+
+std::optional<MessageAnswer> ConsolePrompts::offerStorageSetup() {
+    return std::nullopt;
+}
+
+void ConsolePrompts::status(const QString& text, int, int, StatusColour) {
+    if (!text.isEmpty())
+        write(text);
+}
+
+void ConsolePrompts::write(const QString& text) {
+    m_out << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl;
+}
+
+} // namespace tessaro

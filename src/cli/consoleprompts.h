@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/shell/userprompts.h"
+
+class QTextStream;
+
+namespace tessaro {
+
+// The user of a run from the command line, who cannot be asked: every message and question is
+// written to the stream with the answer taken, and that answer is always the safe one: Cancel,
+// Abort or No where offered, so nothing is deleted, replaced or begun on a doubt. Status
+// messages are written as they come; sounds and window updates are left out.
+class ConsolePrompts : public UserPrompts {
+public:
+    explicit ConsolePrompts(QTextStream& out);
+
+    PromptButton ask(PromptKind kind, const QString& text, PromptButtons buttons) override;
+    MessageAnswer messageWindow(const MessageWindowText& message) override;
+    std::optional<MessageAnswer> offerStorageSetup() override;
+    void status(const QString& text, int panel, int seconds, StatusColour colour) override;
+    void errorSound() override {}
+    void yieldToUi() override {}
+
+private:
+    void write(const QString& text);
+
+    QTextStream& m_out;
+};
+
+// The answer a user who cannot be asked gives: the first of Cancel, Abort and No that is
+// offered; else Ok when offered; else the first button offered.
+PromptButton safeAnswer(PromptButtons buttons);
+
+} // namespace tessaro

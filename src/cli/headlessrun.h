@@ -1,0 +1,59 @@
+#pragma once
+
+#include "cli/commandline.h"
+#include "cli/consoleprompts.h"
+#include "cli/exitcode.h"
+#include "core/platform/systemfacts.h"
+#include "core/startup/startup.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+#include <functional>
+
+class QTextStream;
+
+namespace tessaro {
+
+class PictureSelection;
+struct PreviewReportInput;
+struct RetitleResult;
+struct TestPreviewResult;
+
+// A test, or a test and retitle run, of one folder's session without a window: the per-user
+// data and the session open as the window opens them, the pictures are chosen, and the same
+// Test and Preview and retitle run go over them. The report and the summary go to out,
+// every message and question (answered safely) to err.
+class HeadlessRun {
+public:
+    HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err);
+
+    ExitCode run();
+
+private:
+    bool openSession();
+    // Shows the message (when there is one) and gives false.
+    bool failed(const QString& message);
+    void choosePictures(PictureSelection& selection);
+    // Test and Preview of the chosen pictures, then the retitle run when it is asked for and no
+    // title has an error.
+    ExitCode testAndRetitle();
+    ExitCode retitle(const TestPreviewResult& result, const QStringList& extensions,
+                     const QString& storageTop, QJsonObject json);
+    void printTest(const PreviewReportInput& report);
+    void printJson(const QJsonObject& json);
+    // Learns the free text of every retitled picture into the session's context dictionary.
+    std::function<void(const QString&)> learner();
+
+    const CommandLine& m_line;
+    QTextStream& m_out;
+    ConsolePrompts m_prompts;
+    LocalSystem m_system;
+    Startup m_startup;
+};
+
+// Follows a command line that does not open the window (see commandLineWanted): the help, the
+// version, or a headless run. Needs a QCoreApplication. Returns the exit code.
+int runCommandLine(const QStringList& arguments);
+
+} // namespace tessaro

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QJsonObject>
+
+namespace tessaro {
+
+struct PreviewReportInput;
+struct RetitleResult;
+
+// A test run as JSON: the checked folders, the synchronized extensions, the folders to be made,
+// every picture to retitle in picture order with its current title, new title, destination
+// folder, error and warning (code and text, null when none), the pictures to be deleted, the
+// files that stay with them, and the counts.
+QJsonObject testReportJson(const PreviewReportInput& report);
+
+// What a retitle run did, as JSON: its counts and summary.
+QJsonObject retitleJson(const RetitleResult& result);
+
+} // namespace tessaro

@@ -1,0 +1,74 @@
+#include "cli/reportjson.h"
+#include "core/retitle/previewreport.h"
+#include "core/retitle/testpreview.h"
+#include "support/picturesession.h"
+#include "support/qstringprinter.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace tessaro {
+namespace {
+
+using test::PictureSession;
+
+QJsonObject parsed(const char* json) {
+    return QJsonDocument::fromJson(json).object();
+}
+
+// Three selected pictures: p1 gets a title with a warning, p2 an empty one, p3 goes to
+// the trash and leaves a voice file that p1 also has.
+TEST(ReportJson, TellsEveryTitleWithItsErrorAndWarning) {
+    PictureSession session(PictureSession::numbered(3));
+    session.setMarks("SSS");
+    session.edit(2, [](PictureRow& row) { row.markedForDeletion = true; });
+    TestPreviewResult result;
+    Rtitle dated;
+    dated.FinalTitle = "Dunes.jpg";
+    dated.Folder = "/photos/2024";
+    dated.AssignedNumber = 2;
+    dated.WarningCode = 4;
+    Rtitle empty;
+    empty.FinalTitle = ".jpg";
+    empty.Folder = "/photos";
+    empty.FinalTitle_Row = 1;
+    empty.ErrorCode = kTitleEmpty;
+    result.titles = {dated, empty};
+    result.newFolders = {"/photos/2024"};
+    result.keptCompanions = {"p3.wav"};
+    result.errorCount = 1;
+    result.warningCount = 1;
+    const TestPreviewSetup setup{.checkFolders = {"/archive"},
+                                 .syncExtensions = {"wav", "mov"},
+                                 .picturesToRetitle = 2,
+                                 .picturesToDelete = 1};
+
+    const QJsonObject json = testReportJson({.result = result,
+                                             .setup = setup,
+                                             .pictures = session.list(),
+                                             .storageOn = true,
+                                             .storageSwitchedOff = false});
+
+    EXPECT_EQ(json, parsed(R"({
+        "storageManagement": true,
+        "checkFolders": ["/archive"],
+        "syncExtensions": ["wav", "mov"],
+        "newFolders": ["/photos/2024"],
+        "pictures": [
+            {"current": "p1.jpg", "new": "Dunes.jpg", "folder": "/photos/2024", "uniqueNumber": 2,
+             "error": null,
+             "warning": {"code": 4, "text": "Picture date/time taken could not be determined, file date/time is used instead"}},
+            {"current": "p2.jpg", "new": ".jpg", "folder": "/photos", "uniqueNumber": 0,
+             "error": {"code": 5, "text": "Title cannot be empty"},
+             "warning": null}
+        ],
+        "deleted": ["p3.jpg"],
+        "keptFiles": ["p3.wav"],
+        "counts": {"toRetitle": 2, "toDelete": 1, "errors": 1, "warnings": 1},
+        "canRetitle": false
+    })"))
+        << QJsonDocument(json).toJson().toStdString();
+}
+
+} // namespace
+} // namespace tessaro
