@@ -9,6 +9,7 @@ namespace {
 
 const QString kTest = QStringLiteral("test");
 const QString kRetitle = QStringLiteral("retitle");
+const QString kUndo = QStringLiteral("undo");
 const QString kSelect = QStringLiteral("select");
 const QString kJson = QStringLiteral("json");
 const QString kHelp = QStringLiteral("help");
@@ -17,6 +18,7 @@ const QString kVersion = QStringLiteral("version");
 QList<QCommandLineOption> options() {
     return {QCommandLineOption(kTest, {}, QStringLiteral("folder")),
             QCommandLineOption(kRetitle, {}, QStringLiteral("folder")),
+            QCommandLineOption(kUndo, {}, QStringLiteral("log")),
             QCommandLineOption(kSelect, {}, QStringLiteral("choice")),
             QCommandLineOption(kJson),
             QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}),
@@ -44,6 +46,15 @@ CommandLine withSelection(CommandLine line, const QStringList& values) {
     return line;
 }
 
+// An undo goes by the run's log alone: there are no pictures to choose.
+CommandLine undoLine(const QString& log, const QCommandLineParser& parser) {
+    if (log.isEmpty())
+        return wrong(QStringLiteral("The log is empty."));
+    if (parser.isSet(kSelect))
+        return wrong(QStringLiteral("--select goes with --test or --retitle."));
+    return {.action = CommandLine::Action::Undo, .log = log, .json = parser.isSet(kJson)};
+}
+
 } // namespace
 
 bool commandLineWanted(int argc, const char* const* argv) {
@@ -63,27 +74,25 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (parser.isSet(kHelp))
         return {};
     if (parser.isSet(kVersion))
-        return {.action = CommandLine::Action::Version,
-                .folder = {},
-                .json = false,
-                .selection = std::nullopt,
-                .error = {}};
+        return {.action = CommandLine::Action::Version};
     if (!parser.positionalArguments().isEmpty())
         return wrong(QStringLiteral("Unexpected argument '%1'.")
                          .arg(parser.positionalArguments().constFirst()));
     const QStringList tests = parser.values(kTest);
     const QStringList retitles = parser.values(kRetitle);
-    if (tests.size() + retitles.size() != 1)
-        return wrong(QStringLiteral("Give one folder, with either --test or --retitle."));
+    const QStringList undos = parser.values(kUndo);
+    if (tests.size() + retitles.size() + undos.size() != 1)
+        return wrong(QStringLiteral("Give one folder, with either --test or --retitle, or one log "
+                                    "with --undo."));
+    if (!undos.isEmpty())
+        return undoLine(undos.constFirst(), parser);
     const bool test = !tests.isEmpty();
     const QString folder = test ? tests.constFirst() : retitles.constFirst();
     if (folder.isEmpty())
         return wrong(QStringLiteral("The folder is empty."));
     return withSelection({.action = test ? CommandLine::Action::Test : CommandLine::Action::Retitle,
                           .folder = folder,
-                          .json = parser.isSet(kJson),
-                          .selection = std::nullopt,
-                          .error = {}},
+                          .json = parser.isSet(kJson)},
                          parser.values(kSelect));
 }
 
@@ -92,6 +101,7 @@ QString commandLineHelp() {
         "Usage: tessaro [FOLDER]\n"
         "       tessaro --test FOLDER [--select CHOICE]... [--json]\n"
         "       tessaro --retitle FOLDER [--select CHOICE]... [--json]\n"
+        "       tessaro --undo LOG [--json]\n"
         "\n"
         "Without options Tessaro opens its window on FOLDER, or asks for a folder.\n"
         "With --test or --retitle it runs without a window or display, on the session of FOLDER:\n"
@@ -107,7 +117,11 @@ QString commandLineHelp() {
         "                    The texts are compared with the current titles, ignoring case.\n"
         "                    Default: the stored selection of a resumed session, all pictures\n"
         "                    of a new one.\n"
-        "  --json            Print the report, and the run's counts, as JSON.\n"
+        "  --undo LOG        Undo the retitle run of LOG (a log in the Logs folder of Tessaro's\n"
+        "                    data, or the journal beside it): every file the run renamed, moved\n"
+        "                    or deleted goes back, unless it was changed or its old name was\n"
+        "                    taken since. An undone run stays undone.\n"
+        "  --json            Print the report and the run's counts, or what the undo did, as JSON.\n"
         "  -h, --help        Print this help.\n"
         "  --version         Print the version.\n"
         "\n"
@@ -116,12 +130,14 @@ QString commandLineHelp() {
         "error with every other message.\n"
         "\n"
         "Exit codes:\n"
-        "  0   done: no new title has an error (--test), every picture was retitled (--retitle)\n"
+        "  0   done: no new title has an error (--test), every picture was retitled (--retitle),\n"
+        "      every file of the run is back (--undo)\n"
         "  1   a new title has an error: nothing was renamed\n"
         "  2   the retitle run failed in part: a picture could not be renamed or deleted, or a\n"
-        "      new storage folder could not be made\n"
+        "      new storage folder could not be made; the undo left a file where the run put it\n"
         "  3   nothing was tested: the folder's session could not be opened, or a check before\n"
-        "      the test stopped it\n"
+        "      the test stopped it; nothing was undone: no journal of a run, or it cannot be\n"
+        "      written\n"
         "  64  the command line is wrong\n");
 }
 

@@ -12,9 +12,10 @@ namespace tessaro {
 
 // What the command line asks for when it does not open the window.
 struct CommandLine {
-    enum class Action { Help, Version, Test, Retitle };
+    enum class Action { Help, Version, Test, Retitle, Undo };
     Action action = Action::Help;
-    QString folder;
+    QString folder; // of --test and --retitle
+    QString log;    // of --undo: the log of the run, or its journal
     bool json = false;
     // The choices of pictures in order; nothing: the stored selection of a resumed session, all
     // pictures of a new one.

@@ -1,11 +1,11 @@
 #include "cli/headlessrun.h"
 
+#include "cli/headlessstart.h"
+#include "cli/headlessundo.h"
 #include "cli/reportjson.h"
 #include "core/dictionary/contextdictionary.h"
 #include "core/dictionary/dictionarymessages.h"
 #include "core/editing/pictureselection.h"
-#include "core/platform/datalocation.h"
-#include "core/platform/installeddata.h"
 #include "core/retitle/previewreport.h"
 #include "core/retitle/retitlerun.h"
 #include "core/retitle/sessiontest.h"
@@ -45,10 +45,8 @@ bool HeadlessRun::failed(const QString& message) {
 }
 
 bool HeadlessRun::openSession() {
-    const QString dataFolder = userDataFolder();
-    provideOverallSettings(dataFolder);
-    if (!m_startup.InitApplication(dataFolder, {.headless = true}))
-        return failed(m_startup.startupError());
+    if (!OpenUserDataHeadless(m_startup, m_prompts))
+        return false;
     const QString folder = sessionFolderArgument(m_line.folder);
     if (!isNetworkPath(folder) && !QFileInfo(folder).isDir())
         return failed(MissingFolderMessage(folder));
@@ -188,6 +186,8 @@ int runCommandLine(const QStringList& arguments) {
     case CommandLine::Action::Version:
         out << "Tessaro " << kVersionText << Qt::endl;
         return int(ExitCode::Done);
+    case CommandLine::Action::Undo:
+        return int(UndoFromCommandLine(line, out, err));
     case CommandLine::Action::Test:
     case CommandLine::Action::Retitle:
         break;

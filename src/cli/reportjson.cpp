@@ -2,6 +2,7 @@
 
 #include "core/retitle/previewreport.h"
 #include "core/retitle/retitlerun.h"
+#include "core/retitle/retitleundo.h"
 #include "core/retitle/testpreview.h"
 #include "core/startup/picturelist.h"
 
@@ -25,6 +26,44 @@ QJsonObject pictureJson(const Rtitle& title, const PictureList& pictures) {
         {QStringLiteral("uniqueNumber"), title.AssignedNumber},
         {QStringLiteral("error"), coded(title.ErrorCode, TitleErrorText(title.ErrorCode))},
         {QStringLiteral("warning"), coded(title.WarningCode, TitleWarningText(title.WarningCode))}};
+}
+
+QString outcomeName(UndoResult::Outcome outcome) {
+    switch (outcome) {
+    case UndoResult::Outcome::Undone:
+        return QStringLiteral("undone");
+    case UndoResult::Outcome::AlreadyUndone:
+        return QStringLiteral("alreadyUndone");
+    case UndoResult::Outcome::Unreadable:
+        return QStringLiteral("unreadable");
+    case UndoResult::Outcome::NotWritable:
+        return QStringLiteral("notWritable");
+    case UndoResult::Outcome::Interrupted:
+        break;
+    }
+    return QStringLiteral("interrupted");
+}
+
+QString reasonName(LeftAloneReason reason) {
+    switch (reason) {
+    case LeftAloneReason::Changed:
+        return QStringLiteral("changed");
+    case LeftAloneReason::Gone:
+        return QStringLiteral("gone");
+    case LeftAloneReason::NameTaken:
+        return QStringLiteral("nameTaken");
+    case LeftAloneReason::NotInTrash:
+        return QStringLiteral("notInTrash");
+    case LeftAloneReason::NotMoved:
+        return QStringLiteral("notMoved");
+    case LeftAloneReason::WithPicture:
+        break;
+    }
+    return QStringLiteral("withPicture");
+}
+
+QJsonValue textOrNull(const QString& text) {
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
 } // namespace
@@ -60,6 +99,21 @@ QJsonObject retitleJson(const RetitleResult& result) {
             {QStringLiteral("deleteFailures"), counts.deleteFailures},
             {QStringLiteral("synchronizedDeleted"), counts.syncDeleted},
             {QStringLiteral("summary"), result.summary}};
+}
+
+QJsonObject undoJson(const UndoResult& result) {
+    QJsonArray leftAlone;
+    for (const LeftAloneFile& file : result.leftAlone)
+        leftAlone.append(QJsonObject{{QStringLiteral("path"), file.path},
+                                     {QStringLiteral("original"), file.original},
+                                     {QStringLiteral("reason"), reasonName(file.reason)}});
+    return {{QStringLiteral("outcome"), outcomeName(result.outcome)},
+            {QStringLiteral("folder"), textOrNull(result.folder)},
+            {QStringLiteral("movedBack"), result.movedBack},
+            {QStringLiteral("picturesBack"), result.picturesBack},
+            {QStringLiteral("leftAlone"), leftAlone},
+            {QStringLiteral("rowsRestored"), result.rowsRestored},
+            {QStringLiteral("error"), textOrNull(result.error)}};
 }
 
 } // namespace tessaro

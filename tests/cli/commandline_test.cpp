@@ -42,6 +42,7 @@ TEST(CommandLine, ReadsTheActionFolderAndOutput) {
         {{"--test", "/p"}, Action::Test, "/p", false},
         {{"--test=/p q", "--json"}, Action::Test, "/p q", true},
         {{"--json", "--retitle", "rel/folder"}, Action::Retitle, "rel/folder", true},
+        {{"--undo", "Logs/x.log"}, Action::Undo, "", false},
     };
     for (const auto& c : cases) {
         const CommandLine line = parseCommandLine(QStringList{"tessaro"} + c.arguments);
@@ -52,17 +53,23 @@ TEST(CommandLine, ReadsTheActionFolderAndOutput) {
         EXPECT_EQ(line.json, c.json);
         EXPECT_FALSE(line.selection.has_value());
     }
+    EXPECT_EQ(parseCommandLine({"tessaro", "--undo=Logs/x y.log", "--json"}).log, "Logs/x y.log");
 }
 
 TEST(CommandLine, RefusesWhatItCannotFollow) {
+    const QString kOneFolder =
+        "Give one folder, with either --test or --retitle, or one log with --undo.";
     const struct {
         QStringList arguments;
         QString error;
     } cases[] = {
-        {{}, "Give one folder, with either --test or --retitle."},
-        {{"--json"}, "Give one folder, with either --test or --retitle."},
-        {{"--test", "a", "--test", "b"}, "Give one folder, with either --test or --retitle."},
-        {{"--test", "a", "--retitle", "a"}, "Give one folder, with either --test or --retitle."},
+        {{}, kOneFolder},
+        {{"--json"}, kOneFolder},
+        {{"--test", "a", "--test", "b"}, kOneFolder},
+        {{"--test", "a", "--retitle", "a"}, kOneFolder},
+        {{"--undo", "a.log", "--retitle", "a"}, kOneFolder},
+        {{"--undo="}, "The log is empty."},
+        {{"--undo", "a.log", "--select", "all"}, "--select goes with --test or --retitle."},
         {{"--test"}, "Missing value after '--test'."},
         {{"--test="}, "The folder is empty."},
         {{"--test", "a", "b"}, "Unexpected argument 'b'."},

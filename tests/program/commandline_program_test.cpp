@@ -4,6 +4,7 @@
 #include "core/titles/exiffixtures.h"
 #include "support/testfiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -88,6 +89,23 @@ protected:
     QStringList files() const { return QDir(pictures).entryList(QDir::Files, QDir::Name); }
     QStringList pictureFiles() const {
         return QDir(pictures).entryList({"*.jpg"}, QDir::Files, QDir::Name);
+    }
+
+    // Every picture's name with the hash of its content.
+    QMap<QString, QByteArray> pictureHashes() const {
+        QMap<QString, QByteArray> hashes;
+        for (const QString& name : pictureFiles())
+            hashes.insert(name, QCryptographicHash::hash(readBytes(QDir(pictures).filePath(name)),
+                                                         QCryptographicHash::Sha256));
+        return hashes;
+    }
+    // The logs of the retitle runs, oldest first.
+    QStringList logs() const {
+        const QDir folder(data + "/Logs");
+        QStringList paths;
+        for (const QString& name : folder.entryList({"*.log"}, QDir::Files, QDir::Name))
+            paths << folder.filePath(name);
+        return paths;
     }
 
     QTemporaryDir dir;
@@ -236,6 +254,51 @@ TEST_F(CommandLineProgram, ADoubtStopsTheTestWithTheSafeAnswer) {
     EXPECT_EQ(retitle.out, "");
     EXPECT_TRUE(retitle.err.contains(question)) << retitle.err.toStdString();
     EXPECT_EQ(pictureFiles(), QStringList{"a.jpg"});
+}
+
+TEST_F(CommandLineProgram, UndoPutsEveryFileOfARunBackOnce) {
+    titleByDateTaken();
+    addPicture("a.jpg", "2024:03:16 09:30:05");
+    addPicture("b.jpg", "2024:03:15 08:00:00");
+    addPicture("keep.jpg", "2024:03:17 10:00:00");
+    const QMap<QString, QByteArray> before = pictureHashes();
+    ASSERT_EQ(run({"--retitle", pictures, "--select", "starting-with=a,b"}).exitCode, 0);
+    ASSERT_EQ(logs().size(), 1);
+
+    const Outcome undo = run({"--undo", logs().constFirst()});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(undo.out, "2 file(s) moved back\n");
+    EXPECT_EQ(undo.err, "");
+    EXPECT_EQ(pictureHashes(), before);
+    // The session's rows went back with the files: a test sees the old titles.
+    const QJsonObject report = runJson({"--test", pictures, "--json"}, 0);
+    EXPECT_EQ(titlePairs(report),
+              (QStringList{"a.jpg -> 20240316 093005.jpg", "b.jpg -> 20240315 080000.jpg"}));
+
+    const Outcome again = run({"--undo", logs().constFirst()});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, "The run was undone before: nothing was moved.\n");
+    EXPECT_EQ(pictureHashes(), before);
+}
+
+TEST_F(CommandLineProgram, UndoLeavesAFileTakenSinceAndSaysSo) {
+    titleByDateTaken();
+    addPicture("a.jpg", "2024:03:16 09:30:05");
+    addPicture("b.jpg", "2024:03:15 08:00:00");
+    ASSERT_EQ(run({"--retitle", pictures}).exitCode, 0);
+    addPicture("a.jpg", "2025:01:01 00:00:00"); // a new picture took the old name
+
+    const QJsonObject undo = runJson({"--undo", logs().constFirst(), "--json"}, 2);
+    EXPECT_EQ(undo["outcome"].toString(), "undone");
+    EXPECT_EQ(undo["movedBack"].toInt(), 1);
+    const QJsonArray leftAlone = undo["leftAlone"].toArray();
+    ASSERT_EQ(leftAlone.size(), 1);
+    EXPECT_EQ(leftAlone[0]["path"].toString(), QDir(pictures).filePath("20240316 093005.jpg"));
+    EXPECT_EQ(leftAlone[0]["reason"].toString(), "nameTaken");
+    EXPECT_EQ(pictureFiles(), (QStringList{"20240316 093005.jpg", "a.jpg", "b.jpg"}));
+
+    const QJsonObject missing = runJson({"--undo", dir.filePath("none.log"), "--json"}, 3);
+    EXPECT_EQ(missing["outcome"].toString(), "unreadable");
 }
 
 TEST_F(CommandLineProgram, AFolderThatCannotBeOpenedIsNotTested) {

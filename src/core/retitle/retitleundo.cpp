@@ -4,6 +4,8 @@
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 #include "core/startup/sessionsettings.h"
+#include "core/startup/sessiontitlefile.h"
+#include "core/startup/titlefilemessages.h"
 #include "core/startup/usersettings.h"
 
 #include <QDir>
@@ -93,8 +95,16 @@ QString LeftAloneMessage(const UndoResult& result) {
 
 void ReportUndo(const UndoResult& result, UserPrompts& prompts) {
     prompts.status(UndoSummary(result), 0, 0, StatusColour::Black);
+    ReportUndoProblems(result, prompts);
+}
+
+void ReportUndoProblems(const UndoResult& result, UserPrompts& prompts) {
     if (!result.error.isEmpty())
         prompts.ask(PromptKind::Error, result.error, PromptButton::Ok);
+    if (!result.rowsRestored)
+        prompts.ask(PromptKind::Error,
+                    UpdateErrorMessage(QDir(result.folder).filePath(SessionTitleFile::kFileName)),
+                    PromptButton::Ok);
     const QString leftAlone = LeftAloneMessage(result);
     if (!leftAlone.isEmpty())
         prompts.ask(PromptKind::Warning, leftAlone, PromptButton::Ok);

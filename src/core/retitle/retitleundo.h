@@ -53,7 +53,10 @@ QString UndoSummary(const UndoResult& result);
 // The files left alone, under a line that says why; empty when none was.
 QString LeftAloneMessage(const UndoResult& result);
 // Tells the user how an undo went: the summary in the status bar, then a file that could not be
-// written and the files left alone in message boxes.
+// written (a journal, a settings file, the session title file) and the files left alone in
+// message boxes.
 void ReportUndo(const UndoResult& result, UserPrompts& prompts);
+// The message boxes of ReportUndo alone.
+void ReportUndoProblems(const UndoResult& result, UserPrompts& prompts);
 
 } // namespace tessaro

@@ -50,6 +50,9 @@ public:
     UserData& userData() { return *m_user; }
     // After InitSession: the folder session.
     Session& session() { return *m_session; }
+    // After InitApplication: the session settings (the per-user defaults, with the counter all
+    // sessions share, until InitSession reads the folder's own).
+    SessionSettings& sessionSettings() { return *m_sessionSettings; }
 
 private:
     bool fail(const QString& message);

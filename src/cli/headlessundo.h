@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cli/commandline.h"
+#include "cli/exitcode.h"
+
+class QTextStream;
+
+namespace tessaro {
+
+// Undoes the retitle run of the command line's log as the window's Retitle menu does: the files
+// go back, the session title file takes the pictures' rows back, and the per-user data (the
+// running total, the shared counter) follows. What was done goes to out, every message to err.
+ExitCode UndoFromCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err);
+
+} // namespace tessaro
