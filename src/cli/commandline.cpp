@@ -25,6 +25,12 @@ QList<QCommandLineOption> options() {
             QCommandLineOption(kVersion)};
 }
 
+CommandLine actionLine(CommandLine::Action action) {
+    CommandLine line;
+    line.action = action;
+    return line;
+}
+
 CommandLine wrong(const QString& error) {
     CommandLine line;
     line.error = error;
@@ -52,7 +58,10 @@ CommandLine undoLine(const QString& log, const QCommandLineParser& parser) {
         return wrong(QStringLiteral("The log is empty."));
     if (parser.isSet(kSelect))
         return wrong(QStringLiteral("--select goes with --test or --retitle."));
-    return {.action = CommandLine::Action::Undo, .log = log, .json = parser.isSet(kJson)};
+    CommandLine line = actionLine(CommandLine::Action::Undo);
+    line.log = log;
+    line.json = parser.isSet(kJson);
+    return line;
 }
 
 } // namespace
@@ -74,7 +83,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (parser.isSet(kHelp))
         return {};
     if (parser.isSet(kVersion))
-        return {.action = CommandLine::Action::Version};
+        return actionLine(CommandLine::Action::Version);
     if (!parser.positionalArguments().isEmpty())
         return wrong(QStringLiteral("Unexpected argument '%1'.")
                          .arg(parser.positionalArguments().constFirst()));
@@ -90,10 +99,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QString folder = test ? tests.constFirst() : retitles.constFirst();
     if (folder.isEmpty())
         return wrong(QStringLiteral("The folder is empty."));
-    return withSelection({.action = test ? CommandLine::Action::Test : CommandLine::Action::Retitle,
-                          .folder = folder,
-                          .json = parser.isSet(kJson)},
-                         parser.values(kSelect));
+    CommandLine line = actionLine(test ? CommandLine::Action::Test : CommandLine::Action::Retitle);
+    line.folder = folder;
+    line.json = parser.isSet(kJson);
+    return withSelection(line, parser.values(kSelect));
 }
 
 QString commandLineHelp() {

@@ -42,7 +42,7 @@ TEST(CommandLine, ReadsTheActionFolderAndOutput) {
         {{"--test", "/p"}, Action::Test, "/p", false},
         {{"--test=/p q", "--json"}, Action::Test, "/p q", true},
         {{"--json", "--retitle", "rel/folder"}, Action::Retitle, "rel/folder", true},
-        {{"--undo", "Logs/x.log"}, Action::Undo, "", false},
+        {{"--undo", "Logs/x.txt"}, Action::Undo, "", false},
     };
     for (const auto& c : cases) {
         const CommandLine line = parseCommandLine(QStringList{"tessaro"} + c.arguments);
@@ -53,7 +53,7 @@ TEST(CommandLine, ReadsTheActionFolderAndOutput) {
         EXPECT_EQ(line.json, c.json);
         EXPECT_FALSE(line.selection.has_value());
     }
-    EXPECT_EQ(parseCommandLine({"tessaro", "--undo=Logs/x y.log", "--json"}).log, "Logs/x y.log");
+    EXPECT_EQ(parseCommandLine({"tessaro", "--undo=Logs/x y.txt", "--json"}).log, "Logs/x y.txt");
 }
 
 TEST(CommandLine, RefusesWhatItCannotFollow) {

@@ -103,7 +103,7 @@ protected:
     QStringList logs() const {
         const QDir folder(data + "/Logs");
         QStringList paths;
-        for (const QString& name : folder.entryList({"*.log"}, QDir::Files, QDir::Name))
+        for (const QString& name : folder.entryList({"*.txt"}, QDir::Files, QDir::Name))
             paths << folder.filePath(name);
         return paths;
     }
@@ -297,7 +297,7 @@ TEST_F(CommandLineProgram, UndoLeavesAFileTakenSinceAndSaysSo) {
     EXPECT_EQ(leftAlone[0]["reason"].toString(), "nameTaken");
     EXPECT_EQ(pictureFiles(), (QStringList{"20240316 093005.jpg", "a.jpg", "b.jpg"}));
 
-    const QJsonObject missing = runJson({"--undo", dir.filePath("none.log"), "--json"}, 3);
+    const QJsonObject missing = runJson({"--undo", dir.filePath("none.txt"), "--json"}, 3);
     EXPECT_EQ(missing["outcome"].toString(), "unreadable");
 }
 
