@@ -89,7 +89,7 @@ std::optional<MessageAnswer> ConsolePrompts::offerStorageSetup() {
 }
 
 void ConsolePrompts::status(const QString& text, int, int, StatusColour) {
-    if (!text.isEmpty())
+    if (m_statusShown && !text.isEmpty())
         write(text);
 }
 

@@ -21,10 +21,14 @@ public:
     void errorSound() override {}
     void yieldToUi() override {}
 
+    // Leaves status messages out while a run whose summary goes elsewhere is under way.
+    void setStatusShown(bool shown) { m_statusShown = shown; }
+
 private:
     void write(const QString& text);
 
     QTextStream& m_out;
+    bool m_statusShown = true;
 };
 
 // The answer a user who cannot be asked gives: the first of Cancel, Abort and No that is

@@ -122,9 +122,11 @@ ExitCode HeadlessRun::retitle(const TestPreviewResult& result, const QStringList
                     .userSettings = m_startup.userData().settings(),
                     .prompts = m_prompts},
                    m_startup.userData().files().logsFolder);
+    m_prompts.setStatusShown(false); // the summary is printed below
     const RetitleResult done = run.Retitle(
         result.titles, extensions, result.runningCounter,
         {.currentRow = {}, .learn = learner(), .dictionaryChanged = {}, .successSound = {}});
+    m_prompts.setStatusShown(true);
     if (m_line.json) {
         json.insert(kRetitleKey, retitleJson(done));
         printJson(json);

@@ -211,6 +211,7 @@ TEST_F(CommandLineProgram, RetitleRenamesTheChosenPictures) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.out.startsWith("2 picture(s) successfully retitled"))
         << outcome.out.toStdString();
+    EXPECT_EQ(outcome.err, "2 pictures selected\n") << "the summary is printed once";
     EXPECT_EQ(pictureFiles(),
               (QStringList{"20240315 080000.jpg", "20240316 093005.jpg", "keep.jpg"}));
 }
