@@ -15,7 +15,6 @@
 #include "core/version.h"
 
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QTextStream>
 
 #include <memory>
@@ -129,7 +128,7 @@ ExitCode HeadlessRun::retitle(const TestPreviewResult& result, const QStringList
     m_prompts.setStatusShown(true);
     if (m_line.json) {
         json.insert(kRetitleKey, retitleJson(done));
-        printJson(json);
+        writeJson(m_out, json);
     } else {
         m_out << done.summary << Qt::endl;
         if (!done.deleteInformation.isEmpty())
@@ -160,16 +159,11 @@ void HeadlessRun::printTest(const PreviewReportInput& report) {
         QJsonObject json = testReportJson(report);
         if (m_line.action == CommandLine::Action::Retitle)
             json.insert(kRetitleKey, QJsonValue::Null);
-        printJson(json);
+        writeJson(m_out, json);
         return;
     }
     for (const ReportLine& line : BuildPreviewReport(report))
         m_out << line.text << u'\n';
-    m_out.flush();
-}
-
-void HeadlessRun::printJson(const QJsonObject& json) {
-    m_out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
     m_out.flush();
 }
 

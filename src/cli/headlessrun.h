@@ -41,7 +41,6 @@ private:
     ExitCode retitle(const TestPreviewResult& result, const QStringList& extensions,
                      const QString& storageTop, QJsonObject json);
     void printTest(const PreviewReportInput& report);
-    void printJson(const QJsonObject& json);
     // Learns the free text of every retitled picture into the session's context dictionary.
     std::function<void(const QString&)> learner();
 

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QTextStream>
 
 namespace tessaro {
@@ -20,7 +19,7 @@ namespace {
 // The journal of the run: the argument itself when it names one, else the one beside the log.
 QString journalOf(const QString& log) {
     const QString path = QFileInfo(log).absoluteFilePath();
-    return path.endsWith(QStringLiteral(".jnl")) ? path : RetitleJournal::PathForLog(path);
+    return RetitleJournal::IsJournalPath(path) ? path : RetitleJournal::PathForLog(path);
 }
 
 ExitCode exitCodeOf(const UndoResult& result) {
@@ -45,7 +44,7 @@ ExitCode exitCodeOf(const UndoResult& result) {
 void report(const UndoResult& result, const QString& journal, bool json, QTextStream& out,
             UserPrompts& prompts) {
     if (json)
-        out << QString::fromUtf8(QJsonDocument(undoJson(result)).toJson(QJsonDocument::Indented));
+        writeJson(out, undoJson(result));
     else if (result.outcome == UndoResult::Outcome::AlreadyUndone)
         out << QStringLiteral("The run was undone before: nothing was moved.\n");
     else if (result.outcome != UndoResult::Outcome::Unreadable)

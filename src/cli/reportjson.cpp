@@ -7,6 +7,8 @@
 #include "core/startup/picturelist.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QTextStream>
 
 namespace tessaro {
 namespace {
@@ -114,6 +116,11 @@ QJsonObject undoJson(const UndoResult& result) {
             {QStringLiteral("leftAlone"), leftAlone},
             {QStringLiteral("rowsRestored"), result.rowsRestored},
             {QStringLiteral("error"), textOrNull(result.error)}};
+}
+
+void writeJson(QTextStream& out, const QJsonObject& json) {
+    out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+    out.flush();
 }
 
 } // namespace tessaro

@@ -2,6 +2,8 @@
 
 #include <QJsonObject>
 
+class QTextStream;
+
 namespace tessaro {
 
 struct PreviewReportInput;
@@ -22,5 +24,8 @@ QJsonObject retitleJson(const RetitleResult& result);
 // it was before the run and why ("changed", "gone", "nameTaken", "notInTrash", "notMoved",
 // "withPicture"), whether the title file took the rows back, and the error (null when none).
 QJsonObject undoJson(const UndoResult& result);
+
+// Writes the object as indented JSON and flushes the stream.
+void writeJson(QTextStream& out, const QJsonObject& json);
 
 } // namespace tessaro

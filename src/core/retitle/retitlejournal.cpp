@@ -26,6 +26,10 @@ QString RetitleJournal::PathForLog(const QString& logPath) {
     return QDir(FolderIn(log.path())).filePath(log.completeBaseName() + kJournalExtension);
 }
 
+bool RetitleJournal::IsJournalPath(const QString& path) {
+    return path.endsWith(kJournalExtension);
+}
+
 QString RetitleJournal::LogPathFor(const QString& journalPath) {
     const QFileInfo journal(journalPath);
     return QDir::cleanPath(journal.path() + QStringLiteral("/../") + journal.completeBaseName() +

@@ -25,6 +25,8 @@ public:
     static QString FolderIn(const QString& logsFolder);
     // The journal of the log at logPath: the same name with ".jnl", in "Journals" beside it.
     static QString PathForLog(const QString& logPath);
+    // The path names a journal rather than a log.
+    static bool IsJournalPath(const QString& path);
     // The log of the journal at journalPath.
     static QString LogPathFor(const QString& journalPath);
 
