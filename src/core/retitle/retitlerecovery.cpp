@@ -77,8 +77,7 @@ bool settleLastPicture(const QString& path, const RecoveryInputs& in) {
     QList<FileChange> last = run.changes;
     last.removeIf([&](const FileChange& change) { return change.last < run.lastPictureEntry; });
     RunReversal reversal(run, journal);
-    return reversal.reverse(last) &&
-           RestoreTitleRows(run.folder(), RowsOfPicturesBack(ReadJournaledRun(path)));
+    return reversal.reverse(last) && RestoreRowsOfPicturesBack(path);
 }
 
 bool finishRun(const QString& path, const RecoveryInputs& in) {

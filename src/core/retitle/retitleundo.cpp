@@ -60,8 +60,7 @@ UndoResult UndoRetitleRun(const QString& journalPath, const UndoSettings& settin
     result.movedBack = reversal.movedBack();
     result.picturesBack = reversal.picturesBack();
     result.leftAlone = reversal.leftAlone();
-    result.rowsRestored =
-        RestoreTitleRows(result.folder, RowsOfPicturesBack(ReadJournaledRun(journalPath)));
+    result.rowsRestored = RestoreRowsOfPicturesBack(journalPath);
     if (!complete)
         return journalFailed(UndoResult::Outcome::Interrupted);
     restoreSettings(run, result.picturesBack, settings, result);

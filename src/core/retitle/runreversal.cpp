@@ -163,4 +163,9 @@ bool RestoreTitleRows(const QString& folder, const QList<TitleRowRestore>& rows)
     return file.rewrite(*records);
 }
 
+bool RestoreRowsOfPicturesBack(const QString& journalPath) {
+    const JournaledRun run = ReadJournaledRun(journalPath);
+    return RestoreTitleRows(run.folder(), RowsOfPicturesBack(run));
+}
+
 } // namespace tessaro

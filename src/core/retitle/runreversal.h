@@ -84,5 +84,8 @@ private:
 // Writes the rows back into the title file of the session folder; a folder without one (its
 // session was ended) is left as it is. False when the file cannot be read or written.
 bool RestoreTitleRows(const QString& folder, const QList<TitleRowRestore>& rows);
+// After files of the run of the journal at journalPath went back: the rows of its pictures that
+// are where they were before the run, as RestoreTitleRows writes them.
+bool RestoreRowsOfPicturesBack(const QString& journalPath);
 
 } // namespace tessaro
