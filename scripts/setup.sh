@@ -11,6 +11,7 @@ packages=(
   libexiv2-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   dpkg-dev file appstream desktop-file-utils man-db
+  lintian xdg-utils
 )
 
 missing=()

@@ -12,6 +12,7 @@
 #include "gui/titles/stage3panel.h"
 
 #include <QActionGroup>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -102,6 +103,17 @@ protected:
 };
 
 } // namespace
+
+// Task bars and title bars show the program's icon, also on the dialogs the window owns.
+TEST(MainWindow, CarriesTheProgramIconForItselfAndItsDialogs) {
+    MainWindow window;
+    const QIcon icon = window.windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 48})
+        EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size)) << size;
+    QDialog dialog(&window);
+    EXPECT_EQ(dialog.windowIcon().cacheKey(), icon.cacheKey());
+}
 
 TEST(MainWindow, EditMenuNamesTheCurrentPictureNumber) {
     MainWindow window;

@@ -11,7 +11,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 // The steps below report failures as errno values: 0 is success.
 namespace tessaro {
@@ -80,16 +79,18 @@ int openPart(const QByteArray& to, QByteArray& part) {
     return -1;
 }
 
+// The buffer lies on the stack with a size the compiler knows, so the fortified read of a
+// hardened build checks every call against it.
 int copyData(int from, int to) {
-    std::vector<char> buffer(1 << 20);
+    char buffer[128 * 1024];
     for (;;) {
-        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
         if (got == 0)
             return 0;
         if (got < 0 && errno != EINTR)
             return errno;
         for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(to, buffer.data() + done, size_t(got - done));
+            const ssize_t put = ::write(to, buffer + done, size_t(got - done));
             if (put < 0 && errno != EINTR)
                 return errno;
             done += std::max<ssize_t>(put, 0);

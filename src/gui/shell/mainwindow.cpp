@@ -6,6 +6,7 @@
 #include "gui/editing/stage2column.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/picturepanel.h"
+#include "gui/shell/programicon.h"
 #include "gui/shell/screenfit.h"
 #include "gui/shell/statusbar.h"
 #include "gui/shell/theme.h"
@@ -74,6 +75,8 @@ MainWindow::MainWindow(QWidget* parent)
     , mainMenu(new MainMenu(menuBar(), this))
     , m_style(new WindowStyle) {
     setObjectName(QStringLiteral("TForm1"));
+    // Title and task bars show it; dialogs the window owns inherit it.
+    setWindowIcon(programWindowIcon());
     m_style->setParent(this);
     setFont(interfaceFont());
     buildColumns();

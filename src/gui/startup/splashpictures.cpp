@@ -1,5 +1,7 @@
 #include "gui/startup/splashpictures.h"
 
+#include "gui/shell/programicon.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -15,21 +17,6 @@ constexpr int kTileStep = 16;
 constexpr QSize kMark(6, 11);
 constexpr int kFailureSize = 72;
 
-// A fixed pseudo-random value from 0 to 1 for a tile, so the mosaic looks the same every start.
-double tileNoise(int column, int row) {
-    quint32 h = quint32(column) * 73856093u ^ quint32(row) * 19349663u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return (h % 1000) / 999.0;
-}
-
-// The colour of a tile the given share of the way from the top left (sea green) to the bottom
-// right (amber), lighter as its noise is higher.
-QColor tileColour(double along, double noise) {
-    return QColor::fromHsv(int(185 - 165 * along), 190, int(165 + 90 * noise));
-}
-
 // Tiles thin out towards the rim, so the mosaic fades into the black.
 void paintMosaic(QPainter& painter, const QRect& area) {
     const int columns = area.width() / kTileStep;
@@ -41,10 +28,10 @@ void paintMosaic(QPainter& painter, const QRect& area) {
             const double dx = (column - centre.x()) / (centre.x() + 1);
             const double dy = (row - centre.y()) / (centre.y() + 1);
             const double rim = std::sqrt(dx * dx + dy * dy);
-            const double noise = tileNoise(column, row);
+            const double noise = mosaicTileNoise(column, row);
             if (rim > 0.55 + 0.5 * noise)
                 continue;
-            QColor colour = tileColour(double(column + row) / (columns + rows - 2), noise);
+            QColor colour = mosaicTileColour(double(column + row) / (columns + rows - 2), noise);
             colour.setAlphaF(std::clamp(1.25 - rim, 0.25, 1.0));
             painter.setBrush(colour);
             const QRect tile(area.left() + column * kTileStep, area.top() + row * kTileStep, kTile,
@@ -85,32 +72,6 @@ QPixmap splashPicture(QSize size, const QRect& frame) {
     paintName(painter,
               QRect(frame.left(), frame.bottom() - nameHeight + 8, frame.width(), nameHeight - 8));
     return picture;
-}
-
-QImage programIcon(int size) {
-    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    const QRectF ground(0, 0, size, size);
-    painter.drawRoundedRect(ground, size * 0.18, size * 0.18);
-    // Small sizes keep fewer, larger tiles, so each stays a tile.
-    const int tiles = size < 32 ? 3 : 4;
-    const double margin = size * 0.12;
-    const double step = (size - 2 * margin) / tiles;
-    const double gap = std::max(1.0, step * 0.14);
-    for (int row = 0; row < tiles; ++row) {
-        for (int column = 0; column < tiles; ++column) {
-            painter.setBrush(
-                tileColour(double(column + row) / (2 * tiles - 2), tileNoise(column + 3, row + 2)));
-            const QRectF tile(margin + column * step + gap / 2, margin + row * step + gap / 2,
-                              step - gap, step - gap);
-            painter.drawRoundedRect(tile, step * 0.12, step * 0.12);
-        }
-    }
-    return icon;
 }
 
 QPixmap progressMarkPicture() {

@@ -11,8 +11,6 @@ namespace tessaro {
 // The splash picture: a mosaic of coloured tiles over the program's name on black. The mosaic and
 // the name keep inside frame, clear of the progress row.
 QPixmap splashPicture(QSize size, const QRect& frame);
-// The program's icon, size pixels square: a mosaic of the splash picture's tiles on black.
-QImage programIcon(int size);
 // One 6 x 11 mark of the progress row.
 QPixmap progressMarkPicture();
 // Shown over the splash picture when the program cannot start: a white cross on a red disc.
