@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks, in a real Debian 12, that installing the Tessaro package offers Tessaro for folders but
 # never makes it the folder opener where a file manager is installed. Makes a minimal root with
-# debootstrap (from the archive this machine installs from), installs xdg-utils and the package
-# into it, then each file manager in turn, and asks xdg-mime which program opens folders.
+# debootstrap (from the archive this machine installs from), installs xdg-utils, desktop-file-utils
+# (which keeps mimeinfo.cache, as on every desktop) and the package into it, then each file manager
+# in turn, and asks xdg-mime which program opens folders.
 # Run by hand as root; it takes a few minutes. The root and its mounts are removed at the end.
 # Usage: scripts/check-folder-opener.sh [tessaro_*.deb]   (default: made by cpack from build/)
 set -euo pipefail
@@ -65,7 +66,8 @@ cp /etc/resolv.conf "$target/etc/resolv.conf"
 cp "$deb" "$target/tmp/tessaro.deb"
 
 in_root apt-get update -q >/dev/null
-in_root apt-get install -y -q --no-install-recommends xdg-utils /tmp/tessaro.deb >"$work/apt.log" 2>&1 ||
+in_root apt-get install -y -q --no-install-recommends xdg-utils desktop-file-utils \
+    /tmp/tessaro.deb >"$work/apt.log" 2>&1 ||
     { tail -20 "$work/apt.log" >&2; fail "the package does not install"; }
 
 for manager in "${managers[@]}"; do
