@@ -72,7 +72,8 @@ bool CreateStorageFolders(const QString& mainFolder, const QStringList& folders,
         for (const QString& level : folderChain(folder)) {
             if (there.contains(level))
                 continue;
-            if (!QFileInfo::exists(level) && !QDir().mkdir(level)) {
+            // A file where a folder must go fails as mkdir does: nothing can be moved into it.
+            if (!QFileInfo(level).isDir() && !QDir().mkdir(level)) {
                 prompts.ask(PromptKind::Error, FolderNotCreatedMessage(level), PromptButton::Ok);
                 return false;
             }

@@ -544,8 +544,9 @@ TEST(CreateStorageFoldersTest, MakesEveryMissingLevelAndStopsAtTheFirstFailure) 
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("e")));
     ASSERT_EQ(prompts.questions().size(), 1);
     EXPECT_EQ(prompts.questions().at(0).kind, PromptKind::Error);
+    // The file in the way of "file/d" is named: no folder can be made where it is.
     EXPECT_EQ(prompts.questions().at(0).text,
-              "Could not create folder " + dir.filePath("file/d") +
+              "Could not create folder " + dir.filePath("file") +
                   "\r\nMedium not writable or you do not have the proper authorization\r\nFiles "
                   "can not be renamed and moved! Procedure termninated");
 }
