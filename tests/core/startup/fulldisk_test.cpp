@@ -61,6 +61,10 @@ struct FileKind {
     std::function<QString(FullDisk&)> save; // what the user is told, or the caller given
 };
 
+void PrintTo(const FileKind& kind, std::ostream* os) {
+    *os << kind.name;
+}
+
 class FullDisk : public ::testing::TestWithParam<FileKind> {
 public:
     void SetUp() override {
