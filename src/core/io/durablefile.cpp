@@ -94,7 +94,9 @@ bool syncFileData(QFile& file) {
 }
 
 void syncFolderOf(const QByteArray& path) {
-    const QByteArray folder = path.left(std::max<qsizetype>(path.lastIndexOf('/'), 1));
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder =
+        slash < 0 ? QByteArray(".") : path.left(std::max<qsizetype>(slash, 1));
     const FileHandle handle(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Some file systems cannot sync a folder; the rename it follows has been done all the same.
     if (handle.isOpen())

@@ -56,7 +56,8 @@ void syncFolderOf(const QByteArray& path);
 // size checked before the rename; a file replaced keeps its permissions. A link at the path is
 // followed: the file it names is replaced. Something other than a regular file at the path (a
 // FIFO, device or folder) is refused, and so is a file the user may not write. A failure leaves
-// the system's reason in errorString() and no temporary file behind.
+// the system's reason in errorString() and no temporary file behind (a kill leaves at most the
+// hidden temporary file).
 class DurableFile {
 public:
     explicit DurableFile(QString path);
