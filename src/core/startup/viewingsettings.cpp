@@ -13,9 +13,8 @@ const QString kMapService = QStringLiteral("MapService");
 const QString kMapServiceKey = kGroup + u'/' + kMapService;
 
 // The file as the INI reader reads it: the value quoted, so that a comma or semicolon in an
-// address stays part of it.
-QByteArray iniText(QString address) {
-    address.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
+// address stays part of it (a usable address holds neither quotes nor backslashes).
+QByteArray iniText(const QString& address) {
     return (u'[' + kGroup + QLatin1String("]\n") + kMapService + QLatin1String("=\"") + address +
             QLatin1String("\"\n"))
         .toUtf8();
