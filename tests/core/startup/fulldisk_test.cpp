@@ -73,6 +73,10 @@ public:
         test::writeBytes(pictures + "/a.jpg", "x");
         test::writeBytes(pictures + "/b.jpg", "x");
         ASSERT_TRUE(start(startup));
+        loadDictionaries();
+    }
+
+    void loadDictionaries() {
         dictionaries = LoadSessionDictionaries(user().files(), workFiles(), prompts);
         dictionaries->setMainWindowShown(true);
     }
@@ -248,6 +252,20 @@ const FileKind kKinds[] = {
          RecordFile(f.dataFiles().loadedDic, DicTitleFileRec::kSize)
              .append(staticTitle("Old harbour").encode());
          f.dictionaries->LearnConfirmedText(QStringLiteral("Blue boat"));
+     },
+     [](FullDisk& f) {
+         f.dictionaries->SaveActDicContents(ActiveDicAction::AddToStatic, {});
+         return f.asked();
+     }},
+    // The word dictionary fits, the context dictionary after it does not.
+    {"StaticContext", [](FullDisk& f) { return f.dataFiles().contextDic; }, Growth::Appended,
+     [](FullDisk& f) {
+         RecordFile context(f.dataFiles().contextDic, ContextDicRec::kSize);
+         for (const char* title : {"Old harbour", "Dunes", "Lighthouse"})
+             context.append(ContextDicRec::of(QLatin1String(title)).encode());
+         f.loadDictionaries();
+         f.dictionaries->LearnConfirmedText(QStringLiteral("Blue boat"));
+         f.dictionaries->LearnRetitledText(QStringLiteral("Blue boat"));
      },
      [](FullDisk& f) {
          f.dictionaries->SaveActDicContents(ActiveDicAction::AddToStatic, {});
