@@ -180,10 +180,14 @@ bool RetitleRun::beginJournal(const RtitleList& titles, const QStringList& exten
 }
 
 RetitleResult RetitleRun::cannotWrite(const QString& path, const QString& error) {
-    m_session.prompts.ask(PromptKind::Error, QDir::toNativeSeparators(path) + kLineBreak + error,
-                          PromptButton::Ok);
+    reportUnwritten(path, error);
     m_log.close();
     return {};
+}
+
+void RetitleRun::reportUnwritten(const QString& path, const QString& error) {
+    m_session.prompts.ask(PromptKind::Error, QDir::toNativeSeparators(path) + kLineBreak + error,
+                          PromptButton::Ok);
 }
 
 RetitleResult RetitleRun::run(const RtitleList& titles, const QStringList& extensions,
@@ -412,8 +416,12 @@ void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const Retitle
         hooks.dictionaryChanged();
     m_log.close();
     const qint32 counterStart = counterStartAfter(nextCounter);
-    m_journal.end(counterStart);
-    m_journal.close();
+    // The journal that failed stopped the run where it failed; the log only loses lines.
+    const bool ended = m_journal.end(counterStart);
+    if (!(m_journal.close() && ended))
+        reportUnwritten(m_journal.path(), m_journal.errorString());
+    if (!m_log.errorString().isEmpty())
+        reportUnwritten(m_log.path(), m_log.errorString());
     QDir(m_session.folder).rmdir(kThumbnailFolder); // goes only when nothing is left in it
 
     const RetitleCounts& counts = result.counts;
