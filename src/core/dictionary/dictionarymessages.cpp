@@ -1,5 +1,6 @@
 #include "core/dictionary/dictionarymessages.h"
 
+#include "core/shell/filemessages.h"
 #include "core/shell/language.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ QString ConvertedMessage(const QString& path, bool converted) {
 }
 
 QString DictionaryWriteFailedMessage(const QString& path, const QString& error) {
-    return fileText(path) + text(943, " could not be written: ") + error + kLineBreak +
+    return NotWrittenMessage(fileText(path), error) + kLineBreak +
            text(944, "What was learned stays in use and is written as soon as the file can be "
                      "written again.");
 }
