@@ -36,7 +36,8 @@ public:
         auto dictionaries = std::make_unique<Dictionaries>(loadedDic(), contextDic(),
                                                            QStringLiteral("4.0.0.0"), m_prompts);
         dictionaries->LoadStaticDictionaries();
-        dictionaries->OpenSession(activeDic(), activeContextDic());
+        dictionaries->OpenSession(activeDic(), activeContextDic(),
+                                  m_dir.filePath("TessDicMerged.dat"));
         dictionaries->setMainWindowShown(true);
         return dictionaries;
     }

@@ -74,7 +74,7 @@ TEST(Dictionaries, AConfirmedTextIsOneAppendAndIsOfferedAtOnce) {
     EXPECT_EQ(storedTitles(f.activeDic()).size(), 2) << "a one-character text is not learned";
 
     // Opening the session again (the window shown) reads the file without writing to it.
-    f.dictionaries->OpenSession(f.activeDic(), f.activeContextDic());
+    f.dictionaries->OpenSession(f.activeDic(), f.activeContextDic(), f.mergeRecord());
     EXPECT_EQ(storedTitles(f.activeDic()).size(), 2);
     EXPECT_EQ(f.dictionaries->counts().active, 5);
     EXPECT_EQ(f.dictionaries->mode(), DicMode::Read);
@@ -83,10 +83,11 @@ TEST(Dictionaries, AConfirmedTextIsOneAppendAndIsOfferedAtOnce) {
 TEST(Dictionaries, BuildingTheStaticDictionaryKeepsFileNamesWithoutNumbersAndExtensions) {
     DictionaryFolders f;
     f.startAndOpenSession();
-    f.dictionaries->setMode(DicMode::Add);
+    ASSERT_TRUE(f.dictionaries->StartStaticBuild(DicMode::Add));
     for (const char* name : {"Beach_Sunset_012.jpg", "IMG_0001.jpg", "IMG_0002.jpg", "7.jpg"})
         f.dictionaries->ExamineTitle(QString::fromLatin1(name), DicNumber::Static, "F");
     f.dictionaries->ExamineTitle(QStringLiteral("Mr. Smith went home"), DicNumber::Static, "C");
+    ASSERT_TRUE(f.dictionaries->FinishStaticBuild());
 
     EXPECT_EQ(storedTitles(f.loadedDic()), (QStringList{"F:Beach_Sunset", "F:IMG", "C:Mr"}));
     EXPECT_EQ(storedContext(f.contextDic()),
@@ -124,7 +125,7 @@ TEST(Dictionaries, AnOldFileThatCannotBeWrittenKeepsItsContent) {
     rec.PicTitle = QStringLiteral("Canal");
     writeBytes(f.activeDic(), rec.encode());
     makeReadOnly(f.activeDic());
-    f.dictionaries->OpenSession(f.activeDic(), f.activeContextDic());
+    f.dictionaries->OpenSession(f.activeDic(), f.activeContextDic(), f.mergeRecord());
     EXPECT_EQ(questionTexts(f.prompts).value(0), f.activeDic() + " NOT succesfully converted");
     EXPECT_EQ(readBytes(f.activeDic()), rec.encode());
 }
