@@ -50,7 +50,8 @@ const MergeLayout& mergeLayout() {
         M::kSize, {
                       {0, &M::wordRecords},
                       {4, &M::contextRecords},
-                      {8, MergeLayout::Text{&M::fingerprint, M::kFingerprintCapacity}},
+                      {8, MergeLayout::Text{&M::wordFingerprint, M::kFingerprintCapacity}},
+                      {73, MergeLayout::Text{&M::contextFingerprint, M::kFingerprintCapacity}},
                   });
     return table;
 }

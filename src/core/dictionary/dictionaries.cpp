@@ -10,15 +10,21 @@
 namespace tessaro {
 namespace {
 
-// Tells the first records of the active files from any others.
-QString fingerprintOf(const QList<DicTitleFileRec>& words, qsizetype wordRecords,
-                      const QList<ContextDicRec>& context, qsizetype contextRecords) {
+// Tells the first count records of an active file from any others.
+template <typename Rec> QString fingerprintOf(const QList<Rec>& records, qsizetype count) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (qsizetype i = 0; i < wordRecords; ++i)
-        hash.addData(words[i].encode());
-    for (qsizetype i = 0; i < contextRecords; ++i)
-        hash.addData(context[i].encode());
+    for (qsizetype i = 0; i < count; ++i)
+        hash.addData(records[i].encode());
     return QString::fromLatin1(hash.result().toHex());
+}
+
+// How many of the records were merged before: the number recorded when the file still begins
+// with them, none when the file was made anew since.
+template <typename Rec>
+qsizetype mergedPart(const QList<Rec>& records, qint32 count, const QString& fingerprint) {
+    const bool kept =
+        count > 0 && count <= records.size() && fingerprintOf(records, count) == fingerprint;
+    return kept ? count : 0;
 }
 
 } // namespace
@@ -288,31 +294,32 @@ bool Dictionaries::mergeIntoStatic(bool add, const QStringList& freeTexts) {
     if (!finishInterrupted({m_mergeRecord}))
         return false;
     // Merged before, a session adds only what it learned since; Replace is made whole again.
-    const std::optional<ActiveMergeRec> before = add ? mergedBefore() : std::nullopt;
+    const MergedBefore before = add ? mergedBefore() : MergedBefore{};
     const QList<DicTitleFileRec>& words = m_activeFile->entries();
     const QList<ContextDicRec>& activeContext = m_activeContext->entries();
     const auto next = replacement();
     StagedFile* record = next->begin(add) ? next->alsoStage(m_mergeRecord) : nullptr;
     if (!record)
         return replaceFailed(*next, false);
-    for (qsizetype i = before ? before->wordRecords : 0; i < words.size(); ++i)
+    for (qsizetype i = before.words; i < words.size(); ++i)
         next->addWord(words[i]);
-    for (qsizetype i = before ? before->contextRecords : 0; i < activeContext.size(); ++i)
+    for (qsizetype i = before.context; i < activeContext.size(); ++i)
         next->addContext(activeContext[i]);
     for (const QString& freeText : freeTexts) {
         if (freeText.isEmpty())
             continue;
         const ContextDicRec text = ContextDicRec::of(freeText);
         // The free texts joined the static context with the merge before.
-        if (!before || !m_staticContext.knows(text))
+        if (!before.merged || !m_staticContext.knows(text))
             next->addContext(text);
     }
     if (add) {
         for (const ContextDicRec& kept : m_staticContext.entries())
             next->addContext(kept);
     }
-    ActiveMergeRec merged{qint32(words.size()), qint32(activeContext.size()),
-                          fingerprintOf(words, words.size(), activeContext, activeContext.size())};
+    const ActiveMergeRec merged{qint32(words.size()), qint32(activeContext.size()),
+                                fingerprintOf(words, words.size()),
+                                fingerprintOf(activeContext, activeContext.size())};
     if (!record->write(merged.encode()) || !next->commit())
         return replaceFailed(*next, false);
     m_staticContext.adopt(next->context());
@@ -320,20 +327,16 @@ bool Dictionaries::mergeIntoStatic(bool add, const QStringList& freeTexts) {
     return true;
 }
 
-std::optional<ActiveMergeRec> Dictionaries::mergedBefore() const {
+Dictionaries::MergedBefore Dictionaries::mergedBefore() const {
     const std::optional<QByteArray> bytes =
         OneRecordFile(m_mergeRecord, ActiveMergeRec::kSize).read();
     if (!bytes)
-        return std::nullopt;
+        return {};
     const ActiveMergeRec merged = ActiveMergeRec::decode(*bytes);
-    const QList<DicTitleFileRec>& words = m_activeFile->entries();
-    const QList<ContextDicRec>& context = m_activeContext->entries();
-    const bool within = merged.wordRecords >= 0 && merged.wordRecords <= words.size() &&
-                        merged.contextRecords >= 0 && merged.contextRecords <= context.size();
-    if (!within || merged.fingerprint !=
-                       fingerprintOf(words, merged.wordRecords, context, merged.contextRecords))
-        return std::nullopt;
-    return merged;
+    return {
+        mergedPart(m_activeFile->entries(), merged.wordRecords, merged.wordFingerprint),
+        mergedPart(m_activeContext->entries(), merged.contextRecords, merged.contextFingerprint),
+        true};
 }
 
 void Dictionaries::replaced(const StaticReplacement& done) {

@@ -15,7 +15,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace tessaro {
 
@@ -131,8 +130,14 @@ private:
     // Writes the static word file (with add its records, then the active ones), the static
     // context file and the merge record anew, and puts them in place only when all are complete.
     bool mergeIntoStatic(bool add, const QStringList& freeTexts);
-    // What this session's merge put in place before, when its active files still begin with it.
-    std::optional<ActiveMergeRec> mergedBefore() const;
+    // How many records of each active file this session's merge put into the static files
+    // before (none of a file made anew since), and whether there was such a merge at all.
+    struct MergedBefore {
+        qsizetype words = 0;
+        qsizetype context = 0;
+        bool merged = false;
+    };
+    MergedBefore mergedBefore() const;
     // After a replacement was put in place: tells of a damaged end left out of the word file.
     void replaced(const StaticReplacement& done);
     // A replacement failed, in a build or not: says so every time; always false.

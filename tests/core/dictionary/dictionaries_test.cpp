@@ -3,8 +3,10 @@
 #include "support/testfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 using namespace tessaro;
@@ -185,6 +187,54 @@ TEST(Dictionaries, TheSessionEndMergeAddsReplacesOrDiscards) {
         EXPECT_EQ(storedTitles(f.loadedDic()), c.words);
         EXPECT_EQ(storedContext(f.contextDic()), c.context);
         EXPECT_EQ(f.dictionaries->counts(), c.counts);
+        EXPECT_TRUE(f.prompts.questions().isEmpty());
+    }
+}
+
+TEST(Dictionaries, AddingToAWordFileWithADamagedEndAppendsAfterItsLastWholeRecordAndSaysSo) {
+    const struct {
+        const char* how;
+        std::function<void(Dictionaries&)> add;
+        QString added;
+    } cases[] = {
+        {"the merge at the end of a session",
+         [](Dictionaries& d) {
+             EXPECT_TRUE(d.SaveActDicContents(ActiveDicAction::AddToStatic, {}));
+         },
+         "N:Blue boat"},
+        {"a folder build",
+         [](Dictionaries& d) {
+             ASSERT_TRUE(d.StartStaticBuild(DicMode::Add));
+             d.ExamineTitle(QStringLiteral("Blue boat_01.jpg"), DicNumber::Static, "F");
+             EXPECT_TRUE(d.FinishStaticBuild());
+         },
+         "F:Blue boat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        DictionaryFolders f;
+        writeWordFile(f.loadedDic(), {"Old harbour wall", "Lighthouse", "Sand dunes"});
+        writeBytes(f.loadedDic(), readBytes(f.loadedDic()) + QByteArray(100, '\x5a'));
+        writeWordFile(f.activeDic(), {"Blue boat"});
+        f.startAndOpenSession();
+
+        c.add(*f.dictionaries);
+        EXPECT_EQ(QFileInfo(f.loadedDic()).size(), 4 * DicTitleFileRec::kSize);
+        EXPECT_EQ(storedTitles(f.loadedDic()),
+                  (QStringList{"N:Old harbour wall", "N:Lighthouse", "N:Sand dunes", c.added}));
+        EXPECT_EQ(questionTexts(f.prompts),
+                  QStringList{"The dictionary file " + f.loadedDic() +
+                              " ended in 100 bytes of a damaged record; they were left out and "
+                              "every whole record before them was kept."});
+
+        // The next start reads the title back, and what is added later follows it.
+        f.prompts.clearRecord();
+        f.startAndOpenSession();
+        EXPECT_EQ(f.completions("blue b"), QStringList{"Blue boat"});
+        ASSERT_TRUE(f.dictionaries->StartStaticBuild(DicMode::Add));
+        f.dictionaries->ExamineTitle(QStringLiteral("Red kite.jpg"), DicNumber::Static, "F");
+        EXPECT_TRUE(f.dictionaries->FinishStaticBuild());
+        EXPECT_EQ(storedTitles(f.loadedDic()).mid(3), (QStringList{c.added, "F:Red kite"}));
         EXPECT_TRUE(f.prompts.questions().isEmpty());
     }
 }
