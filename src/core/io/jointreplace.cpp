@@ -133,6 +133,8 @@ bool JointReplace::commit() {
         stepDone();
     }
     if (!writeNote(paths)) {
+        // A note that was written after all must not make finish() put the new files in place.
+        QFile::remove(m_note);
         removeWritten(paths.size());
         return false;
     }
