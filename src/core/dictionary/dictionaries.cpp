@@ -5,7 +5,6 @@
 #include "core/shell/userprompts.h"
 
 #include <QCryptographicHash>
-#include <QFileInfo>
 
 namespace tessaro {
 namespace {
