@@ -1,5 +1,6 @@
 #include "core/dictionary/dictionarymessages.h"
 
+#include "core/shell/filemessages.h"
 #include "core/shell/language.h"
 
 #include <QDir>
@@ -13,8 +14,9 @@ QString fileText(const QString& path) {
     return text(942, "The dictionary file ") + QDir::toNativeSeparators(path);
 }
 
+// The first line of a failed write's message.
 QString notWritten(const QString& path, const QString& error) {
-    return fileText(path) + text(943, " could not be written: ") + error + kLineBreak;
+    return NotWrittenMessage(fileText(path), error) + kLineBreak;
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "core/platform/safemove.h"
 
-#include "core/platform/durablefile.h"
+#include "core/io/durablefile.h"
 
 #include <QByteArray>
 #include <QFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -16,31 +15,6 @@
 // The steps below report failures as errno values: 0 is success.
 namespace tessaro {
 namespace {
-
-// An open file descriptor, closed when it goes out of scope.
-class FileHandle {
-public:
-    explicit FileHandle(int fd)
-        : m_fd(fd) {}
-    ~FileHandle() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    int get() const { return m_fd; }
-    bool isOpen() const { return m_fd >= 0; }
-    // Closes now; a failing close means the data may not have arrived.
-    int close() {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int m_fd;
-};
 
 // For file systems that cannot rename without replacing: a placeholder made exclusively reserves
 // the name, so the rename can only replace that placeholder.
@@ -68,16 +42,8 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to) {
 // A new file of this move's own in the folder of `to`; its path goes into part.
 int openPart(const QByteArray& to, QByteArray& part) {
     const QByteArray folder = to.left(to.lastIndexOf('/') + 1);
-    const QByteArray stem = folder + ".tessaro-move-" + QByteArray::number(::getpid()) + '-';
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        part = stem + QByteArray::number(attempt);
-        const int fd =
-            ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
+    return createExclusive(folder + ".tessaro-move-" + QByteArray::number(::getpid()) + '-',
+                           S_IRUSR | S_IWUSR, part);
 }
 
 int copyData(int from, int to) {
@@ -86,14 +52,12 @@ int copyData(int from, int to) {
         const ssize_t got = ::read(from, buffer.data(), buffer.size());
         if (got == 0)
             return 0;
-        if (got < 0 && errno != EINTR)
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
             return errno;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(to, buffer.data() + done, size_t(got - done));
-            if (put < 0 && errno != EINTR)
-                return errno;
-            done += std::max<ssize_t>(put, 0);
-        }
+        if (const int code = writeAll(to, QByteArrayView(buffer.data(), got)))
+            return code;
     }
 }
 

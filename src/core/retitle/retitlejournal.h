@@ -46,9 +46,10 @@ public:
     bool mark(JournalEvent event);
     // Enters the end of the run with the counter start it stores.
     bool end(qint32 counterAfter);
-    void close() { m_writer.close(); }
+    bool close() { return m_writer.close(); }
 
     bool isOpen() const { return m_writer.isOpen(); }
+    QString path() const { return m_writer.path(); }
     const QString& errorString() const { return m_writer.errorString(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "core/retitle/retitlelog.h"
 
+#include "core/io/durablefile.h"
+
 #include <QDir>
 
 #include <array>
@@ -89,8 +91,10 @@ bool RetitleLog::openAs(const QString& path, QIODevice::OpenMode mode) {
 void RetitleLog::WriteLog(const QString& line) {
     if (!m_file.isOpen())
         return;
-    m_file.write(line.toLocal8Bit() + "\r\n");
-    m_file.flush();
+    // Straight to the system, so the line is in the file when the next file operation starts.
+    const int code = writeAll(m_file.handle(), line.toLocal8Bit() + "\r\n");
+    if (code != 0 && m_error.isEmpty())
+        m_error = systemErrorText(code);
 }
 
 void RetitleLog::WriteLog(LogEvent event, const QString& path, const QString& other) {

@@ -72,7 +72,8 @@ bool CreateStorageFolders(const QString& mainFolder, const QStringList& folders,
         for (const QString& level : folderChain(folder)) {
             if (there.contains(level))
                 continue;
-            if (!QFileInfo::exists(level) && !QDir().mkdir(level)) {
+            // A file where a folder must go fails as mkdir does: nothing can be moved into it.
+            if (!QFileInfo(level).isDir() && !QDir().mkdir(level)) {
                 prompts.ask(PromptKind::Error, FolderNotCreatedMessage(level), PromptButton::Ok);
                 return false;
             }
@@ -179,10 +180,14 @@ bool RetitleRun::beginJournal(const RtitleList& titles, const QStringList& exten
 }
 
 RetitleResult RetitleRun::cannotWrite(const QString& path, const QString& error) {
-    m_session.prompts.ask(PromptKind::Error, QDir::toNativeSeparators(path) + kLineBreak + error,
-                          PromptButton::Ok);
+    reportUnwritten(path, error);
     m_log.close();
     return {};
+}
+
+void RetitleRun::reportUnwritten(const QString& path, const QString& error) {
+    m_session.prompts.ask(PromptKind::Error, QDir::toNativeSeparators(path) + kLineBreak + error,
+                          PromptButton::Ok);
 }
 
 RetitleResult RetitleRun::run(const RtitleList& titles, const QStringList& extensions,
@@ -411,8 +416,12 @@ void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const Retitle
         hooks.dictionaryChanged();
     m_log.close();
     const qint32 counterStart = counterStartAfter(nextCounter);
-    m_journal.end(counterStart);
-    m_journal.close();
+    // The journal that failed stopped the run where it failed; the log only loses lines.
+    const bool ended = m_journal.end(counterStart);
+    if (!(m_journal.close() && ended))
+        reportUnwritten(m_journal.path(), m_journal.errorString());
+    if (!m_log.errorString().isEmpty())
+        reportUnwritten(m_log.path(), m_log.errorString());
     QDir(m_session.folder).rmdir(kThumbnailFolder); // goes only when nothing is left in it
 
     const RetitleCounts& counts = result.counts;

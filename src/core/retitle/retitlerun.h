@@ -116,6 +116,8 @@ private:
 
     bool beginJournal(const RtitleList& titles, const QStringList& extensions, qint64 nextCounter);
     RetitleResult cannotWrite(const QString& path, const QString& error);
+    // Tells the user that the run's log or journal could not be written, and why.
+    void reportUnwritten(const QString& path, const QString& error);
     RetitleResult run(const RtitleList& titles, const QStringList& extensions, qint64 nextCounter,
                       const RetitleCounts& done, const RetitleHooks& hooks);
     void DeleteMarkedPictures(RetitleCounts& counts);

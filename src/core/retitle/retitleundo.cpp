@@ -92,6 +92,10 @@ QString LeftAloneMessage(const UndoResult& result) {
            message;
 }
 
+QString RowsNotRestoredMessage(const UndoResult& result) {
+    return UpdateErrorMessage(QDir(result.folder).filePath(SessionTitleFile::kFileName));
+}
+
 void ReportUndo(const UndoResult& result, UserPrompts& prompts) {
     prompts.status(UndoSummary(result), 0, 0, StatusColour::Black);
     ReportUndoProblems(result, prompts);
@@ -101,9 +105,7 @@ void ReportUndoProblems(const UndoResult& result, UserPrompts& prompts) {
     if (!result.error.isEmpty())
         prompts.ask(PromptKind::Error, result.error, PromptButton::Ok);
     if (!result.rowsRestored)
-        prompts.ask(PromptKind::Error,
-                    UpdateErrorMessage(QDir(result.folder).filePath(SessionTitleFile::kFileName)),
-                    PromptButton::Ok);
+        prompts.ask(PromptKind::Error, RowsNotRestoredMessage(result), PromptButton::Ok);
     const QString leftAlone = LeftAloneMessage(result);
     if (!leftAlone.isEmpty())
         prompts.ask(PromptKind::Warning, leftAlone, PromptButton::Ok);

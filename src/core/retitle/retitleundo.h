@@ -52,6 +52,8 @@ QString JournalErrorText(const QString& path, const QString& error);
 QString UndoSummary(const UndoResult& result);
 // The files left alone, under a line that says why; empty when none was.
 QString LeftAloneMessage(const UndoResult& result);
+// The error when the session title file could not take the pictures' rows back.
+QString RowsNotRestoredMessage(const UndoResult& result);
 // Tells the user how an undo went: the summary in the status bar, then a file that could not be
 // written (a journal, a settings file, the session title file) and the files left alone in
 // message boxes.

@@ -103,8 +103,9 @@ QString openSessionFolder(Startup& startup, const QString& argument, FolderChoos
         if (!chosen)
             return {};
         folder = sessionFolderArgument(*chosen);
-    } else if (!network && !QFileInfo(folder).isDir()) {
-        failure = MissingFolderMessage(folder);
+    } else if (const FolderArgumentState state = folderArgumentState(folder);
+               state != FolderArgumentState::Folder) {
+        failure = FolderArgumentMessage(state, folder);
         return {};
     }
     const bool initialized = startup.InitSession(folder);

@@ -1,8 +1,10 @@
+#include "core/io/durablefile.h"
 #include "core/platform/safemove.h"
 #include "core/retitle/retitlerun.h"
 #include "core/shell/language.h"
 #include "core/startup/sessionsettings.h"
 #include "core/startup/usersettings.h"
+#include "support/filesizelimit.h"
 #include "support/lockedfolder.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
@@ -532,6 +534,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnwritableRecord,
                                                           }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The disk fills while the run goes on: the picture whose journal entry the disk refuses stays
+// where it is, and so does every picture after it; the user is told which file could not be
+// written and why.
+TEST(RetitleRunTest, ADiskThatFillsStopsTheRunAtThePictureItCannotJournal) {
+    const struct {
+        const char* name;
+        int fullAfter;     // journal writes before the disk is full
+        QStringList names; // of the pictures after the run
+        int failures;
+        bool logRefused;
+    } cases[] = {
+        {"after the first picture", 2, {"Beach.JPG", "IMG_2.JPG"}, 1, false},
+        {"before the first picture", 1, {"IMG_1.JPG", "IMG_2.JPG"}, 2, true},
+    };
+    for (const auto& c : cases) {
+        RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG"});
+        bench.select("IMG_1.JPG", "Beach");
+        bench.select("IMG_2.JPG", "Dunes");
+        bench.title("IMG_1.JPG", "Beach.JPG");
+        bench.title("IMG_2.JPG", "Dunes.JPG");
+        const QString log = bench.logs + "/" + RetitleLog::LogFileName(bench.start, bench.folder);
+        const QString journal = RetitleJournal::PathForLog(log);
+        std::optional<test::FileSizeLimit> full;
+        int written = 0;
+        bench.hooks.journaled = [&] {
+            if (++written == c.fullAfter)
+                full.emplace(c.fullAfter == 1 ? 0 : QFileInfo(journal).size());
+        };
+
+        const RetitleResult result = bench.run();
+        full.reset();
+
+        EXPECT_TRUE(result.ran) << c.name;
+        EXPECT_EQ(result.counts.renameFailures, c.failures) << c.name;
+        for (const QString& name : c.names)
+            EXPECT_TRUE(QFileInfo::exists(bench.at(name))) << c.name << " " << name.toStdString();
+        QStringList asked;
+        for (const auto& question : bench.prompts.questions())
+            asked.append(question.text);
+        const QString refused = "\r\n" + systemErrorText(EFBIG);
+        EXPECT_TRUE(asked.contains(QDir::toNativeSeparators(journal) + refused)) << c.name;
+        EXPECT_EQ(asked.contains(QDir::toNativeSeparators(log) + refused), c.logRefused) << c.name;
+    }
+}
+
 TEST(CreateStorageFoldersTest, MakesEveryMissingLevelAndStopsAtTheFirstFailure) {
     QTemporaryDir dir;
     test::FakePrompts prompts;
@@ -544,8 +591,9 @@ TEST(CreateStorageFoldersTest, MakesEveryMissingLevelAndStopsAtTheFirstFailure) 
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("e")));
     ASSERT_EQ(prompts.questions().size(), 1);
     EXPECT_EQ(prompts.questions().at(0).kind, PromptKind::Error);
+    // The file in the way of "file/d" is named: no folder can be made where it is.
     EXPECT_EQ(prompts.questions().at(0).text,
-              "Could not create folder " + dir.filePath("file/d") +
+              "Could not create folder " + dir.filePath("file") +
                   "\r\nMedium not writable or you do not have the proper authorization\r\nFiles "
                   "can not be renamed and moved! Procedure termninated");
 }

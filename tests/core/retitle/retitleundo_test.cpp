@@ -1,5 +1,7 @@
 #include "core/retitle/retitlehistory.h"
 #include "core/retitle/retitleundo.h"
+#include "core/startup/titlefilemessages.h"
+#include "support/filesizelimit.h"
 #include "support/qstringprinter.h"
 #include "support/retitlebench.h"
 
@@ -93,6 +95,33 @@ TEST_F(RetitleUndoTest, ASecondUndoOfTheSameRunDoesNothing) {
     EXPECT_FALSE(runs[0].undone);
     EXPECT_EQ(runs[1].journalPath, first);
     EXPECT_TRUE(runs[1].undone);
+}
+
+// A full disk refuses the title file its rows back: the pictures still go back, the title file
+// stays as the run left it, and the user is told.
+TEST_F(RetitleUndoTest, AFullDiskKeepsTheTitleFileWholeAndSaysSo) {
+    // Pictures the run leaves alone make the title file larger than anything else written.
+    for (int i = 1; i <= 8; ++i)
+        writeBytes(bench.at(QStringLiteral("Zee_%1.JPG").arg(i)), "another picture");
+    reopen();
+    bench.run();
+    const QString titleFile = bench.rows.titleFile().path();
+    const QByteArray afterRun = readBytes(titleFile);
+    UndoResult result;
+    {
+        // Room for less than the one record more the title file needs.
+        const test::FileSizeLimit full(afterRun.size() + SGTitleRec::kSize / 2);
+        result = undo();
+    }
+
+    EXPECT_EQ(result.outcome, UndoResult::Outcome::Undone);
+    EXPECT_EQ(result.picturesBack, 2);
+    EXPECT_TRUE(QFileInfo::exists(bench.at("IMG_1.JPG")));
+    EXPECT_FALSE(result.rowsRestored);
+    EXPECT_EQ(readBytes(titleFile), afterRun);
+    ReportUndoProblems(result, bench.prompts);
+    ASSERT_EQ(bench.prompts.questions().size(), 1);
+    EXPECT_EQ(bench.prompts.questions().at(0).text, UpdateErrorMessage(titleFile));
 }
 
 // What happens to a file of the run before it is undone.
