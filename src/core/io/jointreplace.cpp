@@ -1,5 +1,6 @@
 #include "core/io/jointreplace.h"
 
+#include "core/io/durablefile.h"
 #include "core/io/regularfile.h"
 
 #include <QFile>
@@ -7,43 +8,20 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace tessaro {
 namespace {
 
-QString systemError() {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 bool renameOver(const QString& from, const QString& to, QString& error) {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
-    error = systemError();
+    error = systemErrorText(errno);
     return false;
 }
 
-// Makes the folder's names (files made, renamed or removed) reach the disk.
-bool syncFolder(const QString& folder, QString& error) {
-    const int handle =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) {
-        error = systemError();
-        return false;
-    }
-    // A file system that cannot sync a folder says so; its names are as safe as they get there.
-    const bool synced = ::fsync(handle) == 0 || errno == EINVAL;
-    if (!synced)
-        error = systemError();
-    ::close(handle);
-    return synced;
-}
-
-QString folderOf(const QString& path) {
-    return QFileInfo(path).absolutePath();
+// Makes the names made, renamed or removed in the folder of path reach the disk.
+void syncFolder(const QString& path) {
+    syncFolderOf(QFile::encodeName(path));
 }
 
 // Something is at the path, a dangling link included.
@@ -133,8 +111,6 @@ bool JointReplace::commit() {
         stepDone();
     }
     if (!writeNote(paths)) {
-        // A note that was written after all must not make finish() put the new files in place.
-        QFile::remove(m_note);
         removeWritten(paths.size());
         return false;
     }
@@ -157,17 +133,15 @@ bool JointReplace::keepPermissions(const QString& path) {
 
 bool JointReplace::writeNote(const QStringList& paths) {
     StagedFile note(m_note);
-    QString error;
     if (!note.open() || !note.write(encodeNote(paths)) || !note.commit())
         return fail(m_note, note.errorString());
-    if (!syncFolder(folderOf(m_note), error))
-        return fail(m_note, error);
+    syncFolder(m_note);
     stepDone();
     return true;
 }
 
+// Every rename reaches the disk before the note goes.
 bool JointReplace::putInPlace(const QStringList& paths) {
-    QStringList folders;
     QString error;
     for (const QString& path : paths) {
         const QString staged = stagedPath(path);
@@ -175,24 +149,17 @@ bool JointReplace::putInPlace(const QStringList& paths) {
             continue; // put in place before the last run was cut short
         if (!renameOver(staged, path, error))
             return fail(path, error);
+        syncFolder(path);
         stepDone();
-        if (!folders.contains(folderOf(path)))
-            folders.append(folderOf(path));
-    }
-    for (const QString& folder : folders) {
-        if (!syncFolder(folder, error))
-            return fail(folder, error);
     }
     return true;
 }
 
 bool JointReplace::removeNote() {
     QFile note(m_note);
-    QString error;
     if (!note.remove())
         return fail(m_note, note.errorString());
-    if (!syncFolder(folderOf(m_note), error))
-        return fail(m_note, error);
+    syncFolder(m_note);
     stepDone();
     return true;
 }

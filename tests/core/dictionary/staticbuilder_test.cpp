@@ -2,6 +2,7 @@
 #include "core/platform/folderentries.h"
 #include "core/startup/usersettings.h"
 #include "dictionaryfiles.h"
+#include "support/filesizelimit.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
@@ -10,11 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
-#include <functional>
 #include <random>
-
-#include <sys/resource.h>
 
 using namespace tessaro;
 using namespace tessaro::test;
@@ -55,27 +52,6 @@ QStringList listed(const QString& folder) {
         error);
     return names;
 }
-
-// Files grow no larger than the limit while it lives: a write beyond it fails ("File too large").
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_before);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_before.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_before{};
-    void (*m_signal)(int) = nullptr;
-};
 
 QStringList messageHeaders(const FakePrompts& prompts) {
     QStringList headers;
@@ -388,7 +364,7 @@ TEST(StaticBuilder, ABuildThatCannotWriteLeavesBothOldFilesAndTheOldEntriesAndCl
         const QByteArray words = readBytes(b.f.loadedDic());
         const QByteArray context = readBytes(b.f.contextDic());
         QString path = b.f.loadedDic();
-        QString reason; // the system's, when the disk is full
+        QString reason = "File too large"; // as a full disk refuses, without root
         if (c.readOnly) {
             path = (b.f.*c.readOnly)();
             makeReadOnly(path);
@@ -412,12 +388,9 @@ TEST(StaticBuilder, ABuildThatCannotWriteLeavesBothOldFilesAndTheOldEntriesAndCl
         ASSERT_FALSE(b.f.prompts.statuses().isEmpty());
         EXPECT_EQ(b.f.prompts.statuses().last().text, QString()) << "the status is cleared";
         EXPECT_EQ(b.f.prompts.statuses().last().panel, 0);
-        const QStringList asked = b.f.prompts.takeAsked();
-        ASSERT_EQ(asked.size(), 1);
-        EXPECT_TRUE(
-            asked[0].startsWith("The dictionary file " + path + " could not be written: " + reason))
-            << asked[0].toStdString();
-        EXPECT_TRUE(asked[0].endsWith(keptOld)) << asked[0].toStdString();
+        EXPECT_EQ(b.f.prompts.takeAsked(),
+                  QStringList{"The dictionary file " + path + " could not be written: " + reason +
+                              keptOld});
         EXPECT_EQ(b.f.completions("old"), (QStringList{"Old", "Old title"}));
         EXPECT_TRUE(b.f.completions("bea").isEmpty());
         EXPECT_EQ(b.f.dictionaries->context(DicNumber::Static).count(), 1);
