@@ -50,7 +50,6 @@ public:
     // While the main window is not shown yet (loading at program start), a learned title enters
     // only its tails and words, not the whole title.
     void setMainWindowShown(bool shown) { m_windowShown = shown; }
-    void setMode(DicMode mode) { m_mode = mode; }
     DicMode mode() const { return m_mode; }
 
     // Program start: completes a replacement of the static files that a kill cut short, converts
