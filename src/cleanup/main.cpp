@@ -19,11 +19,12 @@
 
 namespace {
 
+// The data files; the last three are left only by a dictionary replacement that was cut short.
 constexpr std::array dataFiles{
-    "LoadedDic.dat",      "ContextDic.dat",     "PicPrefix.dat",    "PicSuffix.dat",
-    "TessOverallSet.dat", "TessSessionSet.dat", "FolderUnique.dat", "SyncExt.dat",
-    "MainFolder.dat",     "Subjects.dat",       "PSMSet.dat",       "ExifEl.dat",
-    "Viewing.ini",
+    "LoadedDic.dat",      "ContextDic.dat",     "PicPrefix.dat",     "PicSuffix.dat",
+    "TessOverallSet.dat", "TessSessionSet.dat", "FolderUnique.dat",  "SyncExt.dat",
+    "MainFolder.dat",     "Subjects.dat",       "PSMSet.dat",        "ExifEl.dat",
+    "Viewing.ini",        "DicReplacing.dat",   "LoadedDic.dat.new", "ContextDic.dat.new",
 };
 
 constexpr std::array dataSubFolders{"Logs", "Guide", "OnLine", "Private"};

@@ -97,10 +97,10 @@ void runUnTess(const QDir& root, std::optional<QString> xdgDataHome, std::option
 }
 
 const QStringList dataFileNames{
-    "LoadedDic.dat",      "ContextDic.dat",     "PicPrefix.dat",    "PicSuffix.dat",
-    "TessOverallSet.dat", "TessSessionSet.dat", "FolderUnique.dat", "SyncExt.dat",
-    "MainFolder.dat",     "Subjects.dat",       "PSMSet.dat",       "ExifEl.dat",
-    "Viewing.ini",
+    "LoadedDic.dat",      "ContextDic.dat",     "PicPrefix.dat",     "PicSuffix.dat",
+    "TessOverallSet.dat", "TessSessionSet.dat", "FolderUnique.dat",  "SyncExt.dat",
+    "MainFolder.dat",     "Subjects.dat",       "PSMSet.dat",        "ExifEl.dat",
+    "Viewing.ini",        "DicReplacing.dat",   "LoadedDic.dat.new", "ContextDic.dat.new",
 };
 
 // The data files in the given folder.
