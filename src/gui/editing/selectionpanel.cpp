@@ -71,13 +71,13 @@ SelectionPanel::SelectionPanel(QWidget* parent)
     , SBStrings(new QToolButton(this))
     , CBSelect(new QListWidget(this))
     , BtnSelectS(pushButton("BtnSelectS", this))
+    , LblIndividually(new QLabel(text(24, "Select pictures individually"), this))
     , LblTellers(new QLabel(this)) {
     setObjectName(QStringLiteral("SelectionPanel"));
     buildSelectBox();
     buildStringsBox();
 
-    auto* individually = new QLabel(text(24, "Select pictures individually"), this);
-    individually->setObjectName(QStringLiteral("LblIndividually"));
+    LblIndividually->setObjectName(QStringLiteral("LblIndividually"));
     LblTellers->setObjectName(QStringLiteral("LblTellers"));
 
     auto* layout = new QGridLayout(this);
@@ -93,7 +93,7 @@ SelectionPanel::SelectionPanel(QWidget* parent)
     right->addWidget(CBSelect, 1);
     right->addWidget(BtnSelectS);
     auto* counters = new QHBoxLayout;
-    counters->addWidget(individually);
+    counters->addWidget(LblIndividually);
     counters->addWidget(LblTellers, 1);
     layout->addLayout(left, 0, 0);
     layout->addLayout(right, 0, 1);
@@ -148,6 +148,7 @@ void SelectionPanel::buildStringsBox() {
     connect(SBStrings, &QToolButton::clicked, this, &SelectionPanel::maintainStrings);
 
     CBSelect->setObjectName(QStringLiteral("CBSelect"));
+    STCBSelect->setBuddy(CBSelect);
     CBSelect->setToolTip(
         text(27, "Make a selection based on the occurrence of a string within the current title"));
     CBSelect->installEventFilter(this);
@@ -326,6 +327,10 @@ void SelectionPanel::showCounters() {
     QPalette palette = LblTellers->palette();
     palette.setColor(QPalette::WindowText, counters.error ? Qt::red : Qt::black);
     LblTellers->setPalette(palette);
+}
+
+void SelectionPanel::captionPictureList(QWidget* list) {
+    LblIndividually->setBuddy(list);
 }
 
 SelectionMenuState SelectionPanel::menuState() const {

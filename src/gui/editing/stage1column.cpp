@@ -53,7 +53,9 @@ void Stage1Column::buildSubjectPanel() {
     auto* grid = new QGridLayout(PanelStage1Subject);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(3);
-    grid->addWidget(new QLabel(text(225, "Assign subject to selected pictures")), 0, 0, 1, 4);
+    grid->addWidget(
+        captionOf(CBSubject1, text(225, "Assign subject to selected pictures"), PanelStage1Subject),
+        0, 0, 1, 4);
     grid->addWidget(CBSubject1, 1, 0);
     grid->addWidget(BtnAssignSubj, 1, 1);
     grid->addWidget(BtnNewSubj1, 1, 2);

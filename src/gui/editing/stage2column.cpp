@@ -107,6 +107,7 @@ void Stage2Column::buildEditPanel() {
     PanelEdit = named(new QFrame(this), "PanelEdit");
     PanelEdit->setAutoFillBackground(true);
     TitleEd = named(new QLineEdit(PanelEdit), "TitleEd");
+    freeTextHeader->setCaptionBuddy(TitleEd);
     BtnEnter = named(new CommandButton(text(81, "Same"), PanelEdit), "BtnEnter");
     BtnEnter->setToolTip(
         text(82, "Copy free text of previous selected title (alternatively press Enter)"));
@@ -114,6 +115,8 @@ void Stage2Column::buildEditPanel() {
     CBPicPrefix = editableBox("CBPicPrefix", PanelEdit);
     LblPicSuffix = affixLabel(text(69, "Suffix:"), "LblPicSuffix", PanelEdit);
     CBPicSuffix = editableBox("CBPicSuffix", PanelEdit);
+    LblPicPrefix->setBuddy(CBPicPrefix);
+    LblPicSuffix->setBuddy(CBPicSuffix);
 
     auto* grid = new QGridLayout(PanelEdit);
     grid->setContentsMargins(4, 4, 4, 4);
@@ -133,6 +136,7 @@ QWidget* Stage2Column::buildDictionaryArea() {
     PBEdit->setFixedHeight(10);
     PBEdit->setTextVisible(false);
     StringsRE = named(new DictionaryLines(area), "StringsRE");
+    StringsRE->setAccessibleName(text(539, "Words from the dictionaries"));
     ImStage2 = named(new PlaceholderPicture(area), "ImStage2");
     PnlHist = named(new ContextPanel(area), "PnlHist");
     REHist = PnlHist->REHist;
@@ -168,6 +172,7 @@ void Stage2Column::buildSubjectPanel() {
     LblSubj2 = named(new QLabel(text(45, "Subject") + u':', PanelStage2Subject), "LblSubj2");
     CBSubject2 = named(new QComboBox(PanelStage2Subject), "CBSubject2");
     BtnNewSubj2 = named(new CommandButton(text(73, "&New"), PanelStage2Subject), "BtnNewSubj2");
+    LblSubj2->setBuddy(CBSubject2);
     auto* row = new QHBoxLayout(PanelStage2Subject);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(LblSubj2);

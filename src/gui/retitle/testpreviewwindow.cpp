@@ -8,6 +8,7 @@
 #include "core/startup/sessionsettingsrec.h"
 #include "gui/retitle/reportview.h"
 #include "gui/retitle/testprogresspanel.h"
+#include "gui/shell/accessiblenames.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -74,6 +75,7 @@ TestPreviewWindow::TestPreviewWindow(const TestPreviewInputs& inputs, StorageUse
     layout->addWidget(m_progressArea, 1);
     layout->addWidget(REPreview, 1);
     layout->addWidget(buildButtons());
+    nameControls(*this);
 }
 
 TestPreviewWindow::~TestPreviewWindow() = default;

@@ -1,6 +1,7 @@
 #include "gui/shell/guidewindow.h"
 
 #include "core/shell/guidetexts.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/guideplacement.h"
 #include "gui/shell/shellcontrols.h"
 
@@ -51,6 +52,7 @@ GuideWindow::GuideWindow(QString folder, QString languageCode, QWidget* mainWind
     setFixedSize(kGuideSize);
     buildLayout();
     connectButtons();
+    nameControls(*this);
 }
 
 void GuideWindow::buildLayout() {

@@ -4,6 +4,7 @@
 #include "core/startup/usersettings.h"
 #include "gui/editing/stage1column.h"
 #include "gui/editing/stage2column.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/picturepanel.h"
 #include "gui/shell/screenfit.h"
@@ -104,6 +105,7 @@ MainWindow::MainWindow(QWidget* parent)
         widget->setStyle(m_style);
     setStyle(m_style);
     qApp->installEventFilter(this);
+    nameControls(*this);
 }
 
 void MainWindow::buildColumns() {
@@ -214,6 +216,7 @@ void MainWindow::placeStage1(QWidget* selectionPanel, QTableView* grid) {
         for (QWidget* widget : placed->findChildren<QWidget*>())
             widget->setStyle(m_style);
     }
+    nameControls(*this);
     emit themeChanged(Theme::at(m_themeIndex));
 }
 

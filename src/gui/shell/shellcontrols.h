@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <QStyle>
 #include <QWidget>
@@ -12,6 +13,14 @@ namespace tessaro {
 template <class Control> Control* named(Control* control, const char* name) {
     control->setObjectName(QLatin1String(name));
     return control;
+}
+
+// A label that captions a control: its access key moves to the control, and screen readers say
+// it as the control's name.
+inline QLabel* captionOf(QWidget* control, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(control);
+    return label;
 }
 
 // A flat button with a standard icon and a tool tip.

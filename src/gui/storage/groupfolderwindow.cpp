@@ -2,6 +2,7 @@
 
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/comboitems.h"
 #include "gui/shell/namefield.h"
 #include "gui/shell/shellcontrols.h"
@@ -111,9 +112,17 @@ GroupFolderWindow::GroupFolderWindow(const GroupFolderSettings& settings,
     BtnDone->hide();
     buildLayout();
     connectControls();
+    nameControls(*this);
 }
 
 void GroupFolderWindow::buildLayout() {
+    const std::pair<QLabel*, QWidget*> captions[] = {{LblDateFrom, DPDateFrom},
+                                                     {LblDateTo, DPDateTo},
+                                                     {LblSubject, CBSubject},
+                                                     {LblFolderDesc, LEFolderDesc},
+                                                     {LblTV, TV}};
+    for (const auto& [caption, control] : captions)
+        caption->setBuddy(control);
     auto* scheme = new QHBoxLayout;
     scheme->addWidget(LblPSM);
     scheme->addWidget(LblScheme, 1);

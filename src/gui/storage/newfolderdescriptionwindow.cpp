@@ -2,6 +2,7 @@
 
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/namefield.h"
 #include "gui/shell/shellcontrols.h"
 #include "gui/viewing/pictureview.h"
@@ -108,6 +109,7 @@ NewFolderDescriptionWindow::NewFolderDescriptionWindow(NewFolderDescriptions& mo
     if (SGNewFolder->rowCount() > 0)
         selectRow(0);
     LEDesc->setFocus();
+    nameControls(*this);
 }
 
 QWidget* NewFolderDescriptionWindow::buildFolderSide() {
@@ -139,6 +141,11 @@ QWidget* NewFolderDescriptionWindow::buildFolderSide() {
     grid->addWidget(LblDesc, 3, 0, 1, 4);
     grid->addWidget(LEDesc, 4, 0, 1, 3);
     grid->addWidget(BtnEnter, 4, 3);
+    LblList->setBuddy(SGNewFolder);
+    LblInfo->setBuddy(RETitles);
+    LblDesc->setBuddy(LEDesc);
+    LblTop5->setBuddy(LETop5);
+    LblMinChar->setBuddy(SPMinChar);
     auto* top5 = new QHBoxLayout;
     top5->addWidget(LblTop5);
     top5->addWidget(SPMinChar);

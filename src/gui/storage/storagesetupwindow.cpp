@@ -8,6 +8,7 @@
 #include "core/storage/sizefoldername.h"
 #include "core/storage/storageexample.h"
 #include "gui/editing/clickablelabel.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/startup/folderchooser.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ QCheckBox* wrappedCheckBox(const QString& caption, QWidget* parent) {
     layout->setContentsMargins(20, 0, 0, 0);
     layout->addWidget(wrapped(caption, box));
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum); // a check box is fixed
+    nameAfter(*box, caption);
     return box;
 }
 
@@ -108,6 +110,7 @@ StorageSetupWindow::StorageSetupWindow(UserData& user, UserPrompts& prompts, Fol
     layout->addWidget(buildButtons());
     connectControls();
     refresh();
+    nameControls(*this);
 }
 
 QWidget* StorageSetupWindow::buildFolderPage() {
@@ -178,6 +181,7 @@ QWidget* StorageSetupWindow::buildSchemePanel(int scheme) {
     LblHeader[i] = header;
     TVScheme[i] = named(new QTreeWidget(panel), QStringLiteral("TVScheme") + n);
     TVScheme[i]->setHeaderHidden(true);
+    header->setBuddy(TVScheme[i]);
     RGSubj[i] = named(new QGroupBox(text(201, "Subject"), panel), QStringLiteral("RGSubj") + n);
     m_subjectChoices[i] = new QButtonGroup(RGSubj[i]);
     auto* items = new QVBoxLayout(RGSubj[i]);

@@ -5,6 +5,7 @@
 #include "core/shell/userprompts.h"
 #include "core/text/texttrim.h"
 #include "core/titles/exifelstore.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/shellcontrols.h"
 
 #include <QApplication>
@@ -124,6 +125,7 @@ ExifTagsDialog::ExifTagsDialog(ExifElStore& store, const ExifPictures& pictures,
     connect(BtnMoveTop, &QPushButton::clicked, this, &ExifTagsDialog::moveSelectedToTop);
     connect(BtnUp, &QPushButton::clicked, this, [this] { moveCurrent(-1); });
     connect(BtnDown, &QPushButton::clicked, this, [this] { moveCurrent(1); });
+    nameControls(*this);
 }
 
 void ExifTagsDialog::load() {

@@ -75,9 +75,14 @@ PictureView::PictureView(const QString& imageName, QWidget* parent)
     voiceRow->setContentsMargins(0, 0, 0, 0);
     voiceRow->addWidget(SBPlayVoice);
     SBPlayVoice->show();
+    SBPlayVoice->setToolTip(noVoiceHint());
     PanelVoice->hide();
     ImGPS->setToolTip(text(856, "Show location where picture was taken in Google Maps"));
     ImLens->setToolTip(text(882, "Search for this picture with Google Lens"));
+}
+
+QString PictureView::noVoiceHint() {
+    return text(94, "No voice file available");
 }
 
 void PictureView::setPicture(const QImage& picture) {
