@@ -7,6 +7,8 @@
 #include "core/shell/userprompts.h"
 #include "core/startup/usersettings.h"
 #include "gui/shell/accessiblenames.h"
+#include "gui/shell/alertlook.h"
+#include "gui/shell/contrast.h"
 #include "gui/shell/shellcontrols.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -307,7 +309,8 @@ void FindReplaceWindow::render() {
             cursor.setPosition(occurrence.RStart + m_model.findLength(), QTextCursor::KeepAnchor);
             QTextCharFormat format;
             format.setFontWeight(QFont::Bold);
-            format.setForeground(colourOf(m_model.state(i)));
+            format.setForeground(readableOn(colourOf(m_model.state(i)),
+                                            {MemoFreeText->palette().color(QPalette::Base)}));
             cursor.mergeCharFormat(format);
         }
         cursor.endEditBlock();
@@ -411,7 +414,7 @@ void FindReplaceWindow::guardField(QLineEdit& field) {
         return;
     field.setText(guarded.text);
     field.setCursorPosition(guarded.caret);
-    StatusPanel0->setStyleSheet(QStringLiteral("color: red"));
+    setAlertLook(*StatusPanel0, true);
     StatusPanel0->setText(illegalCharMessage());
     m_messageTimer.start(kMessageSeconds * 1000);
     m_prompts.errorSound();

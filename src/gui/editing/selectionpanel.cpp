@@ -7,6 +7,7 @@
 #include "core/startup/sessionrows.h"
 #include "gui/editing/clickablelabel.h"
 #include "gui/editing/selectionstringswindow.h"
+#include "gui/shell/alertlook.h"
 #include "gui/shell/mainmenu.h"
 
 #include <QButtonGroup>
@@ -324,9 +325,7 @@ void SelectionPanel::showCounters() {
         m_correctionMode ? errorCountersText(m_errors) : countersText(pictures, m_selectedCount);
     LblTellers->setText(counters.text);
     LblTellers->setToolTip(counters.hint);
-    QPalette palette = LblTellers->palette();
-    palette.setColor(QPalette::WindowText, counters.error ? Qt::red : Qt::black);
-    LblTellers->setPalette(palette);
+    setAlertLook(*LblTellers, counters.error);
 }
 
 void SelectionPanel::captionPictureList(QWidget* list) {

@@ -2,6 +2,7 @@
 
 #include "core/shell/language.h"
 #include "gui/editing/clickablelabel.h"
+#include "gui/shell/contrast.h"
 #include "gui/shell/picturepanel.h"
 #include "gui/shell/placeholderpicture.h"
 #include "gui/shell/shellcontrols.h"
@@ -21,7 +22,6 @@ namespace {
 using Widgets = std::initializer_list<QWidget*>;
 
 constexpr int kThumbnailHeight = 190;
-const QColor kSilver{0xC0, 0xC0, 0xC0};
 
 void setBold(QLabel* label, bool bold) {
     QFont font = label->font();
@@ -29,9 +29,12 @@ void setBold(QLabel* label, bool bold) {
     label->setFont(font);
 }
 
-void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+// A background and the text on it, always from one source.
+void setColours(QWidget* widget, QPalette::ColorRole background, const QColor& ground,
+                QPalette::ColorRole foreground, const QColor& ink) {
     QPalette palette = widget->palette();
-    palette.setColor(role, colour);
+    palette.setColor(background, ground);
+    palette.setColor(foreground, ink);
     widget->setPalette(palette);
 }
 
@@ -194,9 +197,42 @@ void Stage2Column::buildJumpPanel() {
 }
 
 void Stage2Column::setTheme(const Theme& theme) {
+    m_theme = theme;
     header->setTheme(theme);
     freeTextHeader->setTheme(theme);
     ImStage2->setTheme(theme);
+    paintEditArea();
+}
+
+void Stage2Column::showFieldLook(bool marked) {
+    m_marked = marked;
+    QFont font = TitleEd->font();
+    font.setItalic(marked);
+    TitleEd->setFont(font);
+    paintEditArea();
+}
+
+// While free text is edited the box is white on a silver panel in every theme (the System
+// theme: the desktop's field and button colours); otherwise both wear the window's colour.
+void Stage2Column::paintEditArea() {
+    const ThemeSurfaces& s = m_theme.surfaces;
+    const QPalette& desktop = palette();
+    if (!m_editing) {
+        setColours(TitleEd, QPalette::Base, desktop.color(QPalette::Window), QPalette::Text,
+                   desktop.color(QPalette::WindowText));
+        setColours(PanelEdit, QPalette::Window, desktop.color(QPalette::Window),
+                   QPalette::WindowText, desktop.color(QPalette::WindowText));
+        return;
+    }
+    setColours(TitleEd, QPalette::Base, s.field, QPalette::Text,
+               m_marked ? greyedOn(s.fieldText, {s.field}) : s.fieldText);
+    setColours(PanelEdit, QPalette::Window, s.editPanel, QPalette::WindowText, s.editPanelText);
+}
+
+void Stage2Column::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        paintEditArea();
 }
 
 void Stage2Column::setCompact(bool compact) {
@@ -238,10 +274,8 @@ void Stage2Column::setEditing(bool editing, bool editAll) {
     for (QWidget* control : Widgets{freeTextHeader, TitleEd, StringsRE, CBSubject2, LblSubj2,
                                     LblPicPrefix, CBPicPrefix, LblPicSuffix, CBPicSuffix})
         control->setEnabled(editing);
-    setBackground(TitleEd, QPalette::Base,
-                  editing ? QColor(Qt::white) : palette().color(QPalette::Window));
-    setBackground(PanelEdit, QPalette::Window,
-                  editing ? kSilver : palette().color(QPalette::Window));
+    m_editing = editing;
+    paintEditArea();
 }
 
 } // namespace tessaro

@@ -9,6 +9,7 @@
 #include "gui/retitle/reportview.h"
 #include "gui/retitle/testprogresspanel.h"
 #include "gui/shell/accessiblenames.h"
+#include "gui/shell/alertlook.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -32,11 +33,11 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     return made;
 }
 
-void setAlertLook(QLabel* label, bool alert) {
+void showAlert(QLabel* label, bool alert) {
     QFont font = label->font();
     font.setBold(alert);
     label->setFont(font);
-    label->setStyleSheet(alert ? QStringLiteral("color: red") : QString());
+    setAlertLook(*label, alert);
 }
 
 } // namespace
@@ -141,7 +142,7 @@ void TestPreviewWindow::run() {
 
 void TestPreviewWindow::showReport() {
     REPreview->hide();
-    setAlertLook(LblCreatingReport, true);
+    showAlert(LblCreatingReport, true);
     m_prompts.yieldToUi();
     const QList<ReportLine> lines =
         BuildPreviewReport({.result = m_result,

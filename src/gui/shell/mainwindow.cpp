@@ -201,6 +201,7 @@ void MainWindow::prepareThemeMenu() {
 
 void MainWindow::setUserSettings(UserSettings& settings) {
     m_settings = &settings;
+    // A theme number this version does not know (a file of a later one) gives the first theme.
     const int stored = settings.record().colourTheme;
     applyTheme(stored >= 0 && stored < Theme::kCount ? stored : 0);
     mainMenu->AlwaysThumbnail->setChecked(settings.record().showThumbnail);
@@ -516,6 +517,9 @@ void MainWindow::changeEvent(QEvent* event) {
         }
     } else if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         showAccessKeys(false);
+    } else if (event->type() == QEvent::PaletteChange && m_themeIndex == Theme::kSystem) {
+        // The desktop changed its colours: the System theme follows.
+        applyTheme(Theme::kSystem);
     }
     QMainWindow::changeEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 #include "gui/shell/accessiblenames.h"
+#include "gui/shell/alertlook.h"
 #include "gui/shell/namefield.h"
 #include "gui/shell/shellcontrols.h"
 #include "gui/viewing/pictureview.h"
@@ -166,7 +167,7 @@ QWidget* NewFolderDescriptionWindow::buildPictureSide() {
     // Headings of any length wrap, so the panes keep their widths from folder to folder.
     LblInfo->setWordWrap(true);
     PnlFolder->setWordWrap(true);
-    LblNoFreeText->setStyleSheet(QStringLiteral("color: red"));
+    setAlertLook(*LblNoFreeText, true);
     LblNoFreeText->setAlignment(Qt::AlignCenter);
     ImThumb->setMinimumSize(240, 180);
     RETitles->installEventFilter(this);

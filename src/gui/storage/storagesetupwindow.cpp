@@ -9,6 +9,7 @@
 #include "core/storage/storageexample.h"
 #include "gui/editing/clickablelabel.h"
 #include "gui/shell/accessiblenames.h"
+#include "gui/shell/alertlook.h"
 #include "gui/startup/folderchooser.h"
 
 #include <QApplication>
@@ -67,12 +68,6 @@ template <class Widget> Widget* named(Widget* widget, const QString& name) {
 void setHint(QWidget* widget, const QString& hint) {
     widget->setToolTip(hint);
     widget->setToolTipDuration(kHintMs);
-}
-
-void setColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 // The last name of the main folder, the root of the example trees.
@@ -415,7 +410,7 @@ void StorageSetupWindow::showFolder() {
                            });
     LblFolder->setText(QString(shown).replace(u'&', QStringLiteral("&&")));
     LblFolder->setToolTip(folder);
-    setColour(LblFolder, missing ? Qt::red : palette().color(QPalette::WindowText));
+    setAlertLook(*LblFolder, missing);
 }
 
 void StorageSetupWindow::showSchemePanel(int scheme) {
@@ -423,8 +418,9 @@ void StorageSetupWindow::showSchemePanel(int scheme) {
     const bool selected = m_setup.scheme() == scheme;
     const StorageSetup::Panel& panel = m_setup.panel(scheme);
     LblHeader[i]->setText(m_setup.headerCaption(scheme));
+    // White on blue or on a grey dark enough to read it (4.5:1), on any desktop.
     QPalette palette = LblHeader[i]->palette();
-    palette.setColor(QPalette::Window, selected ? QColor(0, 0, 255) : QColor(128, 128, 128));
+    palette.setColor(QPalette::Window, selected ? QColor(0, 0, 255) : QColor(0x76, 0x76, 0x76));
     palette.setColor(QPalette::WindowText, Qt::white);
     LblHeader[i]->setPalette(palette);
     TVScheme[i]->setEnabled(selected);

@@ -293,9 +293,10 @@ void Stage3Panel::setTheme(const Theme& theme) {
     for (PicturePanel* panel : {header, PanelPrefixSuffix, PanelNumber, PanelDateTime, PanelFinal})
         panel->setTheme(theme);
     QPalette palette = SGElementOrder->palette();
-    palette.setColor(QPalette::Base, ThemeColours::evenRow);
+    palette.setColor(QPalette::Base, theme.surfaces.evenRow);
+    palette.setColor(QPalette::Text, theme.surfaces.rowText);
     palette.setColor(QPalette::Highlight, theme.currentRow);
-    palette.setColor(QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::HighlightedText, theme.surfaces.highlightedText);
     SGElementOrder->setPalette(palette);
 }
 
