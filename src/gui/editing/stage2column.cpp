@@ -103,7 +103,7 @@ void Stage2Column::buildEditPanel() {
     freeTextHeader = named(new PicturePanel(PicturePanel::Kind::StageHeader,
                                             text(41, "Free text element of new title"), this),
                            "PanelFreeText");
-    ImStopEdit = iconButton<QToolButton>("ImStopEdit", QStyle::SP_BrowserStop,
+    ImStopEdit = iconButton<QToolButton>("ImStopEdit", ToolIcon::Stop,
                                          text(49, "Quit edit free text - Escape"), this);
     freeTextHeader->addCaptionButton(ImStopEdit);
 
@@ -159,10 +159,10 @@ QWidget* Stage2Column::buildDictionaryArea() {
 void Stage2Column::buildDictionaryButtons() {
     PanelMakeDictionary = named(new QWidget(this), "PanelMakeDictionary");
     SBMakeDictionary = iconButton<CommandToolButton>(
-        "SBMakeDictionary", QStyle::SP_DirOpenIcon, text(712, "Make static dictionary from folder"),
+        "SBMakeDictionary", ToolIcon::FolderOpen, text(712, "Make static dictionary from folder"),
         PanelMakeDictionary);
     SBClipboard =
-        iconButton<CommandToolButton>("SBClipboard", QStyle::SP_FileIcon, {}, PanelMakeDictionary);
+        iconButton<CommandToolButton>("SBClipboard", ToolIcon::Clipboard, {}, PanelMakeDictionary);
     auto* row = new QHBoxLayout(PanelMakeDictionary);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new QLabel(text(71, "Create or add to static dictionary")), 1);
@@ -251,7 +251,7 @@ void Stage2Column::lockEditArea() {
     }
     BtnDelete->setText(text(777, "&Delete"));
     BtnDelete->setToolTip(text(779, "Mark this picture for deletion"));
-    BtnDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    BtnDelete->setIcon(toolIcon(ToolIcon::Trash));
     for (QComboBox* box : {CBPicPrefix, CBPicSuffix})
         box->setCurrentText({});
     for (QLabel* label : {LblPicPrefix, LblPicSuffix})

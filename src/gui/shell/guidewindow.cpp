@@ -36,8 +36,8 @@ GuideWindow::GuideWindow(QString folder, QString languageCode, QWidget* mainWind
     : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint)
     , LblTitle(named(new QLabel(this), "LblTitle"))
     , REGuide(named(new QTextBrowser(this), "REGuide"))
-    , SBTopics(iconButton<QToolButton>("SBTopics", QStyle::SP_FileDialogListView,
-                                       guidetexts::chooseTopicHint(), this))
+    , SBTopics(iconButton<QToolButton>("SBTopics", ToolIcon::Topics, guidetexts::chooseTopicHint(),
+                                       this))
     , TopicMenu(named(new QMenu(this), "TopicMenu"))
     , BtnPrevious(stepButton(guidetexts::previous(), "BtnPrevious", this))
     , BtnSkip(stepButton(guidetexts::skip(), "BtnSkip", this))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shell/toolicons.h"
+
 #include <QLabel>
 #include <QString>
 #include <QStyle>
@@ -23,12 +25,11 @@ inline QLabel* captionOf(QWidget* control, const QString& caption, QWidget* pare
     return label;
 }
 
-// A flat button with a standard icon and a tool tip.
+// A flat button with one of the program's pictures and a tool tip.
 template <class Button>
-Button* iconButton(const char* name, QStyle::StandardPixmap icon, const QString& hint,
-                   QWidget* parent) {
+Button* iconButton(const char* name, ToolIcon icon, const QString& hint, QWidget* parent) {
     auto* button = named(new Button(parent), name);
-    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIcon(toolIcon(icon));
     button->setAutoRaise(true);
     button->setToolTip(hint);
     return button;

@@ -38,14 +38,13 @@ QDateEdit* datePicker(const char* name, QWidget* parent) {
 }
 
 // The folder pictures of the tree and its legend.
-QIcon folderIcon(const QWidget* window, bool exists) {
-    return window->style()->standardIcon(exists ? QStyle::SP_DirIcon
-                                                : QStyle::SP_FileDialogNewFolder);
+QIcon folderIcon(bool exists) {
+    return toolIcon(exists ? ToolIcon::Folder : ToolIcon::NewFolder);
 }
 
 QLabel* legendPicture(QWidget* window, bool exists, const char* name) {
     QLabel* picture = named(new QLabel(window), name);
-    picture->setPixmap(folderIcon(window, exists).pixmap(kIconSize));
+    picture->setPixmap(folderIcon(exists).pixmap(kIconSize));
     return picture;
 }
 
@@ -233,7 +232,7 @@ void GroupFolderWindow::showNodes(const QList<GroupFolderNode>& nodes) {
             m_nodes.isEmpty() ? new QTreeWidgetItem(TV) : new QTreeWidgetItem(m_nodes.last());
         item->setText(0, node.name);
         item->setData(0, Qt::UserRole, node.path);
-        item->setIcon(0, folderIcon(this, node.exists));
+        item->setIcon(0, folderIcon(node.exists));
         item->setToolTip(0, QDir::toNativeSeparators(node.path));
         m_nodes.append(item);
     }
@@ -250,7 +249,7 @@ QTreeWidgetItem* GroupFolderWindow::nodeOf(const QString& folder) const {
 
 void GroupFolderWindow::markExisting(const QString& folder) {
     if (QTreeWidgetItem* item = nodeOf(folder))
-        item->setIcon(0, folderIcon(this, true));
+        item->setIcon(0, folderIcon(true));
 }
 
 void GroupFolderWindow::BtnCreateClick() {

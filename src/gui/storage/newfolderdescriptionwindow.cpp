@@ -79,9 +79,9 @@ NewFolderDescriptionWindow::NewFolderDescriptionWindow(NewFolderDescriptions& mo
     , RETitles(named(new QListWidget(this), "RETitles"))
     , LblNoFreeText(boldLabel(text(611, "No free text elements supplied!"), "LblNoFreeText", this))
     , ImThumb(named(new PictureView(QStringLiteral("ImThumb"), this), "ImThumb"))
-    , BtnPrevious(iconButton<QToolButton>("BtnPrevious", QStyle::SP_ArrowLeft,
+    , BtnPrevious(iconButton<QToolButton>("BtnPrevious", ToolIcon::Previous,
                                           text(614, "Previous picture - Cursor left"), this))
-    , BtnNext(iconButton<QToolButton>("BtnNext", QStyle::SP_ArrowRight,
+    , BtnNext(iconButton<QToolButton>("BtnNext", ToolIcon::Next,
                                       text(615, "Next picture - Cursor right"), this))
     , BtnDone(dialogButton<QPushButton>(text(616, "D&one"), "BtnDone", this))
     , BtnCancel(dialogButton<QPushButton>(text(8, "&Cancel"), "BtnCancel", this))

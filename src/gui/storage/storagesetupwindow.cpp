@@ -10,6 +10,7 @@
 #include "gui/editing/clickablelabel.h"
 #include "gui/shell/accessiblenames.h"
 #include "gui/shell/alertlook.h"
+#include "gui/shell/toolicons.h"
 #include "gui/startup/folderchooser.h"
 
 #include <QApplication>
@@ -130,7 +131,7 @@ QWidget* StorageSetupWindow::buildFolderPage() {
                             QStringLiteral("BtnSelectFolder"));
     setHint(BtnSelectFolder, selectHint);
     ImFolder = named(new ClickableLabel(page), QStringLiteral("ImFolder"));
-    ImFolder->setPixmap(style()->standardIcon(QStyle::SP_DirIcon).pixmap(48, 48));
+    ImFolder->setPixmap(toolIcon(ToolIcon::Folder).pixmap(48, 48));
     setHint(ImFolder, selectHint);
 
     auto* folderRow = new QHBoxLayout;

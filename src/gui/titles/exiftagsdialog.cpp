@@ -198,7 +198,7 @@ void ExifTagsDialog::showRow(int row) {
     for (int column = 0; column < ColumnCount; ++column)
         SGExif->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     if (tag.isSelected())
-        SGExif->item(row, Sel)->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+        SGExif->item(row, Sel)->setIcon(toolIcon(ToolIcon::Chosen));
     SGExif->item(row, Sel)->setData(Qt::UserRole, tag.ElSelected);
 }
 

@@ -90,7 +90,7 @@ Stage3Panel::Stage3Panel(QWidget* parent)
                                     text(39, "Stage 3 - Add title elements"), this),
                    "PanelStage3"))
     , SBSaveLocalSession(iconButton<CommandToolButton>(
-          "SBSaveLocalSession", QStyle::SP_DialogSaveButton,
+          "SBSaveLocalSession", ToolIcon::Save,
           text(96, "Save element settings for future sessions"), this)) {
     header->addCaptionButton(SBSaveLocalSession);
     buildPrefixSuffix();
