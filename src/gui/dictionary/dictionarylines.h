@@ -13,8 +13,8 @@
 
 namespace tessaro {
 
-// One line of a dictionary list: its text in its colour (none: the list's own), with character
-// ranges (0-based start, length) marked on a yellow background.
+// One line of a dictionary list: its text in its colour (none: the list's own text colour), with
+// character ranges (0-based start, length) marked on a yellow background.
 struct DictionaryLine {
     QString text;
     QColor colour;

@@ -39,10 +39,9 @@ QLabel* buddyLabelOf(const QWidget& control) {
 }
 
 // The toolkit itself names a control after a label beside it in the same panel, whatever the
-// label says at the moment, except lists and tables. A drop-down says its current text as its name
-// on Linux, and what it is for only by a name given to it or by such a label. A button whose
-// caption has no word
-// ("...") says nothing.
+// label says at the moment, except lists and tables. A drop-down says its current text as its
+// name on Linux, and what it is for only by a name given to it or by such a label. A button
+// whose caption has no word ("...") says nothing.
 bool hasOwnName(QWidget& control) {
     if (control.property(kDerivedName).toBool())
         return false;
