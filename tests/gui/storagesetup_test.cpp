@@ -1,5 +1,6 @@
 #include "core/startup/storagesettingsfiles.h"
 #include "gui/editing/clickablelabel.h"
+#include "gui/shell/alertlook.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/storage/storagesetupcontroller.h"
 #include "gui/storage/storagesetupprompt.h"
@@ -194,7 +195,8 @@ TEST_F(StorageSetupFlow, AMissingMainFolderIsShownInRedWithItsWholePathAsHint) {
               QStringLiteral("Selected folder: (does not exist anymore!)"));
     EXPECT_EQ(w.LblFolder->text(), QDir::toNativeSeparators(gone).replace(u'&', "&&"));
     EXPECT_EQ(w.LblFolder->toolTip(), QDir::toNativeSeparators(gone));
-    EXPECT_EQ(w.LblFolder->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(w.LblFolder->palette().color(QPalette::WindowText),
+              alertInk(w.palette().color(QPalette::Window)));
     EXPECT_FALSE(w.BtnNext->isEnabled());
 
     QTest::mouseClick(w.BtnSelectFolder, Qt::LeftButton);

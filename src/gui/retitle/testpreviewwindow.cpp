@@ -8,6 +8,8 @@
 #include "core/startup/sessionsettingsrec.h"
 #include "gui/retitle/reportview.h"
 #include "gui/retitle/testprogresspanel.h"
+#include "gui/shell/accessiblenames.h"
+#include "gui/shell/alertlook.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -31,11 +33,11 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     return made;
 }
 
-void setAlertLook(QLabel* label, bool alert) {
+void showAlert(QLabel* label, bool alert) {
     QFont font = label->font();
     font.setBold(alert);
     label->setFont(font);
-    label->setStyleSheet(alert ? QStringLiteral("color: red") : QString());
+    setAlertLook(*label, alert);
 }
 
 } // namespace
@@ -74,6 +76,7 @@ TestPreviewWindow::TestPreviewWindow(const TestPreviewInputs& inputs, StorageUse
     layout->addWidget(m_progressArea, 1);
     layout->addWidget(REPreview, 1);
     layout->addWidget(buildButtons());
+    nameControls(*this);
 }
 
 TestPreviewWindow::~TestPreviewWindow() = default;
@@ -139,7 +142,7 @@ void TestPreviewWindow::run() {
 
 void TestPreviewWindow::showReport() {
     REPreview->hide();
-    setAlertLook(LblCreatingReport, true);
+    showAlert(LblCreatingReport, true);
     m_prompts.yieldToUi();
     const QList<ReportLine> lines =
         BuildPreviewReport({.result = m_result,

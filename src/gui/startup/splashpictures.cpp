@@ -60,11 +60,18 @@ void paintName(QPainter& painter, const QRect& area) {
     painter.fillRect(QRect(area.left() + 30, lineTop, area.width() - 60, 2), rule);
 }
 
+// A picture of a size in pixels of the window, for a screen of the given pixel ratio.
+QPixmap canvas(QSize size, qreal ratio, const QColor& ground) {
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(ground);
+    return picture;
+}
+
 } // namespace
 
-QPixmap splashPicture(QSize size, const QRect& frame) {
-    QPixmap picture(size);
-    picture.fill(Qt::black);
+QPixmap splashPicture(QSize size, const QRect& frame, qreal ratio) {
+    QPixmap picture = canvas(size, ratio, Qt::black);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const int nameHeight = 70;
@@ -74,9 +81,8 @@ QPixmap splashPicture(QSize size, const QRect& frame) {
     return picture;
 }
 
-QPixmap progressMarkPicture() {
-    QPixmap mark(kMark);
-    mark.fill(Qt::transparent);
+QPixmap progressMarkPicture(qreal ratio) {
+    QPixmap mark = canvas(kMark, ratio, Qt::transparent);
     QPainter painter(&mark);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient fill(0, 0, 0, kMark.height());
@@ -88,12 +94,11 @@ QPixmap progressMarkPicture() {
     return mark;
 }
 
-QPixmap failurePicture() {
-    QPixmap picture(kFailureSize, kFailureSize);
-    picture.fill(Qt::transparent);
+QPixmap failurePicture(qreal ratio) {
+    QPixmap picture = canvas(QSize(kFailureSize, kFailureSize), ratio, Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF disc = QRectF(picture.rect()).adjusted(3, 3, -3, -3);
+    const QRectF disc = QRectF(QPointF(), picture.deviceIndependentSize()).adjusted(3, 3, -3, -3);
     painter.setPen(QPen(Qt::white, 3));
     painter.setBrush(QColor(0xc6, 0x28, 0x28));
     painter.drawEllipse(disc);

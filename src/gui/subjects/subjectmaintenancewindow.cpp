@@ -4,6 +4,7 @@
 #include "core/startup/sessionrows.h"
 #include "core/storage/subjectcandidates.h"
 #include "core/subjects/subjecttext.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/namefield.h"
 #include "gui/shell/shellcontrols.h"
 #include "gui/subjects/dropdownlist.h"
@@ -73,10 +74,12 @@ SubjectMaintenanceWindow::SubjectMaintenanceWindow(SubjectStore& subjects, Sessi
     SGSubject->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGSubject->setWordWrap(false);
     CBSourceFolder->addItems(SubjectsFromFolderPath(rows.folder()));
+    nameAfter(*CBSourceFolder, BtnGetFolder->text());
     BtnDone->hide();
     buildLayout();
     connectControls();
     fillGrid();
+    nameControls(*this);
 }
 
 void SubjectMaintenanceWindow::buildLayout() {

@@ -2,6 +2,7 @@
 
 #include "core/shell/language.h"
 #include "core/startup/sessionrows.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/viewing/pictureview.h"
 #include "gui/viewing/pictureviewer.h"
 
@@ -52,6 +53,7 @@ PictureWindow::PictureWindow(SessionRows& rows, ViewerServices& services, QWidge
             [this] { emit fullScreenRequested(m_viewer->shownPath()); });
     m_timer.setInterval(15);
     connect(&m_timer, &QTimer::timeout, this, &PictureWindow::animationStep);
+    nameControls(*this);
 }
 
 QRect PictureWindow::homeGeometry() const {
