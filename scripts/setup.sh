@@ -11,6 +11,9 @@ packages=(
   libexiv2-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   dpkg-dev file appstream desktop-file-utils man-db
+  # Missing on a bare Debian 12 though the packages above need them: the link libraries that
+  # libwmf's pkg-config file names, and the fonts libwmf draws text with (only recommended).
+  libexpat1-dev libjpeg-dev fonts-urw-base35
 )
 
 missing=()
