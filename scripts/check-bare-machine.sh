@@ -53,7 +53,8 @@ write_picture() {
 # Inside the namespaces: mounts what a system needs into the root, runs the two commands and
 # watches the window come up.
 inside() {
-    local target=$1 cache=$2 log=$3
+    target=$1
+    local cache=$2 log=$3
     trap 'unmount_below "$target"' EXIT
     mount -t proc proc "$target/proc"
     mount -t sysfs sysfs "$target/sys" -o ro
