@@ -19,6 +19,7 @@ self=$root/scripts/$(basename "$0")
 suite=bookworm
 pictures=/root/Pictures/Holiday
 caption="Tessaro - Retitle picture files from folder $pictures"
+storage_prompt="Tessaro Setup Picture Storage Management?"
 
 say() { printf '%s: %s\n' "$(basename "$0")" "$*" >&2; }
 die() {
@@ -87,7 +88,8 @@ inside() {
 }
 
 # Waits up to ten minutes (the first start builds) for the main window on the pictures to be
-# shown on the run's virtual screen.
+# shown on the run's virtual screen. A new user's first start asks first whether to set up
+# storage management: the check answers Cancel (Escape), as one who only renames would.
 watch_window() {
     local target=$1 run=$2 log=$3 socket auth id
     for _ in $(seq 600); do
@@ -99,15 +101,20 @@ watch_window() {
         socket=$(compgen -G "$target/tmp/.X11-unix/X*" | head -n 1 || true)
         auth=$(compgen -G "$target/tmp/xvfb-run.*/Xauthority" | head -n 1 || true)
         if [ -n "$socket" ] && [ -n "$auth" ]; then
-            local x=(nsenter "--net=$target/proc/$run/ns/net" env "DISPLAY=:${socket##*X}"
-                "XAUTHORITY=$auth" xwininfo)
-            for id in $("${x[@]}" -root -tree 2>/dev/null |
-                awk -v name="\"$caption\":" 'index($0, name) { print $1 }'); do
-                if "${x[@]}" -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-                    "${x[@]}" -id "$id" | grep -E 'xwininfo:|Width|Height|Map State' >&2
+            local xdo=(nsenter "--net=$target/proc/$run/ns/net" env "DISPLAY=:${socket##*X}"
+                "XAUTHORITY=$auth" xdotool)
+            for id in $("${xdo[@]}" search --onlyvisible --name Tessaro 2>/dev/null); do
+                case $("${xdo[@]}" getwindowname "$id") in
+                "$caption")
+                    "${xdo[@]}" getwindowgeometry "$id" >&2
                     say "the main window came up on $pictures after $SECONDS s"
                     return 0
-                fi
+                    ;;
+                "$storage_prompt")
+                    say "answering \"$storage_prompt\" with Escape"
+                    "${xdo[@]}" windowfocus "$id" key Escape
+                    ;;
+                esac
             done
         fi
         sleep 1
@@ -169,8 +176,8 @@ while [ $# -gt 0 ]; do
     esac
 done
 [ "$(id -u)" -eq 0 ] || exec sudo "$0" "${args[@]}"
-for tool in debootstrap git unshare nsenter setsid xwininfo; do
-    command -v "$tool" >/dev/null || die "needs $tool (Debian packages debootstrap, git, util-linux, x11-utils)"
+for tool in debootstrap git unshare nsenter setsid xdotool; do
+    command -v "$tool" >/dev/null || die "needs $tool (Debian packages debootstrap, git, util-linux, xdotool)"
 done
 case "$cache/" in "$root"/*) die "$cache lies inside the checkout: choose a folder outside" ;; esac
 mirror=$(archive_url || true)
@@ -192,7 +199,9 @@ finish() {
     exit "$status"
 }
 trap finish EXIT
-trap 'exit 130' INT TERM
+# Killing the namespaces' first process ends every process in them and drops their mounts.
+inside=""
+trap '[ -z "$inside" ] || kill -KILL "$inside"; exit 130' INT TERM
 
 start=$SECONDS
 tarball=${cache:+$cache/$suite-minbase.tar}
@@ -222,5 +231,7 @@ write_picture "$target$pictures/dunes.bmp" '\x60\xc0\xe0'
 write_picture "$target$pictures/Sunset.bmp" '\x20\x60\xf0'
 
 unshare --mount --pid --fork --kill-child --propagation private \
-    "$self" --inside "$target" "$cache" "$work/run.log"
+    "$self" --inside "$target" "$cache" "$work/run.log" &
+inside=$!
+wait "$inside"
 say "passed after $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s in all"
