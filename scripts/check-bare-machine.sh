@@ -68,16 +68,16 @@ inside() {
     fi
     cp /etc/resolv.conf "$target/etc/resolv.conf"
 
-    local as_user=(chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}"
+    local in_root=(chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}"
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
     SECONDS=0
     say "scripts/test.sh in the root"
-    "${as_user[@]}" /bin/bash -c 'cd /root/tessaro && scripts/test.sh'
+    "${in_root[@]}" /bin/bash -c 'cd /root/tessaro && scripts/test.sh'
     say "scripts/test.sh passed after $((SECONDS / 60)) min $((SECONDS % 60)) s"
 
     SECONDS=0
     say "scripts/run.sh $pictures in the root, without a display"
-    setsid unshare --net "${as_user[@]}" /bin/bash -c \
+    setsid unshare --net "${in_root[@]}" /bin/bash -c \
         "cd /root/tessaro && exec scripts/run.sh $pictures" >"$log" 2>&1 &
     local run=$!
     local found=0
@@ -186,6 +186,8 @@ mirror=$(archive_url || true)
 work=$(mktemp -d -p "${TMPDIR:-/var/tmp}" tessaro-bare.XXXXXX)
 target=$work/root
 mkdir "$target"
+# The namespaces take their mounts along; anything still mounted below the root here keeps it
+# from being removed. After a failure the logs stay.
 finish() {
     local status=$?
     unmount_below "$target"
@@ -193,8 +195,11 @@ finish() {
         say "$target still has mounts: left in place"
     elif $keep; then
         say "the root stays in $target"
-    else
+    elif [ "$status" -eq 0 ]; then
         rm -rf --one-file-system "$work"
+    else
+        rm -rf --one-file-system "$target"
+        say "the logs stay in $work"
     fi
     exit "$status"
 }
