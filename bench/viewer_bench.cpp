@@ -1,4 +1,5 @@
 #include "benchfolder.h"
+#include "camerapicture.h"
 #include "core/dictionary/userdictionaries.h"
 #include "core/platform/systemfacts.h"
 #include "core/startup/startup.h"
@@ -37,21 +38,6 @@ constexpr QSize kSmall(1224, 816);  // 1 megapixel
 constexpr int kHeldRows = 200;
 // A held arrow key repeats about 30 times a second.
 constexpr int kKeyRepeatMs = 33;
-
-// A camera-like picture: soft gradients with fine noise, so the JPEG is of a camera's size.
-QImage cameraLike(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const int noise = int(random.bounded(24));
-            line[x] = qRgb((x * 255 / size.width() + noise) & 0xFF,
-                           (y * 255 / size.height() + noise) & 0xFF, (x + y + noise) & 0xFF);
-        }
-    }
-    return image;
-}
 
 // A folder of count pictures of one size (copies of one picture, made once), with a data folder
 // beside it.

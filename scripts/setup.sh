@@ -9,6 +9,8 @@ packages=(
   libwmf-dev libemf2svg-dev
   qt6-translations-l10n
   libexiv2-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # Phone pictures (HEIC/HEIF) and AVIF; its encoders also make the tests' HEIF files.
+  libheif-dev
   xvfb xauth
   dpkg-dev file appstream desktop-file-utils man-db
   lintian xdg-utils

@@ -1,17 +1,26 @@
 #include "gui/viewing/picturefit.h"
 #include "gui/viewing/pictureloader.h"
+#include "support/heiffiles.h"
 #include "support/metafiles.h"
+#include "support/mutations.h"
 #include "support/qstringprinter.h"
+#include "support/rawfiles.h"
 #include "support/testfiles.h"
 #include "viewerpictures.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <exiv2/exiv2.hpp>
+
+#include <random>
 
 using namespace tessaro;
 
@@ -19,6 +28,25 @@ namespace {
 
 bool reddish(const QColor& colour) {
     return colour.red() > 200 && colour.blue() < 60;
+}
+
+bool greenish(const QColor& colour) {
+    return colour.green() > 200 && colour.red() < 60 && colour.blue() < 60;
+}
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 90);
+    return buffer.data();
+}
+
+// A JPEG whose top-left quarter has the marker colour on blue.
+QByteArray markedJpeg(QSize size, Qt::GlobalColor marker) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QPainter(&image).fillRect(0, 0, size.width() / 2, size.height() / 2, marker);
+    return encoded(image, "JPEG");
 }
 
 class PictureLoaderTest : public ::testing::Test {
@@ -273,12 +301,21 @@ TEST_F(PictureLoaderTest, DamagedFilesAreRefusedAndReportedOnce) {
     }
 }
 
-// Cut short anywhere, or with bytes overwritten, a file gives a picture or one error box.
+// Cut short anywhere, or with bytes overwritten, inserted or removed, a file gives a picture or
+// one error box. Seeded, so a failure repeats; under the sanitizers a bad read fails at once.
 TEST_F(PictureLoaderTest, CutAndOverwrittenFilesNeverBringTheProgramDown) {
     QRandomGenerator random(77);
+    std::mt19937 edits(31);
     const std::pair<const char*, QByteArray> whole[] = {
         {"wmf", test::wmfDrawing({1000, 500}, kDrawing)},
-        {"emf", test::emfDrawing({1000, 500}, kDrawing)}};
+        {"emf", test::emfDrawing({1000, 500}, kDrawing)},
+        {"heic",
+         test::heifFile(
+             {{128, 96}, 6, test::exifBlock({{"Exif.Image.Orientation", "6"}}), 32, false})},
+        {"avif", test::heifFile({{64, 48}, 1, {}, 0, true})},
+        {"dng", test::rawFile({markedJpeg({60, 40}, Qt::red), markedJpeg({16, 12}, Qt::green), 6,
+                               "2022:01:02 03:04:05", "Cam"})},
+    };
     int file = 0;
     for (const auto& [extension, bytes] : whole) {
         QList<QByteArray> variants;
@@ -289,6 +326,7 @@ TEST_F(PictureLoaderTest, CutAndOverwrittenFilesNeverBringTheProgramDown) {
             for (int flips = 1 + int(random.bounded(4)); flips > 0; --flips)
                 changed[random.bounded(int(changed.size()))] = char(random.bounded(256));
             variants.append(changed);
+            variants.append(test::mutated(bytes, edits));
         }
         for (const QByteArray& variant : variants) {
             reports.clear();
@@ -296,6 +334,146 @@ TEST_F(PictureLoaderTest, CutAndOverwrittenFilesNeverBringTheProgramDown) {
             const bool shown = load(write(name, variant), {330, 180}).ok();
             EXPECT_EQ(reports.size(), shown ? 0 : 1) << name.toStdString();
         }
+    }
+}
+
+// A phone picture of 64 x 48 stored pixels turned by the file (rotation), with an Exif
+// orientation beside it (exif): shown upright by the file's rotation alone.
+TEST_F(PictureLoaderTest, HeifPicturesAreTurnedByTheirOwnRotationOnly) {
+    struct Case {
+        const char* name;
+        int rotation;
+        const char* exif;
+        bool avif;
+        QSize upright;
+        double redX, redY;
+    };
+    const Case cases[] = {
+        {"phone.heic", 6, "6", false, {48, 64}, 0.9, 0.1},
+        {"phone.avif", 6, "6", true, {48, 64}, 0.9, 0.1},
+        {"exif-only.heic", 1, "6", false, {64, 48}, 0.1, 0.1},
+        {"upside.heic", 3, "3", false, {64, 48}, 0.9, 0.9},
+        {"left.HEIF", 8, nullptr, false, {48, 64}, 0.1, 0.9},
+        {"heic-named.jpg", 6, "6", false, {48, 64}, 0.9, 0.1},
+    };
+    for (const Case& c : cases) {
+        const QByteArray exif =
+            c.exif ? test::exifBlock({{"Exif.Image.Orientation", c.exif}}) : QByteArray();
+        const QString file =
+            write(QLatin1String(c.name), test::heifFile({{64, 48}, c.rotation, exif, 0, c.avif}));
+        const LoadedPicture loaded = load(file);
+        ASSERT_TRUE(loaded.ok()) << c.name << ": " << loaded.error.toStdString();
+        EXPECT_EQ(loaded.image.size(), c.upright) << c.name;
+        EXPECT_EQ(loaded.fullSize, c.upright) << c.name;
+        EXPECT_TRUE(reddish(test::colourAt(loaded.image, c.redX, c.redY))) << c.name;
+    }
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char(10)).toStdString();
+}
+
+// The file's thumbnail (green) stands in for the picture (red) only when it is large enough.
+TEST_F(PictureLoaderTest, HeifThumbnailIsShownWhenItCoversTheShownSize) {
+    const QString file =
+        write(QStringLiteral("thumb.heic"), test::heifFile({{800, 600}, 6, {}, 320, false}));
+    struct Case {
+        QSize bound;
+        QSize shown;
+        bool thumbnail;
+    };
+    const Case cases[] = {
+        {{150, 200}, {150, 200}, true},
+        {{240, 320}, {240, 320}, true},
+        {{300, 400}, {300, 400}, false},
+        {{}, {600, 800}, false},
+    };
+    for (const Case& c : cases) {
+        const LoadedPicture loaded = load(file, c.bound);
+        ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+        EXPECT_EQ(loaded.image.size(), c.shown);
+        EXPECT_EQ(loaded.fullSize, QSize(600, 800));
+        const QColor marker = test::colourAt(loaded.image, 0.9, 0.1);
+        EXPECT_TRUE(c.thumbnail ? greenish(marker) : reddish(marker)) << c.shown.width();
+    }
+}
+
+// A RAW file shows its largest preview (red, beside a green thumbnail) turned by the file's
+// orientation; a WebP goes through Qt's plugin, turned by its Exif orientation.
+TEST_F(PictureLoaderTest, RawFilesShowTheirLargestPreviewAndWebpItsPixels) {
+    const QByteArray preview = markedJpeg({600, 400}, Qt::red);
+    const QByteArray thumbnail = markedJpeg({160, 120}, Qt::green);
+    const QString raw = write(QStringLiteral("DSC_0001.NEF"),
+                              test::rawFile({preview, thumbnail, 6, nullptr, "Cam"}));
+    QImage webpImage(80, 40, QImage::Format_RGB32);
+    webpImage.fill(Qt::blue);
+    QPainter(&webpImage).fillRect(0, 0, 40, 20, Qt::red);
+    const QString webp = path("turned.webp");
+    ASSERT_TRUE(webpImage.save(webp, "WEBP", 100));
+    auto file = Exiv2::ImageFactory::open(QFile::encodeName(webp).toStdString());
+    Exiv2::ExifData exif;
+    exif["Exif.Image.Orientation"] = uint16_t(8);
+    file->setExifData(exif);
+    file->writeMetadata();
+    struct Case {
+        QString file;
+        QSize bound;
+        QSize shown, full;
+        double redX, redY;
+    };
+    const Case cases[] = {
+        {raw, {}, {400, 600}, {400, 600}, 0.9, 0.1},
+        {raw, {200, 200}, {133, 200}, {400, 600}, 0.9, 0.1},
+        {webp, {}, {40, 80}, {40, 80}, 0.1, 0.9},
+    };
+    for (const Case& c : cases) {
+        const LoadedPicture loaded = load(c.file, c.bound);
+        ASSERT_TRUE(loaded.ok()) << c.file.toStdString() << ": " << loaded.error.toStdString();
+        EXPECT_EQ(loaded.image.size(), c.shown) << c.file.toStdString();
+        EXPECT_EQ(loaded.fullSize, c.full) << c.file.toStdString();
+        EXPECT_TRUE(reddish(test::colourAt(loaded.image, c.redX, c.redY))) << c.file.toStdString();
+    }
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char(10)).toStdString();
+}
+
+// The HEIF file with the size its header box states replaced.
+QByteArray claimingSize(QByteArray heif, QSize size) {
+    const qsizetype box = heif.indexOf("ispe");
+    for (int i = 0; i < 4; ++i) {
+        heif[box + 8 + i] = char(size.width() >> (24 - 8 * i));
+        heif[box + 12 + i] = char(size.height() >> (24 - 8 * i));
+    }
+    return heif;
+}
+
+TEST_F(PictureLoaderTest, DamagedPhoneAndCameraFilesAreRefusedAndReportedOnce) {
+    const QByteArray heic = test::heifFile({{128, 96}, 6, {}, 0, false});
+    const QByteArray raw = test::rawFile({markedJpeg({60, 40}, Qt::red), {}, 1, nullptr, "Cam"});
+    const QByteArray webp = encoded(QImage::fromData(markedJpeg({60, 40}, Qt::red)), "WEBP");
+    QRandomGenerator random(30);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* decoder;
+    };
+    const Case cases[] = {
+        {"empty.heic", {}, "QImageReader"},
+        {"short.heic", heic.left(heic.size() / 2), "libheif"},
+        {"huge.heic", claimingSize(heic, {20000, 20000}), "libheif"},
+        {"noise.avif", randomBytes(random, 3000), "QImageReader"},
+        {"jpeg-named.nef", markedJpeg({60, 40}, Qt::red), "RawPreview"},
+        {"short.dng", raw.left(raw.size() / 2), "RawPreview"},
+        {"noise.cr2", randomBytes(random, 3000), "RawPreview"},
+        {"no-preview.dng", test::rawFile({}), "RawPreview"},
+        {"short.webp", webp.left(webp.size() / 2), "QImageReader"},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        const QString file = write(QLatin1String(c.name), c.bytes);
+        for (int twice = 0; twice < 2; ++twice)
+            EXPECT_FALSE(load(file, {330, 180}).ok()) << c.name;
+        ASSERT_EQ(reports.size(), 1) << c.name;
+        EXPECT_TRUE(reports.first().startsWith(
+            "Fatal error processing " + file +
+            ", called by form/image: form1impicException class/message: " + c.decoder + "/"))
+            << reports.first().toStdString();
     }
 }
 

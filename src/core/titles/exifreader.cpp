@@ -1,59 +1,18 @@
 #include "core/titles/exifreader.h"
 
+#include "core/titles/exivlibrary.h"
 #include "core/titles/jpegexif.h"
 
 #include <QDate>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QStringDecoder>
 #include <QTime>
 
-#include <exiv2/exiv2.hpp>
-
 #include <cmath>
-#include <mutex>
 #include <optional>
 
 namespace tessaro {
 namespace {
-
-Q_LOGGING_CATEGORY(lcExif, "tessaro.exif", QtWarningMsg)
-
-// The library's own messages go to the program's log instead of standard error.
-void logToQt(int level, const char* message) {
-    const QString text = QString::fromUtf8(message).trimmed();
-    switch (level) {
-    case Exiv2::LogMsg::debug:
-        qCDebug(lcExif).noquote() << text;
-        break;
-    case Exiv2::LogMsg::info:
-        qCInfo(lcExif).noquote() << text;
-        break;
-    default:
-        qCWarning(lcExif).noquote() << text;
-        break;
-    }
-}
-
-void setUpLibrary() {
-    static std::once_flag once;
-    std::call_once(once, [] { Exiv2::LogMsg::setHandler(logToQt); });
-}
-
-// Runs a call into the library; whatever it throws becomes the fallback.
-template <typename Result, typename Call>
-Result guarded(const QString& path, Result fallback, Call call) {
-    try {
-        return call();
-    } catch (const Exiv2::AnyError& error) {
-        qCInfo(lcExif).noquote() << path << error.what();
-    } catch (const std::exception& error) {
-        qCWarning(lcExif).noquote() << path << error.what();
-    } catch (...) {
-        qCWarning(lcExif).noquote() << path << "unknown failure";
-    }
-    return fallback;
-}
 
 std::optional<Exiv2::ExifData> decodeTiff(const QByteArray& tiff) {
     Exiv2::ExifData data;
@@ -75,7 +34,7 @@ std::optional<Exiv2::ExifData> readWholeImage(const QString& path) {
 // The Exif data of a picture, or nothing when it cannot be read. A JPEG is read segment by
 // segment up to its Exif block; every other kind of file goes through the library.
 std::optional<Exiv2::ExifData> loadExif(const QString& path) {
-    setUpLibrary();
+    SetUpExiv2();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -95,7 +54,7 @@ std::optional<Exiv2::ExifData> loadExif(const QString& path) {
         }
         return readWholeImage(path);
     };
-    return guarded<std::optional<Exiv2::ExifData>>(path, std::nullopt, read);
+    return ExivGuarded<std::optional<Exiv2::ExifData>>(path, std::nullopt, read);
 }
 
 // Texts from the library are UTF-8 when they are valid UTF-8, else Latin-1 as cameras write.
@@ -311,7 +270,7 @@ QString ReadExifInfo(const QString& path, ExifInfo item) {
     const auto data = loadExif(path);
     if (!data)
         return {};
-    return guarded(path, QString(), [&] {
+    return ExivGuarded(path, QString(), [&] {
         switch (item) {
         case ExifInfo::DateTaken:
             return dateTaken(*data);
@@ -332,7 +291,7 @@ QList<ExifTagValue> ReadExifTags(const QString& path) {
     tags.reserve(qsizetype(data->count()));
     for (const Exiv2::Exifdatum& datum : *data) {
         ExifTagValue tag;
-        guarded(path, false, [&] {
+        ExivGuarded(path, false, [&] {
             tag.section = sectionOf(datum.groupName());
             tag.number = datum.tag();
             tag.value = valueText(datum, tag.section, *data);

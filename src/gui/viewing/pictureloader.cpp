@@ -1,17 +1,129 @@
 #include "gui/viewing/pictureloader.h"
 
+#include "core/titles/embeddedpreview.h"
 #include "core/viewing/pictureorientation.h"
+#include "gui/viewing/heifdecoder.h"
 #include "gui/viewing/picturefit.h"
 #include "gui/viewing/vectorpicture.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QTransform>
 
 namespace tessaro {
 namespace {
 
+// The decoders a picture can go through; each names itself in the error text.
+enum class Decoder { Vector, Heif, RawPreview, Reader };
+
+const char* nameOf(Decoder decoder) {
+    switch (decoder) {
+    case Decoder::Vector:
+        return "VectorPicture";
+    case Decoder::Heif:
+        return "libheif";
+    case Decoder::RawPreview:
+        return "RawPreview";
+    case Decoder::Reader:
+        break;
+    }
+    return "QImageReader";
+}
+
+// Metafiles and camera RAW files by their name, HEIF by its contents (a phone picture renamed
+// .jpg still shows), everything else by the format its contents show.
+Decoder decoderFor(const QString& path) {
+    if (VectorPicture::handles(path))
+        return Decoder::Vector;
+    if (IsHeifFile(path))
+        return Decoder::Heif;
+    if (IsRawPictureName(path))
+        return Decoder::RawPreview;
+    return Decoder::Reader;
+}
+
+// The only place that decides how a picture is turned upright. libheif applies a HEIF's own
+// rotation while decoding, so its Exif orientation (which phones write beside it) must not turn
+// it again; metafiles have none. Every other decoder is told not to turn the picture, and the
+// file's stored orientation turns it after decoding: for a RAW file that of the file, which its
+// preview follows.
+int quarterTurnsAfterDecoding(Decoder decoder, const QString& path) {
+    switch (decoder) {
+    case Decoder::Vector:
+    case Decoder::Heif:
+        return 0;
+    case Decoder::RawPreview:
+    case Decoder::Reader:
+        break;
+    }
+    return quarterTurnsOf(storedOrientation(path));
+}
+
 QSize upright(QSize size, int turns) {
     return turns % 2 ? size.transposed() : size;
+}
+
+// Decodes what the reader reads, no larger than bound once turned upright.
+LoadedPicture readUpright(QImageReader& reader, int turns, QSize bound) {
+    LoadedPicture result;
+    reader.setDecideFormatFromContent(true); // a JPEG named .png still shows
+    reader.setAutoTransform(false);          // turning is decided by the caller only
+    const QSize stored = reader.size();
+    if (!stored.isValid()) {
+        result.error = reader.errorString();
+        return result;
+    }
+    result.fullSize = upright(stored, turns);
+    const QSize wanted = upright(shrunkInto(result.fullSize, bound), turns);
+    const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
+    if (!scalesWhileDecoding &&
+        qint64(stored.width()) * stored.height() > PictureLoader::kMaxFullDecodePixels) {
+        result.error = QStringLiteral("Picture of %1 x %2 pixels is too large to decode")
+                           .arg(stored.width())
+                           .arg(stored.height());
+        return result;
+    }
+    if (wanted != stored)
+        reader.setScaledSize(wanted);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        result.error = reader.errorString();
+        return result;
+    }
+    if (turns)
+        image = image.transformed(QTransform().rotate(90.0 * turns));
+    result.image = std::move(image);
+    return result;
+}
+
+// A camera RAW file through its largest embedded preview; the sensor data is never decoded.
+LoadedPicture readPreview(const QString& path, int turns, QSize bound) {
+    EmbeddedPreview preview = ReadLargestPreview(path);
+    if (preview.data.isEmpty()) {
+        LoadedPicture result;
+        result.error = QStringLiteral("The file holds no preview picture");
+        return result;
+    }
+    QBuffer buffer(&preview.data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return readUpright(reader, turns, bound);
+}
+
+LoadedPicture decode(Decoder decoder, const QString& path, QSize bound) {
+    const int turns = quarterTurnsAfterDecoding(decoder, path);
+    switch (decoder) {
+    case Decoder::Vector:
+        return VectorPicture(path).render(bound);
+    case Decoder::Heif:
+        return DecodeHeif(path, bound);
+    case Decoder::RawPreview:
+        return readPreview(path, turns, bound);
+    case Decoder::Reader:
+        break;
+    }
+    QImageReader reader(path);
+    return readUpright(reader, turns, bound);
 }
 
 } // namespace
@@ -20,44 +132,10 @@ PictureLoader::PictureLoader(Reporter reporter)
     : m_reporter(std::move(reporter)) {}
 
 LoadedPicture PictureLoader::LoadPicture(const QString& path, const QString& target, QSize bound) {
-    if (VectorPicture::handles(path)) {
-        LoadedPicture drawn = VectorPicture(path).render(bound);
-        if (!drawn.ok())
-            report(path, target, QStringLiteral("VectorPicture/") + drawn.error);
-        return drawn;
-    }
-    LoadedPicture result;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true); // a JPEG named .png still shows
-    reader.setAutoTransform(false);          // the stored orientation is applied below only
-    const QSize stored = reader.size();
-    if (!stored.isValid()) {
-        result.error = reader.errorString();
-        report(path, target, QStringLiteral("QImageReader/") + result.error);
-        return result;
-    }
-    const int turns = quarterTurnsOf(storedOrientation(path));
-    result.fullSize = upright(stored, turns);
-    const QSize wanted = upright(shrunkInto(result.fullSize, bound), turns);
-    const bool scalesWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
-    if (!scalesWhileDecoding && qint64(stored.width()) * stored.height() > kMaxFullDecodePixels) {
-        result.error = QStringLiteral("Picture of %1 x %2 pixels is too large to decode")
-                           .arg(stored.width())
-                           .arg(stored.height());
-        report(path, target, QStringLiteral("QImageReader/") + result.error);
-        return result;
-    }
-    if (wanted != stored)
-        reader.setScaledSize(wanted);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        result.error = reader.errorString();
-        report(path, target, QStringLiteral("QImageReader/") + result.error);
-        return result;
-    }
-    if (turns)
-        image = image.transformed(QTransform().rotate(90.0 * turns));
-    result.image = std::move(image);
+    const Decoder decoder = decoderFor(path);
+    LoadedPicture result = decode(decoder, path, bound);
+    if (!result.ok())
+        report(path, target, QLatin1String(nameOf(decoder)) + u'/' + result.error);
     return result;
 }
 

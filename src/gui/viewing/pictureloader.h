@@ -18,10 +18,11 @@ struct LoadedPicture {
 };
 
 // Decodes pictures for the views (LoadPicture): no larger than the place they are shown in,
-// which JPEG decoders do while decoding, turned by the stored orientation; metafiles are drawn
-// at their display size the same way. A picture that would
-// take more memory than a view needs is refused before its pixels are read. A decoder's error is
-// reported once per picture through the reporter, so stepping back and forth through a folder
+// which JPEG decoders do while decoding, turned upright once; metafiles are drawn at their
+// display size the same way, HEIF and AVIF pictures go through libheif (or their own thumbnail
+// when it is large enough), camera RAW files show their largest embedded preview. A picture that
+// would take more memory than a view needs is refused before its pixels are read. A decoder's error
+// is reported once per picture through the reporter, so stepping back and forth through a folder
 // does not repeat it.
 class PictureLoader {
 public:

@@ -12,6 +12,7 @@
 #include "core/startup/usersettingsrec.h"
 #include "core/subjects/subjectsrec.h"
 #include "core/titles/exifelrec.h"
+#include "support/mutations.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
@@ -22,6 +23,8 @@
 #include <typeinfo>
 
 using namespace tessaro;
+using tessaro::test::mutated;
+using tessaro::test::pick;
 
 // Every decoder of the record files meets random bytes and damaged copies of valid records. The
 // cases come from a fixed seed, so a failure repeats; run under the address and undefined
@@ -29,10 +32,6 @@ using namespace tessaro;
 namespace {
 
 constexpr int kMutationsPerRecord = 400;
-
-int pick(std::mt19937& random, int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-}
 
 // Random bytes of every length from empty to a little over one record.
 QList<QByteArray> randomBytes(int recordSize) {
@@ -45,33 +44,6 @@ QList<QByteArray> randomBytes(int recordSize) {
         inputs.append(bytes);
     }
     return inputs;
-}
-
-// The record after one to four random edits: a bit flipped, a byte inserted, deleted or set to
-// 0 or 255, or the record cut short.
-QByteArray mutated(QByteArray bytes, std::mt19937& random) {
-    for (int edits = pick(random, 1, 4); edits > 0; --edits) {
-        const int at = pick(random, 0, int(bytes.size()) - 1);
-        switch (pick(random, 0, 4)) {
-        case 0:
-            bytes[at] = char(bytes[at] ^ (1 << pick(random, 0, 7)));
-            break;
-        case 1:
-            bytes.insert(at, char(pick(random, 0, 255)));
-            break;
-        case 2:
-            bytes.remove(at, 1);
-            break;
-        case 3:
-            bytes[at] = pick(random, 0, 1) ? '\xff' : '\0';
-            break;
-        default:
-            bytes.truncate(at);
-        }
-        if (bytes.isEmpty())
-            break;
-    }
-    return bytes;
 }
 
 // Random bytes, the valid record with each single byte in turn set to 0 and to 255 (so every

@@ -25,6 +25,10 @@ QByteArray plainJpeg() {
 
 void writeJpegWithExif(const QString& path, const ExifFields& fields) {
     writeBytes(path, plainJpeg());
+    writeExif(path, fields);
+}
+
+void writeExif(const QString& path, const ExifFields& fields) {
     auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
     Exiv2::ExifData data;
     for (const auto& [key, value] : fields)

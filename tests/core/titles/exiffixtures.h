@@ -19,6 +19,9 @@ using ExifFields = QList<std::pair<const char*, const char*>>;
 // Writes a plain JPEG with the given Exif fields to path.
 void writeJpegWithExif(const QString& path, const ExifFields& fields);
 
+// Replaces the Exif data of the picture at path (of any kind the library writes) by the fields.
+void writeExif(const QString& path, const ExifFields& fields);
+
 // The path's modification time set to the given local time.
 void setModified(const QString& path, const QDateTime& when);
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+namespace tessaro {
+
+// A picture that a file carries for showing it, such as the JPEG previews that camera RAW files
+// hold beside their sensor data; data is empty when the file holds none or cannot be read.
+struct EmbeddedPreview {
+    QByteArray data; // an encoded picture (JPEG, or TIFF for uncompressed previews)
+    QSize size;      // as the file states it, before any stored orientation is applied
+};
+
+// The largest embedded preview of the file. Only the preview is read, never the sensor data.
+EmbeddedPreview ReadLargestPreview(const QString& path);
+
+// Whether the name ends in the extension of a camera RAW format (any case), the files shown
+// through their embedded preview.
+bool IsRawPictureName(const QString& path);
+
+} // namespace tessaro

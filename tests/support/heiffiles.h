@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <utility>
+
+// HEIF and AVIF pictures made by the tests through the encoding library, laid out as phones
+// write them: the rotation for showing stored in the file, the Exif block as an item.
+namespace tessaro::test {
+
+struct HeifPicture {
+    QSize size;            // as stored, before the file's own rotation
+    int rotation = 1;      // the file's rotation for showing, as an Exif orientation (1, 3, 6, 8)
+    QByteArray exif;       // an Exif block from its TIFF header on; none when empty
+    int thumbnailSide = 0; // the longer side of the file's thumbnail; none when 0
+    bool avif = false;     // AV1 instead of HEVC
+};
+
+// The top-left quarter of the picture is red on blue; that of its thumbnail green on blue, so a
+// test sees which of the two was shown.
+QByteArray heifFile(const HeifPicture& picture);
+
+// An Exif block holding the fields, by their library key ("Exif.Image.Orientation") and value.
+QByteArray exifBlock(const QList<std::pair<const char*, const char*>>& fields);
+
+} // namespace tessaro::test
