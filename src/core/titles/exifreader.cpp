@@ -1,6 +1,7 @@
 #include "core/titles/exifreader.h"
 
 #include "core/titles/exivlibrary.h"
+#include "core/titles/heifexif.h"
 #include "core/titles/jpegexif.h"
 
 #include <QDate>
@@ -32,24 +33,37 @@ std::optional<Exiv2::ExifData> readWholeImage(const QString& path) {
 }
 
 // The Exif data of a picture, or nothing when it cannot be read. A JPEG is read segment by
-// segment up to its Exif block; every other kind of file goes through the library.
+// segment up to its Exif block, a HEIF or AVIF file through its item tables up to its Exif item;
+// every other kind of file goes through the library.
 std::optional<Exiv2::ExifData> loadExif(const QString& path) {
     SetUpExiv2();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const JpegExifSegment jpeg = ReadJpegExifSegment(file);
+    const HeifExifItem heif =
+        jpeg.status == JpegExifSegment::Status::NotJpeg ? ReadHeifExifItem(file) : HeifExifItem();
     file.close();
-    using Status = JpegExifSegment::Status;
     const auto read = [&]() -> std::optional<Exiv2::ExifData> {
+        using Jpeg = JpegExifSegment::Status;
         switch (jpeg.status) {
-        case Status::Found:
+        case Jpeg::Found:
             return decodeTiff(jpeg.tiff);
-        case Status::Missing:
+        case Jpeg::Missing:
             return Exiv2::ExifData();
-        case Status::Damaged:
+        case Jpeg::Damaged:
             return std::nullopt;
-        case Status::NotJpeg:
+        case Jpeg::NotJpeg:
+            break;
+        }
+        using Heif = HeifExifItem::Status;
+        switch (heif.status) {
+        case Heif::Found:
+            return decodeTiff(heif.tiff);
+        case Heif::Missing:
+            return Exiv2::ExifData();
+        case Heif::Damaged: // the library reads more kinds of item tables
+        case Heif::NotHeif:
             break;
         }
         return readWholeImage(path);

@@ -35,7 +35,7 @@ enum class ExifInfo {
 };
 
 // The requested item of the picture's metadata; empty when the picture cannot be read. A JPEG
-// is read only up to its Exif block.
+// is read only up to its Exif block, a HEIF or AVIF file only up to its Exif item.
 QString ReadExifInfo(const QString& path, ExifInfo item);
 
 // Every tag of every directory of the picture in the order of its Exif data, with its value as
