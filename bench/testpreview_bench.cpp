@@ -3,6 +3,7 @@
 #include "core/retitle/testpreview.h"
 #include "core/startup/picturelist.h"
 #include "core/startup/sessionsettingsrec.h"
+#include "takenheics.h"
 #include "takenjpegs.h"
 
 #include <QDir>
@@ -19,8 +20,11 @@ const QDateTime kFirstTaken(QDate(2024, 3, 15), QTime(8, 0));
 // A session folder of pictures with a date taken, all selected for retitling.
 class TakenSession {
 public:
-    explicit TakenSession(int step) {
-        bench::makeTakenFolder(folder, kPictures, kFirstTaken, step);
+    explicit TakenSession(int step, bool heic = false) {
+        if (heic)
+            bench::makeTakenHeicFolder(folder, kPictures, kFirstTaken, step);
+        else
+            bench::makeTakenFolder(folder, kPictures, kFirstTaken, step);
         const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
         for (const QString& name : names) {
             PictureRow row;
@@ -47,8 +51,9 @@ SessionSettingsRec dateTakenAndCounter(int digits, bool forceUnique) {
 }
 
 // Test and Preview with its report, timed as the window runs them.
-void runTestPreview(benchmark::State& state, int step, const SessionSettingsRec& settings) {
-    const TakenSession session(step);
+void runTestPreview(benchmark::State& state, int step, const SessionSettingsRec& settings,
+                    bool heic = false) {
+    const TakenSession session(step, heic);
     bench::SilentPrompts prompts;
     TestPreviewSetup setup;
     setup.syncExtensions = {QStringLiteral("wav"), QStringLiteral("mov")};
@@ -78,6 +83,12 @@ void OneSecondApart(benchmark::State& state) {
     runTestPreview(state, 1, dateTakenAndCounter(5, false));
 }
 BENCHMARK(OneSecondApart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same for phone HEIC files, whose Exif lies in an item of the file's item tables.
+void OneSecondApartHeic(benchmark::State& state) {
+    runTestPreview(state, 1, dateTakenAndCounter(5, false), true);
+}
+BENCHMARK(OneSecondApartHeic)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // All taken at the same moment with a three-digit counter: every ten pictures share a title,
 // which forced uniqueness numbers.
