@@ -11,6 +11,8 @@ packages=(
   libexiv2-dev libgtest-dev libgmock-dev libbenchmark-dev
   # Phone pictures (HEIC/HEIF) and AVIF; its encoders also make the tests' HEIF files.
   libheif-dev
+  # Writes metadata into the tests' phone pictures as photo programs do.
+  libimage-exiftool-perl
   xvfb xauth
   dpkg-dev file appstream desktop-file-utils man-db
   lintian xdg-utils

@@ -8,6 +8,7 @@
 #include "support/testfiles.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -77,6 +78,27 @@ TEST_F(PictureFormatsTest, PhonePicturesGiveTheirExifValues) {
                   QStringLiteral("52,22,1234/100N~4,53,0E"));
         const QList<ExifTagValue> tags = ReadExifTags(path);
         EXPECT_TRUE(tags.contains(ExifTagValue{ExifSection::Image, 0x0110, "Phone 15"}));
+    }
+}
+
+// ExifTool, which users and photo programs write metadata with, lays out the Exif item of a HEIC
+// that had none otherwise than the encoder does.
+TEST_F(PictureFormatsTest, ValuesWrittenByExifToolAreRead) {
+    const QString heic =
+        write(QStringLiteral("tool.heic"), test::heifFile({{128, 96}, 1, {}, 0, false}));
+    const QString webp = write(QStringLiteral("tool.webp"), plainWebp());
+    QProcess tool;
+    tool.start(QStringLiteral("exiftool"),
+               {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                QStringLiteral("-DateTimeOriginal=2022:01:02 03:04:05"),
+                QStringLiteral("-Orientation#=8"), heic, webp});
+    ASSERT_TRUE(tool.waitForFinished(60000)) << "exiftool (libimage-exiftool-perl) did not run";
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    for (const QString& path : {heic, webp}) {
+        EXPECT_EQ(ReadExifInfo(path, ExifInfo::DateTaken), QStringLiteral("2022-01-02 03:04:05"))
+            << path.toStdString();
+        EXPECT_EQ(ReadExifInfo(path, ExifInfo::Orientation), QStringLiteral("8"))
+            << path.toStdString();
     }
 }
 
