@@ -35,12 +35,14 @@ qint64 pixels(QSize size) {
     return qint64(size.width()) * size.height();
 }
 
-// A thumbnail stands in for the picture when it is at least as large as the shown size and has
-// the picture's proportions (within 2 %, as rounding makes them differ).
+// A thumbnail stands in for the picture when it is at least as large as the shown size, no
+// larger than the picture, and has the picture's proportions (within 2 %, as rounding makes
+// them differ).
 bool standsIn(QSize thumbnail, QSize full, QSize wanted) {
     const qint64 across = qint64(thumbnail.width()) * full.height();
     const qint64 down = qint64(thumbnail.height()) * full.width();
     return thumbnail.width() >= wanted.width() && thumbnail.height() >= wanted.height() &&
+           pixels(thumbnail) <= pixels(full) &&
            std::abs(across - down) * 50 <= std::max(across, down);
 }
 
@@ -120,7 +122,9 @@ LoadedPicture DecodeHeif(const QString& path, QSize bound) {
     const Handle primary(found);
     LoadedPicture result;
     const QSize full = sizeOf(primary.get());
-    if (full.isEmpty() || pixels(full) > PictureLoader::kMaxFullDecodePixels) {
+    if (full.isEmpty())
+        return failure("The picture has no size");
+    if (pixels(full) > PictureLoader::kMaxFullDecodePixels) {
         result.error = QStringLiteral("Picture of %1 x %2 pixels is too large to decode")
                            .arg(full.width())
                            .arg(full.height());
