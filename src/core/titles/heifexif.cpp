@@ -208,7 +208,8 @@ std::optional<QByteArray> metaBox(QIODevice& device) {
     while (at + 8 <= device.size()) {
         if (!device.seek(at))
             return std::nullopt;
-        Reader header(device.peek(16));
+        const QByteArray start = device.peek(16);
+        Reader header(start);
         quint64 size = header.number(4);
         const QByteArray type = header.take(4).toByteArray();
         qint64 headerSize = 8;
