@@ -6,6 +6,7 @@
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/startup/sessionwiring.h"
+#include "gui/titles/stage3panel.h"
 #include "gui/viewing/fullscreenwindow.h"
 #include "gui/viewing/pictureview.h"
 #include "gui/viewing/picturewindow.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -281,6 +283,8 @@ TEST_F(ViewerTest, F2ShowsThePictureFullScreenUntilAKey) {
 }
 
 TEST_F(ViewerTest, PictureWindowGrowsToItsPlaceAndStepsThroughTheRows) {
+    window.resize(MainWindow::kDesignWidth, 560);
+    window.move(0, 0);
     startup.session().rows().update(1, [](PictureRow& r) { r.freeText = QStringLiteral("Dunes"); });
     const QPoint clicked = window.mapToGlobal(QPoint(40, 200));
     viewers().openPictureWindow(0, clicked);
@@ -289,9 +293,15 @@ TEST_F(ViewerTest, PictureWindowGrowsToItsPlaceAndStepsThroughTheRows) {
     EXPECT_LT(shown.width(), shown.homeGeometry().width() / 2);
     QTRY_VERIFY(!shown.animating());
     EXPECT_EQ(shown.geometry(), shown.homeGeometry());
-    const QRect main = window.frameGeometry();
-    EXPECT_EQ(shown.homeGeometry().top(), main.top() + (main.height() - shown.height()) / 2);
-    EXPECT_EQ(shown.homeGeometry().left(), main.left() + 5); // the numbering panel starts at 0
+    // Beside the numbering panel, clear of the grid whose "Sel" column opens other pictures,
+    // and on the screen with its frame; a top-level window of the main window, not of everything.
+    const QRect home = shown.homeGeometry();
+    EXPECT_EQ(home.left(), window.stage3->PanelNumber->mapToGlobal(QPoint()).x() + 5);
+    const auto* grid = window.findChild<QTableView*>(QStringLiteral("SGTitle"));
+    EXPECT_GT(home.left(), grid->mapToGlobal(grid->rect().topRight()).x());
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(shown.frameGeometry()));
+    EXPECT_EQ(shown.windowHandle()->transientParent(), window.windowHandle());
+    EXPECT_FALSE(shown.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(shown.windowTitle(), QStringLiteral("a-gps.jpg"));
     EXPECT_FALSE(shown.BtnPrevious->isEnabled());
     EXPECT_TRUE(shown.ImPic26->pictureShown());

@@ -8,6 +8,7 @@
 #include "core/startup/sessionsettingsrec.h"
 #include "gui/retitle/reportview.h"
 #include "gui/retitle/testprogresspanel.h"
+#include "gui/shell/screenfit.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -59,7 +60,7 @@ TestPreviewWindow::TestPreviewWindow(const TestPreviewInputs& inputs, StorageUse
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(text(393, "Tessaro: Test and Preview"));
     setModal(true);
-    resize(kSize);
+    resizeWithinScreen(*this, kSize);
     LblCreatingReport->setObjectName(QStringLiteral("LblCreatingReport"));
     REPreview->setObjectName(QStringLiteral("REPreview"));
     REPreview->hide();

@@ -3,6 +3,7 @@
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 #include "gui/shell/namefield.h"
+#include "gui/shell/screenfit.h"
 #include "gui/shell/shellcontrols.h"
 #include "gui/viewing/pictureview.h"
 
@@ -101,7 +102,7 @@ NewFolderDescriptionWindow::NewFolderDescriptionWindow(NewFolderDescriptions& mo
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sides, 1);
     layout->addWidget(buildButtons());
-    resize(1200, 700);
+    resizeWithinScreen(*this, {1200, 700});
 
     connectControls();
     fillGrid();

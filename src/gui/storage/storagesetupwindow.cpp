@@ -8,6 +8,7 @@
 #include "core/storage/sizefoldername.h"
 #include "core/storage/storageexample.h"
 #include "gui/editing/clickablelabel.h"
+#include "gui/shell/screenfit.h"
 #include "gui/startup/folderchooser.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ constexpr int kHintMs = 10000;
 constexpr int kFolderPoints = 10;
 constexpr int kFolderLabelWidth = 420;
 constexpr int kShift = 24;
+// Room for the three scheme panels of step 2 side by side, their captions wrapped.
+constexpr QSize kDesignSize(920, 540);
 
 QFont folderFont(QFont font) {
     font.setPointSize(kFolderPoints);
@@ -106,6 +109,7 @@ StorageSetupWindow::StorageSetupWindow(UserData& user, UserPrompts& prompts, Fol
     layout->addWidget(LblStep);
     layout->addWidget(PageControl, 1);
     layout->addWidget(buildButtons());
+    resizeWithinScreen(*this, kDesignSize);
     connectControls();
     refresh();
 }

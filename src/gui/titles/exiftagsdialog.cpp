@@ -5,6 +5,7 @@
 #include "core/shell/userprompts.h"
 #include "core/text/texttrim.h"
 #include "core/titles/exifelstore.h"
+#include "gui/shell/screenfit.h"
 #include "gui/shell/shellcontrols.h"
 
 #include <QApplication>
@@ -87,8 +88,9 @@ ExifTagsDialog::ExifTagsDialog(ExifElStore& store, const ExifPictures& pictures,
     SGExif->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGExif->setSelectionBehavior(QAbstractItemView::SelectRows);
     SGExif->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every column as wide as its caption and values; long ones scroll rather than squeeze the
+    // last caption.
     SGExif->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    SGExif->horizontalHeader()->setStretchLastSection(true);
 
     auto* cancel = named(new QPushButton(text(8, "Cancel"), this), "BtnCancel");
     auto* buttons = new QDialogButtonBox(this);
@@ -115,7 +117,7 @@ ExifTagsDialog::ExifTagsDialog(ExifElStore& store, const ExifPictures& pictures,
     rows->addWidget(CBListMissing);
     rows->addWidget(LblStatus);
     rows->addWidget(buttons);
-    resize(760, 480);
+    resizeWithinScreen(*this, {960, 480});
 
     connect(SGExif, &QTableWidget::cellClicked, this, &ExifTagsDialog::cellClicked);
     connect(SGExif, &QTableWidget::currentCellChanged, this, &ExifTagsDialog::updateButtons);
