@@ -85,7 +85,8 @@ void checkButton(const QAbstractButton& button, Faults& faults) {
     faults.addIfWider(button, button.text(), button.fontMetrics().height(), room.height());
 }
 
-// A label shows its text on one line per line break, or word-wrapped within its height.
+// A label shows its text on one line per line break, or word-wrapped within its height, and
+// each "&" as written.
 void checkLabel(const QLabel& label, Faults& faults) {
     if (label.text().isEmpty())
         return;
@@ -114,6 +115,9 @@ void checkLabel(const QLabel& label, Faults& faults) {
                      .size();
     }
     faults.addIfWider(label, label.text(), needed.width(), room.width());
+    // Without a buddy a label draws every "&": a doubled one was meant for an access key.
+    if (!label.buddy() && !rich && label.text().contains(QStringLiteral("&&")))
+        faults.add(label, label.text(), QStringLiteral("shows \"&&\""));
     if (needed.height() > room.height())
         faults.add(
             label, label.text(),

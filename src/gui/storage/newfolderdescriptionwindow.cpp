@@ -160,6 +160,7 @@ QWidget* NewFolderDescriptionWindow::buildPictureSide() {
     // Headings of any length wrap, so the panes keep their widths from folder to folder.
     LblInfo->setWordWrap(true);
     PnlFolder->setWordWrap(true);
+    PnlFolder->setTextFormat(Qt::PlainText); // a folder name, shown as it is written
     LblNoFreeText->setStyleSheet(QStringLiteral("color: red"));
     LblNoFreeText->setAlignment(Qt::AlignCenter);
     ImThumb->setMinimumSize(240, 180);

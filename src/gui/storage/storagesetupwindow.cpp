@@ -129,6 +129,7 @@ QWidget* StorageSetupWindow::buildFolderPage() {
     LblFolderCaption = named(new QLabel(page), QStringLiteral("LblFolderCaption"));
     LblFolder = named(new QLabel(page), QStringLiteral("LblFolder"));
     LblFolder->setFont(folderFont(LblFolder->font()));
+    LblFolder->setTextFormat(Qt::PlainText); // a path, shown as it is written
     LblFolder->setFixedWidth(kFolderLabelWidth);
     LblFolder->setToolTipDuration(kHintMs);
     const QString selectHint = text(482, "Select a folder as your main picture storage folder");
@@ -413,7 +414,7 @@ void StorageSetupWindow::showFolder() {
                          : SizeFolderName(folder, LblFolder->width(), [&metrics](const QString& t) {
                                return metrics.horizontalAdvance(t);
                            });
-    LblFolder->setText(QString(shown).replace(u'&', QStringLiteral("&&")));
+    LblFolder->setText(shown);
     LblFolder->setToolTip(folder);
     setColour(LblFolder, missing ? Qt::red : palette().color(QPalette::WindowText));
 }
