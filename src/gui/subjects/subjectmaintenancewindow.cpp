@@ -1,9 +1,12 @@
 #include "gui/subjects/subjectmaintenancewindow.h"
 
 #include "core/shell/language.h"
+#include "core/shell/userprompts.h"
 #include "core/startup/sessionrows.h"
 #include "core/storage/subjectcandidates.h"
+#include "core/subjects/subjectsrec.h"
 #include "core/subjects/subjecttext.h"
+#include "gui/shell/fieldbytes.h"
 #include "gui/shell/namefield.h"
 #include "gui/shell/shellcontrols.h"
 #include "gui/subjects/dropdownlist.h"
@@ -22,8 +25,6 @@ namespace tessaro {
 namespace {
 
 enum Column { Number, Subject };
-
-constexpr int kMaxSubjectLength = 255;
 
 QString typeLabel(bool editing) {
     return editing ? text(544, "Edit this subject and press the OK button")
@@ -60,7 +61,7 @@ SubjectMaintenanceWindow::SubjectMaintenanceWindow(SubjectStore& subjects, Sessi
     setWindowTitle(QApplication::applicationName() + QStringLiteral(" - ") +
                    text(227, "Maintenance Subjects"));
     setModal(true);
-    LEType->setMaxLength(kMaxSubjectLength);
+    limitToFieldBytes(*LEType, SubjectsRec::kTextCapacity, [this] { m_prompts.errorSound(); });
     LEType->setToolTip(text(
         543, "Separate subcategories from categories with a semicolon like: 'My cars;Bentleys'"));
     SGSubject->setHorizontalHeaderLabels({QString(), text(42, "Subject")});

@@ -6,6 +6,7 @@
 #include "core/startup/sessionsettings.h"
 #include "core/titles/elementchoices.h"
 #include "core/titles/elementsettings.h"
+#include "gui/shell/fieldbytes.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/picturepanel.h"
@@ -134,6 +135,8 @@ void Stage3Controller::connectControls() {
         });
     }
     for (QLineEdit* field : {p.EdPrefix, p.EDSuffix}) {
+        limitToFieldBytes(*field, SessionSettingsRec::kTextCapacity,
+                          [this] { m_prompts.errorSound(); });
         connect(field, &QLineEdit::textEdited, this, [this, field] { guardName(field); });
         connect(field, &QLineEdit::textChanged, this, &Stage3Controller::changed);
     }
