@@ -200,3 +200,26 @@ TEST_F(FreeTextEditingTest, ASessionClosedMidEditResumesAtTheRowBeingEdited) {
     EXPECT_EQ(resumed.stage1->currentPictureRow(), 2);
     EXPECT_EQ(nextWindow.stage2->TitleEd->text(), QString());
 }
+
+// "Ed&it free text # n" serves only a selected current row, while no free text is edited, and
+// follows every change of the selection.
+TEST_F(FreeTextEditingTest, EditOneServesOnlyASelectedCurrentRowOutsideEditing) {
+    PictureSelection& selection = controllers.stage1->selection();
+    QPushButton* editOne = window.stage1->BtnEditOne;
+    controllers.stage1->setCurrentPictureRow(1);
+    EXPECT_EQ(editOne->text(), QString("Ed&it free text # 2"));
+    EXPECT_TRUE(editOne->isEnabled()) << "all selected";
+    selection.SetSelected(1, false);
+    EXPECT_FALSE(editOne->isEnabled()) << "the current row left the selection";
+    selection.BulkSelect(BulkSelection::All, false);
+    EXPECT_TRUE(editOne->isEnabled()) << "selected again";
+
+    editOne->click();
+    ASSERT_TRUE(window.isEditing());
+    EXPECT_FALSE(editOne->isEnabled()) << "while editing";
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(window.isEditing());
+    EXPECT_TRUE(editOne->isEnabled()) << "editing ended on a selected row";
+    selection.BulkSelect(BulkSelection::None, false);
+    EXPECT_FALSE(editOne->isEnabled()) << "nothing selected";
+}
