@@ -1,4 +1,5 @@
 #include "core/dictionary/dicrecords.h"
+#include "core/dictionary/dictionarymessages.h"
 #include "core/dictionary/userdictionaries.h"
 #include "core/io/recordfile.h"
 #include "gui/dictionary/contextpanel.h"
@@ -7,6 +8,7 @@
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2column.h"
 #include "gui/editing/stage2controller.h"
+#include "gui/shell/statusbar.h"
 #include "gui/viewing/picturewindow.h"
 #include "support/qstringprinter.h"
 #include "support/windowsession.h"
@@ -222,4 +224,24 @@ TEST_F(FreeTextEditingTest, EditOneServesOnlyASelectedCurrentRowOutsideEditing) 
     EXPECT_TRUE(editOne->isEnabled()) << "editing ended on a selected row";
     selection.BulkSelect(BulkSelection::None, false);
     EXPECT_FALSE(editOne->isEnabled()) << "nothing selected";
+}
+
+// The status bar counts the dictionaries' entries from the start, after every change, and again
+// whenever its second panel is cleared (as showing the guide and testing the titles do).
+TEST_F(FreeTextEditingTest, TheDictionaryCountersStayInTheStatusBar) {
+    const auto counters = [this] {
+        const DictionaryCounts counts = dictionaries->counts();
+        return EntriesText(counts.active, counts.staticCount);
+    };
+    const QString atStart = counters();
+    EXPECT_EQ(window.statusPanels->panelText(1), atStart);
+    window.UpdateStatusBar({}, 1, 0, StatusColour::Black);
+    EXPECT_EQ(window.statusPanels->panelText(1), atStart);
+
+    window.stage1->BtnEditAll->click();
+    type("Lighthouse");
+    key(Qt::Key_Return);
+    ASSERT_NE(counters(), atStart);
+    window.UpdateStatusBar({}, 1, 0, StatusColour::Black);
+    EXPECT_EQ(window.statusPanels->panelText(1), counters());
 }

@@ -282,6 +282,22 @@ TEST_F(ViewerTest, F2ShowsThePictureFullScreenUntilAKey) {
     QTRY_VERIFY(viewers().fullScreen() == nullptr);
 }
 
+// With "Always show thumbnail of current picture" kept on, the next session starts showing the
+// current picture without waiting for the row to change.
+TEST_F(ViewerTest, TheThumbnailKeptOnShowsAtTheStart) {
+    ASSERT_TRUE(startup.userData().settings().record().showThumbnail);
+    MainWindow next;
+    const SessionControllers started =
+        connectSession(next, startup.userData(), startup.session(), *dictionaries, prompts, system);
+    EXPECT_TRUE(started.viewers->refreshTimer().isActive()) << "the current picture is due";
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    const int row = started.stage1->currentPictureRow();
+    ASSERT_TRUE(startup.session().rows().contains(row));
+    QTRY_VERIFY(next.stage2->PicView->pictureShown());
+    EXPECT_EQ(started.viewers->shownName(), startup.session().rows().row(row).currentName);
+}
+
 TEST_F(ViewerTest, PictureWindowGrowsToItsPlaceAndStepsThroughTheRows) {
     window.resize(MainWindow::kDesignWidth, 560);
     window.move(0, 0);

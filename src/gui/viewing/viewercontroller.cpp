@@ -75,6 +75,9 @@ ViewerController::ViewerController(MainWindow& window, Session& session, Stage1C
     };
     connect(&window, &MainWindow::fullScreenRequested, this, fullScreen);
     connect(window.stage2->PicView, &PictureView::pictureClicked, this, fullScreen);
+    // With the thumbnail always shown, the session starts showing its current picture.
+    if (menu.AlwaysThumbnail->isChecked())
+        refreshSoon();
 }
 
 ViewerController::~ViewerController() = default;
