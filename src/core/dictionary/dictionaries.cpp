@@ -277,7 +277,8 @@ bool Dictionaries::mergeIntoStatic(const QList<ContextDicRec>& context, bool app
     if (!written) {
         // Shown every time: the session is not ended.
         m_failingFiles.remove(failed);
-        return reportFailure(failed, (failed == m_loadedDic ? words : contexts).errorString());
+        return reportFailure(failed, (failed == m_loadedDic ? words : contexts).errorString(),
+                             true);
     }
     m_staticContext.adopt(context);
     m_failingFiles.remove(m_loadedDic);
@@ -321,11 +322,13 @@ void Dictionaries::report(LearnOutcome outcome, const QString& path, const QStri
         m_prompts.ask(PromptKind::Warning, DictionaryRestoredMessage(path), PromptButton::Ok);
 }
 
-bool Dictionaries::reportFailure(const QString& path, const QString& error) {
+bool Dictionaries::reportFailure(const QString& path, const QString& error, bool sessionKept) {
     if (!m_failingFiles.contains(path)) {
         m_failingFiles.insert(path);
         const QString reason = isReadOnly(path) ? DictionaryReadOnlyReason() : error;
-        m_prompts.ask(PromptKind::Error, DictionaryWriteFailedMessage(path, reason),
+        m_prompts.ask(PromptKind::Error,
+                      sessionKept ? DictionaryMergeFailedMessage(path, reason)
+                                  : DictionaryWriteFailedMessage(path, reason),
                       PromptButton::Ok);
     }
     return false;

@@ -119,8 +119,10 @@ private:
     static bool appendAll(RecordFile& file, const QList<DicTitleFileRec>& records);
     bool emptyActive();
     void report(LearnOutcome outcome, const QString& path, const QString& error);
-    // Shows that a file cannot be written (once until it can be again); always false.
-    bool reportFailure(const QString& path, const QString& error);
+    // Shows that a file cannot be written (once until it can be again), and what becomes of what
+    // was learned: kept in use, or with sessionKept kept in the session that did not end; always
+    // false.
+    bool reportFailure(const QString& path, const QString& error, bool sessionKept = false);
 
     QString m_loadedDic;
     QString m_version;

@@ -1,5 +1,6 @@
 #include "core/dictionary/dictionarymessages.h"
 
+#include "core/shell/filemessages.h"
 #include "core/shell/language.h"
 
 #include <QDir>
@@ -35,9 +36,15 @@ QString ConvertedMessage(const QString& path, bool converted) {
 }
 
 QString DictionaryWriteFailedMessage(const QString& path, const QString& error) {
-    return fileText(path) + text(943, " could not be written: ") + error + kLineBreak +
+    return text(942, "The dictionary file ") + FileWriteFailedMessage(path, error) + kLineBreak +
            text(944, "What was learned stays in use and is written as soon as the file can be "
                      "written again.");
+}
+
+QString DictionaryMergeFailedMessage(const QString& path, const QString& error) {
+    return text(942, "The dictionary file ") + FileWriteFailedMessage(path, error) + kLineBreak +
+           text(506, "The session is not ended: its work files and what was learned are kept "
+                     "until you end it again.");
 }
 
 QString DictionaryReadOnlyReason() {
@@ -50,7 +57,7 @@ QString DictionaryRestoredMessage(const QString& path) {
 }
 
 QString DictionaryReadFailedMessage(const QString& path, const QString& error) {
-    return fileText(path) + text(946, " could not be read: ") + error;
+    return text(942, "The dictionary file ") + FileReadFailedMessage(path, error);
 }
 
 QString DictionaryTooLargeMessage(const QString& path) {

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace tessaro;
 
 namespace {
@@ -36,12 +39,10 @@ protected:
         return QDir(folder).entryList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
-    // The information that the folder could not be removed.
-    QString folderStays() const {
+    // The information that the folder could not be removed, with the system's reason.
+    QString folderStays(int reason) const {
         return QDir::toNativeSeparators(folder) +
-               "' could not be removed!\n\nIf you started through a context menu of Windows "
-               "Explorer (or any similar program),\nthe folder is still in use by that program "
-               "(being the reason Tessaro can not remove it).";
+               " could not be removed: " + QString::fromLocal8Bit(std::strerror(reason));
     }
     QStringList questionTexts() const {
         QStringList texts;
@@ -106,7 +107,7 @@ TEST_F(WorkFileRemovalTest, AFolderWithAnythingLeftStaysAndSaysWhy) {
         EXPECT_EQ(left(), QStringList{other.chopped(other.endsWith('/') ? 1 : 0)});
         ASSERT_EQ(prompts.questions().size(), 1);
         EXPECT_EQ(prompts.questions().front().kind, PromptKind::Information);
-        EXPECT_EQ(prompts.questions().front().text, folderStays());
+        EXPECT_EQ(prompts.questions().front().text, folderStays(ENOTEMPTY));
     }
 }
 
@@ -140,7 +141,11 @@ TEST_F(WorkFileRemovalTest, ALockedFolderKeepsEveryWorkFile) {
     EXPECT_FALSE(done.filesRemoved);
     EXPECT_FALSE(done.folderRemoved);
     EXPECT_EQ(left().size(), kWorkFiles.size());
-    EXPECT_EQ(questionTexts(), (QStringList{QDir::toNativeSeparators(work.sessionSettings) +
-                                                " could not be removed!",
-                                            folderStays()}));
+    // Locked by its permissions the folder is not empty; locked by a read-only mount it is busy.
+    const QStringList texts = questionTexts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], QDir::toNativeSeparators(work.sessionSettings) + " could not be removed!");
+    EXPECT_TRUE(texts[1] == folderStays(ENOTEMPTY) || texts[1] == folderStays(EBUSY) ||
+                texts[1] == folderStays(EROFS))
+        << texts[1].toStdString();
 }
