@@ -8,6 +8,7 @@
 #include "core/subjects/subjecttext.h"
 #include "gui/shell/fieldbytes.h"
 #include "gui/shell/namefield.h"
+#include "gui/shell/screenfit.h"
 #include "gui/shell/shellcontrols.h"
 #include "gui/subjects/dropdownlist.h"
 
@@ -96,7 +97,7 @@ void SubjectMaintenanceWindow::buildLayout() {
     layout->addLayout(buttons, 2, 1, 1, 2);
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(2, 1);
-    resize(640, 440);
+    resizeWithinScreen(*this, {800, 440}); // room for long subjects and the Dutch buttons
 }
 
 void SubjectMaintenanceWindow::connectControls() {

@@ -5,6 +5,7 @@
 #include "core/shell/userprompts.h"
 #include "core/text/texttrim.h"
 #include "core/titles/exifelstore.h"
+#include "gui/shell/fieldbytes.h"
 #include "gui/shell/screenfit.h"
 #include "gui/shell/shellcontrols.h"
 
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
@@ -35,11 +37,15 @@ QString valueCaption(bool building) {
                     : text(829, "Value (example of current picture)");
 }
 
-std::optional<QString> askDescription(QWidget* parent, const QString& current) {
+// The description field holds what the tag database keeps of it.
+std::optional<QString> askDescription(QWidget* parent, const QString& current,
+                                      UserPrompts& prompts) {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(text(838, "Edit tag description"));
     dialog.setLabelText(text(839, "Tag description as it will appear in picture title:"));
     dialog.setTextValue(current);
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        limitToFieldBytes(*field, ExifElRec::kTextCapacity, [&prompts] { prompts.errorSound(); });
     dialog.setOkButtonText(messageBoxTexts().ok);
     dialog.setCancelButtonText(text(8, "Cancel"));
     if (dialog.exec() != QDialog::Accepted)
@@ -63,7 +69,7 @@ ExifTagsDialog::ExifTagsDialog(ExifElStore& store, const ExifPictures& pictures,
     , m_store(store)
     , m_pictures(pictures)
     , m_prompts(prompts)
-    , m_prompt([this](const QString& current) { return askDescription(this, current); })
+    , m_prompt([this](const QString& current) { return askDescription(this, current, m_prompts); })
     , SGExif(named(new QTableWidget(0, ColumnCount, this), "SGExif"))
     , CBExifInTitle(named(new QCheckBox(text(831, "Exif tags in title"), this), "CBExifInTitle"))
     , CBListMissing(named(
