@@ -9,7 +9,7 @@ packages=(
   libwmf-dev libemf2svg-dev
   qt6-translations-l10n
   libexiv2-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth fonts-dejavu-core
   dpkg-dev file appstream desktop-file-utils man-db
 )
 
