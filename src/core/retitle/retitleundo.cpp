@@ -1,5 +1,6 @@
 #include "core/retitle/retitleundo.h"
 
+#include "core/retitle/interruptedmove.h"
 #include "core/retitle/retitlejournal.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
@@ -9,6 +10,7 @@
 #include "core/startup/usersettings.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
 
@@ -32,6 +34,38 @@ void restoreSettings(const JournaledRun& run, int picturesBack, const UndoSettin
     if (session && run.start.useCounter && session->counterStart() == run.counterAfter &&
         !session->UpdateFSession_Counter_Attr(run.start.counterBefore, session->resetCounter()))
         result.error = session->errorString();
+}
+
+// The folders the run made, the newest first: each goes when it is empty. One that holds
+// something else stays; it is named unless all it holds are such folders.
+void removeMadeFolders(const JournaledRun& run, UndoResult& result) {
+    QSet<QString> staying;
+    for (auto folder = run.madeFolders.crbegin(); folder != run.madeFolders.crend(); ++folder) {
+        const QDir made(*folder);
+        if (!made.exists())
+            continue;
+        if (QDir().rmdir(*folder)) {
+            ++result.foldersRemoved;
+            continue;
+        }
+        staying.insert(made.absolutePath());
+        const QStringList held =
+            made.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (!std::all_of(held.cbegin(), held.cend(), [&](const QString& name) {
+                return staying.contains(made.absoluteFilePath(name));
+            }))
+            result.foldersLeft.append(*folder);
+    }
+}
+
+// The paths one a line under the heading; empty for no path.
+QString listedUnder(const QString& heading, const QStringList& paths) {
+    if (paths.isEmpty())
+        return {};
+    QString message = heading;
+    for (const QString& path : paths)
+        message += kLineBreak + QDir::toNativeSeparators(path);
+    return message;
 }
 
 } // namespace
@@ -60,9 +94,11 @@ UndoResult UndoRetitleRun(const QString& journalPath, const UndoSettings& settin
     result.movedBack = reversal.movedBack();
     result.picturesBack = reversal.picturesBack();
     result.leftAlone = reversal.leftAlone();
+    result.cleanedUp = journal.cleanedUp();
     result.rowsRestored = RestoreRowsOfPicturesBack(journalPath);
     if (!complete)
         return journalFailed(UndoResult::Outcome::Interrupted);
+    removeMadeFolders(run, result);
     restoreSettings(run, result.picturesBack, settings, result);
     if (!journal.mark(JournalEvent::Undone))
         return journalFailed(UndoResult::Outcome::Interrupted);
@@ -75,21 +111,28 @@ QString JournalErrorText(const QString& path, const QString& error) {
 }
 
 QString UndoSummary(const UndoResult& result) {
-    return text(949, "%1 file(s) moved back").arg(result.movedBack);
+    QString summary = text(949, "%1 file(s) moved back").arg(result.movedBack);
+    if (result.foldersRemoved > 0)
+        summary += text(665, ", %1 folder(s) removed").arg(result.foldersRemoved);
+    return summary + CleanedUpRemark(result.cleanedUp);
 }
 
 // The files that stay with their picture are not named: the picture is.
 QString LeftAloneMessage(const UndoResult& result) {
-    QString message;
+    QStringList named;
     for (const LeftAloneFile& file : result.leftAlone) {
         if (file.reason != LeftAloneReason::WithPicture)
-            message += kLineBreak + QDir::toNativeSeparators(file.path);
+            named.append(file.path);
     }
-    if (message.isEmpty())
-        return {};
-    return text(968, "These files were changed, moved or their old name taken since the run, and "
-                     "are left where they are:") +
-           message;
+    return listedUnder(text(968, "These files were changed, moved or their old name taken since "
+                                 "the run, and are left where they are:"),
+                       named);
+}
+
+QString FoldersLeftMessage(const UndoResult& result) {
+    return listedUnder(text(659, "These folders made by the run hold other files now and are "
+                                 "left where they are:"),
+                       result.foldersLeft);
 }
 
 QString RowsNotRestoredMessage(const UndoResult& result) {
@@ -106,9 +149,10 @@ void ReportUndoProblems(const UndoResult& result, UserPrompts& prompts) {
         prompts.ask(PromptKind::Error, result.error, PromptButton::Ok);
     if (!result.rowsRestored)
         prompts.ask(PromptKind::Error, RowsNotRestoredMessage(result), PromptButton::Ok);
-    const QString leftAlone = LeftAloneMessage(result);
-    if (!leftAlone.isEmpty())
-        prompts.ask(PromptKind::Warning, leftAlone, PromptButton::Ok);
+    for (const QString& left : {LeftAloneMessage(result), FoldersLeftMessage(result)}) {
+        if (!left.isEmpty())
+            prompts.ask(PromptKind::Warning, left, PromptButton::Ok);
+    }
 }
 
 } // namespace tessaro
