@@ -18,6 +18,8 @@ namespace tessaro {
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
+// The most folders a message names.
+constexpr qsizetype kFoldersNamed = 15;
 
 // The settings of a run that ended follow its undo; a run cut short never changed them.
 void restoreSettings(const JournaledRun& run, int picturesBack, const UndoSettings& settings,
@@ -56,16 +58,6 @@ void removeMadeFolders(const JournaledRun& run, UndoResult& result) {
             }))
             result.foldersLeft.append(*folder);
     }
-}
-
-// The paths one a line under the heading; empty for no path.
-QString listedUnder(const QString& heading, const QStringList& paths) {
-    if (paths.isEmpty())
-        return {};
-    QString message = heading;
-    for (const QString& path : paths)
-        message += kLineBreak + QDir::toNativeSeparators(path);
-    return message;
 }
 
 } // namespace
@@ -119,20 +111,30 @@ QString UndoSummary(const UndoResult& result) {
 
 // The files that stay with their picture are not named: the picture is.
 QString LeftAloneMessage(const UndoResult& result) {
-    QStringList named;
+    QString message;
     for (const LeftAloneFile& file : result.leftAlone) {
         if (file.reason != LeftAloneReason::WithPicture)
-            named.append(file.path);
+            message += kLineBreak + QDir::toNativeSeparators(file.path);
     }
-    return listedUnder(text(968, "These files were changed, moved or their old name taken since "
-                                 "the run, and are left where they are:"),
-                       named);
+    if (message.isEmpty())
+        return {};
+    return text(968, "These files were changed, moved or their old name taken since the run, and "
+                     "are left where they are:") +
+           message;
 }
 
+// The first folders are named, so that the message fits the screen; the others are counted.
 QString FoldersLeftMessage(const UndoResult& result) {
-    return listedUnder(text(659, "These folders made by the run hold other files now and are "
-                                 "left where they are:"),
-                       result.foldersLeft);
+    const QStringList& folders = result.foldersLeft;
+    if (folders.isEmpty())
+        return {};
+    QString message = text(659, "These folders made by the run hold other files now and are left "
+                                "where they are:");
+    for (const QString& folder : folders.first(std::min(folders.size(), kFoldersNamed)))
+        message += kLineBreak + QDir::toNativeSeparators(folder);
+    if (folders.size() > kFoldersNamed)
+        message += kLineBreak + text(667, "and %1 more").arg(folders.size() - kFoldersNamed);
+    return message;
 }
 
 QString RowsNotRestoredMessage(const UndoResult& result) {

@@ -129,6 +129,19 @@ TEST_F(RetitleUndoTest, TheFoldersTheRunMadeGoNewestFirstUnlessTheyHoldSomething
     EXPECT_EQ(bench.prompts.questions().last().text, FoldersLeftMessage(result));
 }
 
+TEST(FoldersLeftMessageTest, NamesTheFirstFifteenSoThatItFitsTheScreen) {
+    UndoResult result;
+    for (int day = 1; day <= 17; ++day)
+        result.foldersLeft.append(QString("/storage/2024-03-%1").arg(day, 2, 10, QChar('0')));
+
+    const QStringList lines = FoldersLeftMessage(result).split("\r\n");
+
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines.at(1), "/storage/2024-03-01");
+    EXPECT_EQ(lines.at(15), "/storage/2024-03-15");
+    EXPECT_EQ(lines.at(16), "and 2 more");
+}
+
 // What happens to a file of the run before it is undone.
 struct SinceCase {
     const char* name;
