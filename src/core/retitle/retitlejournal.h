@@ -31,7 +31,8 @@ public:
     // The log of the journal at journalPath.
     static QString LogPathFor(const QString& journalPath);
 
-    // Creates the journal with the run's start (now) and the pictures it will rename or delete.
+    // Creates the journal with the run's start (now) and what precedes its first file operation:
+    // the storage folders made for it and the pictures it will rename or delete.
     bool begin(const QString& path, JournalEntry start, const QList<JournalEntry>& planned);
     // Opens the journal of a run that was cut short, to go on with it; what a move across file
     // systems it was stopped in left behind is cleaned up (SettleInterruptedMove), and an
