@@ -73,9 +73,12 @@ int writeAll(int fd, QByteArrayView bytes, qint64 offset) {
     return 0;
 }
 
-int createExclusive(const QByteArray& stem, unsigned mode, QByteArray& created) {
+int createExclusive(const QByteArray& stem, unsigned mode, QByteArray& created,
+                    const std::function<bool(const QByteArray&)>& beforeCreate) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         created = stem + QByteArray::number(attempt);
+        if (beforeCreate && !beforeCreate(created))
+            return -1;
         const int fd =
             ::open(created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
         if (fd >= 0 || errno != EEXIST)

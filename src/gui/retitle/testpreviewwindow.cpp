@@ -158,7 +158,7 @@ void TestPreviewWindow::showReport() {
 
 void TestPreviewWindow::RetitleNowClick() {
     // Without the new storage folders the run cannot start; the window stays open.
-    if (CreateStorageFolders(m_inputs.storageTop, m_result.newFolders, m_prompts))
+    if (CreateStorageFolders(m_inputs.storageTop, m_result.newFolders, m_prompts, &m_madeFolders))
         done(RetitleNow);
 }
 
