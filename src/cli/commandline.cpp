@@ -2,7 +2,7 @@
 
 #include <QCommandLineParser>
 
-#include <string_view>
+#include <optional>
 
 namespace tessaro {
 namespace {
@@ -15,6 +15,10 @@ const QString kJson = QStringLiteral("json");
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
 
+const QString kEndOfOptions = QStringLiteral("--");
+const QString kOneFolder =
+    QStringLiteral("Give one folder, with either --test or --retitle, or one log with --undo.");
+
 QList<QCommandLineOption> options() {
     return {QCommandLineOption(kTest, {}, QStringLiteral("folder")),
             QCommandLineOption(kRetitle, {}, QStringLiteral("folder")),
@@ -23,6 +27,98 @@ QList<QCommandLineOption> options() {
             QCommandLineOption(kJson),
             QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}),
             QCommandLineOption(kVersion)};
+}
+
+// The options of the window toolkit that Qt documents for Linux, and how each takes its value.
+enum class ToolkitValue { None, Next, NextOrAfterEquals };
+constexpr struct {
+    const char* name;
+    ToolkitValue value;
+} kToolkitOptions[] = {
+    {"-style", ToolkitValue::NextOrAfterEquals},
+    {"-stylesheet", ToolkitValue::NextOrAfterEquals},
+    {"-widgetcount", ToolkitValue::None},
+    {"-reverse", ToolkitValue::None},
+    {"-platform", ToolkitValue::Next},
+    {"-platformpluginpath", ToolkitValue::Next},
+    {"-platformtheme", ToolkitValue::Next},
+    {"-plugin", ToolkitValue::Next},
+    {"-qwindowgeometry", ToolkitValue::Next},
+    {"-qwindowicon", ToolkitValue::Next},
+    {"-qwindowtitle", ToolkitValue::Next},
+    {"-session", ToolkitValue::Next},
+    {"-display", ToolkitValue::Next},
+    {"-geometry", ToolkitValue::Next},
+};
+
+// Whether the argument is a toolkit option, and whether its value is the next argument.
+std::optional<bool> toolkitValueFollows(const QString& argument) {
+    for (const auto& option : kToolkitOptions) {
+        const QString name = QString::fromLatin1(option.name);
+        if (argument == name)
+            return option.value != ToolkitValue::None;
+        if (option.value == ToolkitValue::NextOrAfterEquals && argument.startsWith(name + u'='))
+            return false;
+    }
+    return std::nullopt;
+}
+
+// The program's own option an argument names ("--test=x" names --test), or nothing.
+std::optional<QCommandLineOption> programOption(const QString& argument) {
+    const QString name = argument.section(u'=', 0, 0);
+    for (const QCommandLineOption& option : options()) {
+        for (const QString& optionName : option.names()) {
+            const QString dashes = optionName.size() == 1 ? QStringLiteral("-") : kEndOfOptions;
+            if (dashes + optionName == name)
+                return option;
+        }
+    }
+    return std::nullopt;
+}
+
+// The arguments parted into the program's and the window toolkit's, before the program's are
+// read: the value of an option goes with it, whatever it looks like, and after "--" nothing is
+// an option.
+struct PartedArguments {
+    QStringList program; // the program's name first
+    QStringList toolkit;
+    bool json = false; // --json is among the options
+    QString error;
+};
+
+PartedArguments partArguments(const QStringList& arguments) {
+    PartedArguments parted{
+        .program = {arguments.value(0)}, .toolkit = {}, .json = false, .error = {}};
+    const auto fail = [&parted](const QString& error) {
+        if (parted.error.isEmpty())
+            parted.error = error;
+    };
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        const QString& argument = arguments.at(at);
+        const bool hasNext = at + 1 < arguments.size();
+        if (argument == kEndOfOptions) {
+            parted.program += arguments.mid(at);
+            break;
+        }
+        if (const std::optional<bool> valueFollows = toolkitValueFollows(argument)) {
+            parted.toolkit += argument;
+            if (*valueFollows && !hasNext)
+                fail(QStringLiteral("Missing value after '%1'.").arg(argument));
+            else if (*valueFollows)
+                parted.toolkit += arguments.at(++at);
+            continue;
+        }
+        const std::optional<QCommandLineOption> option = programOption(argument);
+        if (!option && argument.startsWith(u'-') && argument.size() > 1) {
+            fail(QStringLiteral("Unknown option '%1'.").arg(argument.section(u'=', 0, 0)));
+            continue;
+        }
+        parted.program += argument;
+        parted.json = parted.json || (option && option->names().contains(kJson));
+        if (option && !option->valueName().isEmpty() && !argument.contains(u'=') && hasNext)
+            parted.program += arguments.at(++at);
+    }
+    return parted;
 }
 
 CommandLine actionLine(CommandLine::Action action) {
@@ -35,6 +131,10 @@ CommandLine wrong(const QString& error) {
     CommandLine line;
     line.error = error;
     return line;
+}
+
+QString unexpected(const QString& argument) {
+    return QStringLiteral("Unexpected argument '%1'.").arg(argument);
 }
 
 // The choices of --select in order; an error for the first one that is not understood.
@@ -64,35 +164,42 @@ CommandLine undoLine(const QString& log, const QCommandLineParser& parser) {
     return line;
 }
 
-} // namespace
-
-bool commandLineWanted(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument(argv[i]);
-        if (argument == "-h" || argument.starts_with("--"))
-            return true;
-    }
-    return false;
+// The window: one folder at most, or none to ask for one.
+CommandLine windowLine(const QStringList& toolkit, const QCommandLineParser& parser) {
+    if (parser.isSet(kJson) || parser.isSet(kSelect))
+        return wrong(kOneFolder);
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1)
+        return wrong(unexpected(folders.at(1)));
+    CommandLine line;
+    line.folder = folders.value(0);
+    line.toolkitOptions = toolkit;
+    return line;
 }
 
-CommandLine parseCommandLine(const QStringList& arguments) {
+// The program's options, once the window toolkit's are parted from them.
+CommandLine readOptions(const PartedArguments& parted) {
     QCommandLineParser parser;
     parser.addOptions(options());
-    if (!parser.parse(arguments))
+    if (!parser.parse(parted.program))
         return wrong(parser.errorText());
     if (parser.isSet(kHelp))
-        return {};
+        return actionLine(CommandLine::Action::Help);
     if (parser.isSet(kVersion))
         return actionLine(CommandLine::Action::Version);
-    if (!parser.positionalArguments().isEmpty())
-        return wrong(QStringLiteral("Unexpected argument '%1'.")
-                         .arg(parser.positionalArguments().constFirst()));
     const QStringList tests = parser.values(kTest);
     const QStringList retitles = parser.values(kRetitle);
     const QStringList undos = parser.values(kUndo);
-    if (tests.size() + retitles.size() + undos.size() != 1)
-        return wrong(QStringLiteral("Give one folder, with either --test or --retitle, or one log "
-                                    "with --undo."));
+    const qsizetype commands = tests.size() + retitles.size() + undos.size();
+    if (commands == 0)
+        return windowLine(parted.toolkit, parser);
+    if (!parted.toolkit.isEmpty())
+        return wrong(
+            QStringLiteral("'%1' is an option of the window.").arg(parted.toolkit.constFirst()));
+    if (commands > 1)
+        return wrong(kOneFolder);
+    if (!parser.positionalArguments().isEmpty())
+        return wrong(unexpected(parser.positionalArguments().constFirst()));
     if (!undos.isEmpty())
         return undoLine(undos.constFirst(), parser);
     const bool test = !tests.isEmpty();
@@ -105,14 +212,33 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     return withSelection(line, parser.values(kSelect));
 }
 
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    const PartedArguments parted = partArguments(arguments);
+    CommandLine line = parted.error.isEmpty() ? readOptions(parted) : wrong(parted.error);
+    // A script that asked for JSON gets the error as JSON too.
+    if (!line.error.isEmpty())
+        line.json = parted.json;
+    return line;
+}
+
+QStringList argumentList(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int at = 0; at < argc; ++at)
+        arguments.append(QString::fromLocal8Bit(argv[at]));
+    return arguments;
+}
+
 QString commandLineHelp() {
     return QStringLiteral(
-        "Usage: tessaro [FOLDER]\n"
+        "Usage: tessaro [WINDOW-OPTION]... [--] [FOLDER]\n"
         "       tessaro --test FOLDER [--select CHOICE]... [--json]\n"
         "       tessaro --retitle FOLDER [--select CHOICE]... [--json]\n"
         "       tessaro --undo LOG [--json]\n"
         "\n"
-        "Without options Tessaro opens its window on FOLDER, or asks for a folder.\n"
+        "Without options Tessaro opens its window on FOLDER, or asks for a folder. The window\n"
+        "takes the toolkit's options (-style, -platform, -geometry, ...; see man tessaro).\n"
         "With --test or --retitle it runs without a window or display, on the session of FOLDER:\n"
         "the folder's own session settings, or the user's defaults for a new session.\n"
         "\n"
@@ -130,9 +256,13 @@ QString commandLineHelp() {
         "                    data, or the journal beside it): every file the run renamed, moved\n"
         "                    or deleted goes back, unless it was changed or its old name was\n"
         "                    taken since. An undone run stays undone.\n"
-        "  --json            Print the report and the run's counts, or what the undo did, as JSON.\n"
+        "  --json            Print the report and the run's counts, or what the undo did, as one\n"
+        "                    JSON document, also when the command fails: then its \"error\"\n"
+        "                    holds a code and the text (see man tessaro).\n"
         "  -h, --help        Print this help.\n"
         "  --version         Print the version.\n"
+        "  --                Ends the options: what follows is the folder, even when it starts\n"
+        "                    with \"-\".\n"
         "\n"
         "Questions Tessaro would ask in its window get the safe answer (Cancel, Abort or No:\n"
         "nothing is deleted or replaced, a doubt stops the run); they are written to standard\n"

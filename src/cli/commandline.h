@@ -10,25 +10,29 @@
 
 namespace tessaro {
 
-// What the command line asks for when it does not open the window.
+// What the arguments ask for: the window, or a command that runs without one.
 struct CommandLine {
-    enum class Action { Help, Version, Test, Retitle, Undo };
-    Action action = Action::Help;
-    QString folder; // of --test and --retitle
+    enum class Action { Window, Help, Version, Test, Retitle, Undo };
+    Action action = Action::Window;
+    QString folder; // of the window (empty: it asks for one), of --test and --retitle
     QString log;    // of --undo: the log of the run, or its journal
     bool json = false;
     // The choices of pictures in order; nothing: the stored selection of a resumed session, all
     // pictures of a new one.
     std::optional<QList<SelectionChoice>> selection;
+    // The window toolkit's own options with their values ("-style", "fusion"), for the window.
+    QStringList toolkitOptions;
     QString error; // why the command line cannot be followed; empty when it can
 };
 
-// The arguments ask for a run without the window: one of them is "-h" or starts with "--". The
-// window's own toolkit options are written with one dash ("-style", "-platform").
-bool commandLineWanted(int argc, const char* const* argv);
-
-// Reads the arguments, the program's name first.
+// Reads the arguments, the program's name first, as GNU programs do: "--" ends the options, an
+// argument that starts with "-" and is no option is an error, never a folder. The options of
+// the window toolkit are written with one dash, as its documentation lists them. Needs no
+// QCoreApplication, so a wrong command line is told without a display.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// The arguments of main as text.
+QStringList argumentList(int argc, const char* const* argv);
 
 // The text of --help: the ways to start, the options and the exit codes.
 QString commandLineHelp();

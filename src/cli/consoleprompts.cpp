@@ -29,15 +29,21 @@ QString captionOf(PromptButton button) {
 QString kindName(PromptKind kind) {
     switch (kind) {
     case PromptKind::Warning:
-        return QStringLiteral("Warning");
+        return QStringLiteral("warning");
     case PromptKind::Error:
-        return QStringLiteral("Error");
+        return QStringLiteral("error");
     case PromptKind::Information:
-        return QStringLiteral("Information");
+        return QStringLiteral("information");
     case PromptKind::Confirmation:
         break;
     }
-    return QStringLiteral("Question");
+    return QStringLiteral("question");
+}
+
+// Messages that stand without a window title name the program; the line's own prefix does here.
+QString withoutProgramName(const QString& text) {
+    const QString name = QStringLiteral("Tessaro: ");
+    return text.startsWith(name) ? text.mid(name.size()) : text;
 }
 
 // "(Yes/No/Cancel: Cancel)" when there was a choice; nothing for a plain message.
@@ -73,14 +79,17 @@ ConsolePrompts::ConsolePrompts(QTextStream& out)
 
 PromptButton ConsolePrompts::ask(PromptKind kind, const QString& text, PromptButtons buttons) {
     const PromptButton answer = safeAnswer(buttons);
-    write(kindName(kind) + QStringLiteral(": ") + text + answerNote(buttons, answer));
+    m_lastMessage = text;
+    write(kindName(kind) + QStringLiteral(": ") + withoutProgramName(text) +
+          answerNote(buttons, answer));
     return answer;
 }
 
 MessageAnswer ConsolePrompts::messageWindow(const MessageWindowText& message) {
     const PromptButton answer =
         message.buttons.testFlag(PromptButton::Cancel) ? PromptButton::Cancel : PromptButton::Ok;
-    write(message.header + u'\n' + message.lines.join(u'\n') + answerNote(message.buttons, answer));
+    m_lastMessage = message.header + u'\n' + message.lines.join(u'\n');
+    write(m_lastMessage + answerNote(message.buttons, answer));
     return {.button = answer, .showNextTime = true};
 }
 
@@ -89,12 +98,15 @@ std::optional<MessageAnswer> ConsolePrompts::offerStorageSetup() {
 }
 
 void ConsolePrompts::status(const QString& text, int, int, StatusColour) {
-    if (m_statusShown && !text.isEmpty())
-        write(text);
+    if (!m_statusShown || text.isEmpty())
+        return;
+    m_lastMessage = text;
+    write(text);
 }
 
 void ConsolePrompts::write(const QString& text) {
-    m_out << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl;
+    m_out << QStringLiteral("tessaro: ")
+          << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl;
 }
 
 } // namespace tessaro

@@ -9,7 +9,8 @@ namespace tessaro {
 // The user of a run from the command line, who cannot be asked: every message and question is
 // written to the stream with the answer taken, and that answer is always the safe one: Cancel,
 // Abort or No where offered, so nothing is deleted, replaced or begun on a doubt. Status
-// messages are written as they come; sounds and window updates are left out.
+// messages are written as they come; sounds and window updates are left out. Every message
+// begins with "tessaro: " and, but for status messages and message windows, its kind.
 class ConsolePrompts : public UserPrompts {
 public:
     explicit ConsolePrompts(QTextStream& out);
@@ -24,11 +25,16 @@ public:
     // Leaves status messages out while a run whose summary goes elsewhere is under way.
     void setStatusShown(bool shown) { m_statusShown = shown; }
 
+    // The text of the last message written: what stopped a command that stops after a message.
+    // Empty before the first.
+    const QString& lastMessage() const { return m_lastMessage; }
+
 private:
     void write(const QString& text);
 
     QTextStream& m_out;
     bool m_statusShown = true;
+    QString m_lastMessage;
 };
 
 // The answer a user who cannot be asked gives: the first of Cancel, Abort and No that is

@@ -9,12 +9,12 @@
 #include "core/retitle/previewreport.h"
 #include "core/retitle/retitlerun.h"
 #include "core/retitle/sessiontest.h"
+#include "core/shell/language.h"
 #include "core/startup/folderargument.h"
 #include "core/startup/titlefilemessages.h"
 #include "core/startup/workfileremoval.h"
 #include "core/version.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <memory>
@@ -29,6 +29,27 @@ bool subjectsShown(UserData& user, Session& session) {
     return session.settings().session().usePSM && user.settings().record().subjectPosition > 0;
 }
 
+// The failure of each check that stops a test before it runs.
+Failure failureOf(TestPreviewStop stop) {
+    switch (stop) {
+    case TestPreviewStop::UniqueFolders:
+        return Failure::CheckFolderUnusable;
+    case TestPreviewStop::NumberWillNotFit:
+        return Failure::CounterTooLong;
+    case TestPreviewStop::Cancelled:
+        return Failure::UnselectedFreeText;
+    case TestPreviewStop::StorageConflict:
+        return Failure::StorageConflict;
+    case TestPreviewStop::SyncExtensions:
+        return Failure::SyncExtensionsUnreadable;
+    case TestPreviewStop::ExifTags:
+        return Failure::ExifTagsUnreadable;
+    case TestPreviewStop::None:
+        break;
+    }
+    return Failure::TestCancelled;
+}
+
 } // namespace
 
 HeadlessRun::HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err)
@@ -37,22 +58,29 @@ HeadlessRun::HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream&
     , m_prompts(err)
     , m_startup(m_prompts, m_system) {}
 
-bool HeadlessRun::failed(const QString& message) {
+void HeadlessRun::showError(const QString& message) {
     if (!message.isEmpty())
         m_prompts.ask(PromptKind::Error, message, PromptButton::Ok);
-    return false;
 }
 
-bool HeadlessRun::openSession() {
-    if (!OpenUserDataHeadless(m_startup, m_prompts))
-        return false;
+CommandOutcome HeadlessRun::stop(Failure failure, const QString& message) {
+    showError(message);
+    return failureShown(failure, m_prompts);
+}
+
+CommandOutcome HeadlessRun::openSession() {
+    if (CommandOutcome failure = OpenUserDataHeadless(m_startup, m_prompts))
+        return failure;
     const QString folder = sessionFolderArgument(m_line.folder);
-    if (!isNetworkPath(folder) && !QFileInfo(folder).isDir())
-        return failed(MissingFolderMessage(folder));
+    if (const FolderArgumentState state = folderArgumentState(folder);
+        state != FolderArgumentState::Folder)
+        return stop(state == FolderArgumentState::Missing ? Failure::FolderMissing
+                                                          : Failure::NotAFolder,
+                    FolderArgumentMessage(state, folder));
     if (!m_startup.InitSession(folder) || !m_startup.OpenSession())
-        return failed(m_startup.startupError());
+        return stop(Failure::SessionNotOpened, m_startup.startupError());
     ShowResumeMessage(m_startup.session().rows().list(), m_prompts);
-    return true;
+    return std::nullopt;
 }
 
 // The choices of the command line; else the stored selection of a resumed session, and every
@@ -67,17 +95,20 @@ void HeadlessRun::choosePictures(PictureSelection& selection) {
 }
 
 ExitCode HeadlessRun::run() {
-    if (!openSession())
-        return ExitCode::NotRun;
-    const ExitCode code = testAndRetitle();
-    // A test of a folder that held no session leaves nothing behind.
-    Session& session = m_startup.session();
-    if (m_line.action == CommandLine::Action::Test && !session.rows().resumed())
-        RemoveWorkFiles(session.workFiles(), false, m_prompts);
-    return code;
+    CommandOutcome outcome = openSession();
+    if (!outcome) {
+        outcome = testAndRetitle();
+        // A test of a folder that held no session leaves nothing behind.
+        Session& session = m_startup.session();
+        if (m_line.action == CommandLine::Action::Test && !session.rows().resumed())
+            RemoveWorkFiles(session.workFiles(), false, m_prompts);
+    }
+    if (m_line.json)
+        writeJson(m_out, m_json, outcome);
+    return exitCodeOf(outcome);
 }
 
-ExitCode HeadlessRun::testAndRetitle() {
+CommandOutcome HeadlessRun::testAndRetitle() {
     UserData& user = m_startup.userData();
     Session& session = m_startup.session();
     PictureSelection selection(session.rows(), m_prompts);
@@ -91,28 +122,32 @@ ExitCode HeadlessRun::testAndRetitle() {
                             .system = m_system,
                             .describing = {}});
     if (!prepared.inputs)
-        return ExitCode::NotRun;
+        return stop(failureOf(prepared.stop));
     const TestPreviewInputs& inputs = *prepared.inputs;
     const TestPreviewResult result = RunTestPreview(inputs, m_prompts);
     if (result.cancelled)
-        return ExitCode::NotRun;
+        return stop(Failure::TestCancelled);
     const StorageUse storage = user.storageUse(session.settings().session());
-    const PreviewReportInput report{.result = result,
-                                    .setup = inputs.setup,
-                                    .pictures = session.rows().list(),
-                                    .storageOn = storage.on,
-                                    .storageSwitchedOff = storage.switchedOff};
-    if (m_line.action == CommandLine::Action::Retitle && result.canRetitle())
-        return retitle(result, inputs.setup.syncExtensions, inputs.storageTop,
-                       testReportJson(report));
-    printTest(report);
-    return result.canRetitle() ? ExitCode::Done : ExitCode::TitleErrors;
+    const bool retitling = m_line.action == CommandLine::Action::Retitle && result.canRetitle();
+    printTest({.result = result,
+               .setup = inputs.setup,
+               .pictures = session.rows().list(),
+               .storageOn = storage.on,
+               .storageSwitchedOff = storage.switchedOff},
+              retitling);
+    if (retitling)
+        return retitle(result, inputs.setup.syncExtensions, inputs.storageTop);
+    if (!result.canRetitle())
+        return CommandFailure{Failure::TitleErrors, QString::number(result.errorCount) +
+                                                        text(407, " error(s) reported.")};
+    return std::nullopt;
 }
 
-ExitCode HeadlessRun::retitle(const TestPreviewResult& result, const QStringList& extensions,
-                              const QString& storageTop, QJsonObject json) {
-    if (!CreateStorageFolders(storageTop, result.newFolders, m_prompts))
-        return ExitCode::RunFailures;
+CommandOutcome HeadlessRun::retitle(const TestPreviewResult& result, const QStringList& extensions,
+                                    const QString& storageTop) {
+    QStringList madeFolders;
+    if (!CreateStorageFolders(storageTop, result.newFolders, m_prompts, &madeFolders))
+        return stop(Failure::StorageFolderFailed);
     Session& session = m_startup.session();
     const Session::Busy busy(session);
     RetitleRun run({.folder = session.folder(),
@@ -124,19 +159,21 @@ ExitCode HeadlessRun::retitle(const TestPreviewResult& result, const QStringList
     m_prompts.setStatusShown(false); // the summary is printed below
     const RetitleResult done = run.Retitle(
         result.titles, extensions, result.runningCounter,
-        {.currentRow = {}, .learn = learner(), .dictionaryChanged = {}, .successSound = {}});
+        {.currentRow = {}, .learn = learner(), .dictionaryChanged = {}, .successSound = {}},
+        madeFolders);
     m_prompts.setStatusShown(true);
-    if (m_line.json) {
-        json.insert(kRetitleKey, retitleJson(done));
-        writeJson(m_out, json);
-    } else {
+    m_json.insert(kRetitleKey, retitleJson(done));
+    if (!done.ran)
+        return stop(Failure::LogNotCreated);
+    if (!m_line.json) {
         m_out << done.summary << Qt::endl;
         if (!done.deleteInformation.isEmpty())
             m_out << done.deleteInformation << Qt::endl;
     }
     const RetitleCounts& counts = done.counts;
-    const bool complete = done.ran && counts.renameFailures == 0 && counts.deleteFailures == 0;
-    return complete ? ExitCode::Done : ExitCode::RunFailures;
+    if (counts.renameFailures > 0 || counts.deleteFailures > 0)
+        return CommandFailure{Failure::PicturesNotRetitled, done.summary};
+    return std::nullopt;
 }
 
 std::function<void(const QString&)> HeadlessRun::learner() {
@@ -144,35 +181,38 @@ std::function<void(const QString&)> HeadlessRun::learner() {
         std::make_shared<ContextDictionary>(m_startup.session().workFiles().activeContextDic);
     auto reported = std::make_shared<bool>(false);
     if (!dictionary->load())
-        failed(DictionaryReadFailedMessage(dictionary->path(), dictionary->errorString()));
+        showError(DictionaryReadFailedMessage(dictionary->path(), dictionary->errorString()));
     return [this, dictionary, reported](const QString& freeText) {
         if (dictionary->WriteContextDic(freeText) != LearnOutcome::Failed || *reported)
             return;
         *reported = true;
-        failed(DictionaryWriteFailedMessage(dictionary->path(), dictionary->errorString()));
+        showError(DictionaryWriteFailedMessage(dictionary->path(), dictionary->errorString()));
     };
 }
 
-// The report as the window shows it, or as JSON; a retitle run that an error blocked is null.
-void HeadlessRun::printTest(const PreviewReportInput& report) {
+// The report as the window shows it, unless a retitle run prints its summary instead; or kept
+// for the JSON, where a retitle run is null until it ran.
+void HeadlessRun::printTest(const PreviewReportInput& report, bool retitling) {
     if (m_line.json) {
-        QJsonObject json = testReportJson(report);
+        m_json = testReportJson(report);
         if (m_line.action == CommandLine::Action::Retitle)
-            json.insert(kRetitleKey, QJsonValue::Null);
-        writeJson(m_out, json);
+            m_json.insert(kRetitleKey, QJsonValue::Null);
         return;
     }
+    if (retitling)
+        return;
     for (const ReportLine& line : BuildPreviewReport(report))
         m_out << line.text << u'\n';
     m_out.flush();
 }
 
-int runCommandLine(const QStringList& arguments) {
+int runCommandLine(const CommandLine& line) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const CommandLine line = parseCommandLine(arguments);
     if (!line.error.isEmpty()) {
         err << "tessaro: " << line.error << "\nTry 'tessaro --help'." << Qt::endl;
+        if (line.json)
+            writeJson(out, {}, CommandFailure{Failure::WrongCommand, line.error});
         return int(ExitCode::WrongCommand);
     }
     switch (line.action) {
@@ -186,9 +226,11 @@ int runCommandLine(const QStringList& arguments) {
         return int(UndoFromCommandLine(line, out, err));
     case CommandLine::Action::Test:
     case CommandLine::Action::Retitle:
+        return int(HeadlessRun(line, out, err).run());
+    case CommandLine::Action::Window: // opened by the program's main
         break;
     }
-    return int(HeadlessRun(line, out, err).run());
+    return int(ExitCode::WrongCommand);
 }
 
 } // namespace tessaro

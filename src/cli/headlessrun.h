@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/commandfailure.h"
 #include "cli/commandline.h"
 #include "cli/consoleprompts.h"
 #include "cli/exitcode.h"
@@ -31,16 +32,18 @@ public:
     ExitCode run();
 
 private:
-    bool openSession();
-    // Shows the message (when there is one) and gives false.
-    bool failed(const QString& message);
+    CommandOutcome openSession();
+    // Shows the message as an error, when there is one.
+    void showError(const QString& message);
+    // Shows the message, then gives the failure with the last message shown.
+    CommandOutcome stop(Failure failure, const QString& message = {});
     void choosePictures(PictureSelection& selection);
     // Test and Preview of the chosen pictures, then the retitle run when it is asked for and no
     // title has an error.
-    ExitCode testAndRetitle();
-    ExitCode retitle(const TestPreviewResult& result, const QStringList& extensions,
-                     const QString& storageTop, QJsonObject json);
-    void printTest(const PreviewReportInput& report);
+    CommandOutcome testAndRetitle();
+    CommandOutcome retitle(const TestPreviewResult& result, const QStringList& extensions,
+                           const QString& storageTop);
+    void printTest(const PreviewReportInput& report, bool retitling);
     // Learns the free text of every retitled picture into the session's context dictionary.
     std::function<void(const QString&)> learner();
 
@@ -49,10 +52,11 @@ private:
     ConsolePrompts m_prompts;
     LocalSystem m_system;
     Startup m_startup;
+    QJsonObject m_json; // what --json prints: the report and the run, as far as they got
 };
 
-// Follows a command line that does not open the window (see commandLineWanted): the help, the
-// version, or a headless run. Needs a QCoreApplication. Returns the exit code.
-int runCommandLine(const QStringList& arguments);
+// Follows a command line that does not open the window: a wrong one, the help, the version, or a
+// headless run. Needs a QCoreApplication. Returns the exit code.
+int runCommandLine(const CommandLine& line);
 
 } // namespace tessaro

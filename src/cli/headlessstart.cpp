@@ -1,20 +1,24 @@
 #include "cli/headlessstart.h"
 
+#include "cli/consoleprompts.h"
 #include "core/platform/datalocation.h"
 #include "core/platform/installeddata.h"
-#include "core/shell/userprompts.h"
 #include "core/startup/startup.h"
 
 namespace tessaro {
 
-bool OpenUserDataHeadless(Startup& startup, UserPrompts& prompts) {
+CommandFailure failureShown(Failure failure, const ConsolePrompts& prompts) {
+    return {failure, prompts.lastMessage()};
+}
+
+CommandOutcome OpenUserDataHeadless(Startup& startup, ConsolePrompts& prompts) {
     const QString dataFolder = userDataFolder();
     provideOverallSettings(dataFolder);
     if (startup.InitApplication(dataFolder, {.headless = true}))
-        return true;
+        return std::nullopt;
     if (!startup.startupError().isEmpty())
         prompts.ask(PromptKind::Error, startup.startupError(), PromptButton::Ok);
-    return false;
+    return failureShown(Failure::UserDataNotOpened, prompts);
 }
 
 } // namespace tessaro

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "cli/commandfailure.h"
+
 namespace tessaro {
 
+class ConsolePrompts;
 class Startup;
-class UserPrompts;
+
+// The failure with the text of the last message shown: the message that stopped the command.
+CommandFailure failureShown(Failure failure, const ConsolePrompts& prompts);
 
 // Opens the per-user data as the window opens it, without checking a screen; a failure is shown
-// through prompts. False when it cannot be opened.
-bool OpenUserDataHeadless(Startup& startup, UserPrompts& prompts);
+// through prompts. Nothing when it opened.
+CommandOutcome OpenUserDataHeadless(Startup& startup, ConsolePrompts& prompts);
 
 } // namespace tessaro

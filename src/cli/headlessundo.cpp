@@ -22,39 +22,53 @@ QString journalOf(const QString& log) {
     return RetitleJournal::IsJournalPath(path) ? path : RetitleJournal::PathForLog(path);
 }
 
-ExitCode exitCodeOf(const UndoResult& result) {
+// Why there is no run to undo at the log: the log given is not there, or no journal of a run is.
+QString NoRunMessage(const QString& log, const QString& journal) {
+    const QString start = QStringLiteral("No retitle run to undo: ");
+    const QString given = QDir::toNativeSeparators(QFileInfo(log).absoluteFilePath());
+    if (!QFileInfo::exists(log))
+        return start + QStringLiteral("%1 does not exist.").arg(given);
+    return start +
+           QStringLiteral("%1 is not the journal of a run.").arg(QDir::toNativeSeparators(journal));
+}
+
+// The worst of what went wrong, with the text the window shows for it.
+CommandOutcome outcomeOf(const UndoResult& result, const QString& noRun) {
+    using Outcome = UndoResult::Outcome;
     switch (result.outcome) {
-    case UndoResult::Outcome::Undone:
-        return result.leftAlone.isEmpty() && result.error.isEmpty() && result.rowsRestored
-                   ? ExitCode::Done
-                   : ExitCode::RunFailures;
-    case UndoResult::Outcome::AlreadyUndone:
-        return ExitCode::Done;
-    case UndoResult::Outcome::Interrupted:
-        return ExitCode::RunFailures;
-    case UndoResult::Outcome::Unreadable:
-    case UndoResult::Outcome::NotWritable:
+    case Outcome::Unreadable:
+        return CommandFailure{Failure::JournalUnreadable, noRun};
+    case Outcome::NotWritable:
+        return CommandFailure{Failure::JournalNotWritable, result.error};
+    case Outcome::Interrupted:
+        return CommandFailure{Failure::UndoInterrupted, result.error};
+    case Outcome::AlreadyUndone:
+        return std::nullopt;
+    case Outcome::Undone:
         break;
     }
-    return ExitCode::NotRun;
+    if (!result.error.isEmpty())
+        return CommandFailure{Failure::SettingsNotWritten, result.error};
+    if (!result.rowsRestored)
+        return CommandFailure{Failure::TitleFileNotWritten, RowsNotRestoredMessage(result)};
+    if (!result.leftAlone.isEmpty())
+        return CommandFailure{Failure::FilesLeftAlone, LeftAloneMessage(result)};
+    return std::nullopt;
 }
 
 // What was done, then what the window would show in message boxes; a journal that is not there
 // is only a message.
-void report(const UndoResult& result, const QString& journal, bool json, QTextStream& out,
+void report(const UndoResult& result, const CommandOutcome& outcome, bool json, QTextStream& out,
             UserPrompts& prompts) {
     if (json)
-        writeJson(out, undoJson(result));
+        writeJson(out, undoJson(result), outcome);
     else if (result.outcome == UndoResult::Outcome::AlreadyUndone)
         out << QStringLiteral("The run was undone before: nothing was moved.\n");
     else if (result.outcome != UndoResult::Outcome::Unreadable)
         out << UndoSummary(result) << u'\n';
     out.flush();
     if (result.outcome == UndoResult::Outcome::Unreadable)
-        prompts.ask(PromptKind::Error,
-                    QStringLiteral("No retitle run to undo: %1 is not the journal of a run.")
-                        .arg(QDir::toNativeSeparators(journal)),
-                    PromptButton::Ok);
+        prompts.ask(PromptKind::Error, outcome->text, PromptButton::Ok);
     else
         ReportUndoProblems(result, prompts);
 }
@@ -65,13 +79,17 @@ ExitCode UndoFromCommandLine(const CommandLine& line, QTextStream& out, QTextStr
     ConsolePrompts prompts(err);
     LocalSystem system;
     Startup startup(prompts, system);
-    if (!OpenUserDataHeadless(startup, prompts))
-        return ExitCode::NotRun;
+    if (const CommandOutcome failure = OpenUserDataHeadless(startup, prompts)) {
+        if (line.json)
+            writeJson(out, {}, failure);
+        return exitCodeOf(failure);
+    }
     const QString journal = journalOf(line.log);
     const UndoResult result =
         UndoRetitleRun(journal, {&startup.userData().settings(), &startup.sessionSettings()});
-    report(result, journal, line.json, out, prompts);
-    return exitCodeOf(result);
+    const CommandOutcome outcome = outcomeOf(result, NoRunMessage(line.log, journal));
+    report(result, outcome, line.json, out, prompts);
+    return exitCodeOf(outcome);
 }
 
 } // namespace tessaro

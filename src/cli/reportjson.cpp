@@ -100,10 +100,15 @@ QJsonObject retitleJson(const RetitleResult& result) {
             {QStringLiteral("deleted"), counts.deleted},
             {QStringLiteral("deleteFailures"), counts.deleteFailures},
             {QStringLiteral("synchronizedDeleted"), counts.syncDeleted},
+            {QStringLiteral("cleanedUp"), counts.cleanedUp},
+            {QStringLiteral("firstFailure"), textOrNull(counts.firstFailure)},
             {QStringLiteral("summary"), result.summary}};
 }
 
 QJsonObject undoJson(const UndoResult& result) {
+    // Only an undo that went over the files could take the rows back.
+    const bool reversed = result.outcome == UndoResult::Outcome::Undone ||
+                          result.outcome == UndoResult::Outcome::Interrupted;
     QJsonArray leftAlone;
     for (const LeftAloneFile& file : result.leftAlone)
         leftAlone.append(QJsonObject{{QStringLiteral("path"), file.path},
@@ -114,12 +119,15 @@ QJsonObject undoJson(const UndoResult& result) {
             {QStringLiteral("movedBack"), result.movedBack},
             {QStringLiteral("picturesBack"), result.picturesBack},
             {QStringLiteral("leftAlone"), leftAlone},
-            {QStringLiteral("rowsRestored"), result.rowsRestored},
-            {QStringLiteral("error"), textOrNull(result.error)}};
+            {QStringLiteral("cleanedUp"), result.cleanedUp},
+            {QStringLiteral("foldersRemoved"), result.foldersRemoved},
+            {QStringLiteral("foldersLeft"), QJsonArray::fromStringList(result.foldersLeft)},
+            {QStringLiteral("rowsRestored"), reversed && result.rowsRestored}};
 }
 
-void writeJson(QTextStream& out, const QJsonObject& json) {
-    out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+void writeJson(QTextStream& out, QJsonObject document, const CommandOutcome& outcome) {
+    document.insert(QStringLiteral("error"), failureJson(outcome));
+    out << QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
     out.flush();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/commandfailure.h"
+
 #include <QJsonObject>
 
 class QTextStream;
@@ -16,16 +18,19 @@ struct UndoResult;
 // files that stay with them, and the counts.
 QJsonObject testReportJson(const PreviewReportInput& report);
 
-// What a retitle run did, as JSON: its counts and summary.
+// What a retitle run did, as JSON: its counts, why its first failure failed and its summary.
 QJsonObject retitleJson(const RetitleResult& result);
 
 // What undoing a run did, as JSON: the outcome ("undone", "alreadyUndone", "unreadable",
 // "notWritable", "interrupted"), the run's folder, the counts, every file left alone with where
 // it was before the run and why ("changed", "gone", "nameTaken", "notInTrash", "notMoved",
-// "withPicture"), whether the title file took the rows back, and the error (null when none).
+// "withPicture"), the storage folders it removed and left, and whether the title file took the
+// rows back.
 QJsonObject undoJson(const UndoResult& result);
 
-// Writes the object as indented JSON and flushes the stream.
-void writeJson(QTextStream& out, const QJsonObject& json);
+// Writes the one JSON document of a command, indented, and flushes the stream: the command's
+// own keys (none when it failed before it had any), and "error", null when it did all it was
+// asked, else the failure's code and text.
+void writeJson(QTextStream& out, QJsonObject document, const CommandOutcome& outcome);
 
 } // namespace tessaro

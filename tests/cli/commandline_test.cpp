@@ -3,30 +3,37 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace tessaro {
 namespace {
 
 using Action = CommandLine::Action;
 using Kind = SelectionChoice::Kind;
 
-TEST(CommandLine, WantedOnlyForTheProgramsOwnOptions) {
+TEST(CommandLine, TheWindowTakesOneFolderAndTheToolkitsOwnOptions) {
     const struct {
-        std::vector<const char*> argv;
-        bool wanted;
+        QStringList arguments;
+        QString folder;
+        QStringList toolkit;
     } cases[] = {
-        {{"tessaro"}, false},
-        {{"tessaro", "/pictures"}, false},
-        {{"tessaro", "-style", "fusion", "/pictures"}, false},
-        {{"tessaro", "-platform", "offscreen"}, false},
-        {{"tessaro", "--version"}, true},
-        {{"tessaro", "-h"}, true},
-        {{"tessaro", "/pictures", "--test=/pictures"}, true},
-        {{"tessaro", "--unknown"}, true},
+        {{}, "", {}},
+        {{"/pictures"}, "/pictures", {}},
+        {{"-style", "fusion", "/pictures"}, "/pictures", {"-style", "fusion"}},
+        {{"/p", "-style=fusion", "-reverse"}, "/p", {"-style=fusion", "-reverse"}},
+        {{"-platform", "offscreen"}, "", {"-platform", "offscreen"}},
+        {{"-qwindowtitle", "-x", "/p"}, "/p", {"-qwindowtitle", "-x"}},
+        {{"--", "-x"}, "-x", {}},
+        {{"-reverse", "--", "-style"}, "-style", {"-reverse"}},
+        {{"--", "--json"}, "--json", {}},
+        {{"-"}, "-", {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(commandLineWanted(int(c.argv.size()), c.argv.data()), c.wanted) << c.argv.back();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine line = parseCommandLine(QStringList{"tessaro"} + c.arguments);
+        EXPECT_EQ(line.error, "");
+        EXPECT_EQ(line.action, Action::Window);
+        EXPECT_EQ(line.folder, c.folder);
+        EXPECT_EQ(line.toolkitOptions, c.toolkit);
+    }
 }
 
 TEST(CommandLine, ReadsTheActionFolderAndOutput) {
@@ -43,6 +50,9 @@ TEST(CommandLine, ReadsTheActionFolderAndOutput) {
         {{"--test=/p q", "--json"}, Action::Test, "/p q", true},
         {{"--json", "--retitle", "rel/folder"}, Action::Retitle, "rel/folder", true},
         {{"--undo", "Logs/x.txt"}, Action::Undo, "", false},
+        {{"--test", "-x"}, Action::Test, "-x", false},
+        {{"--retitle", "-platform", "--json"}, Action::Retitle, "-platform", true},
+        {{"--test", "--json"}, Action::Test, "--json", false},
     };
     for (const auto& c : cases) {
         const CommandLine line = parseCommandLine(QStringList{"tessaro"} + c.arguments);
@@ -56,29 +66,44 @@ TEST(CommandLine, ReadsTheActionFolderAndOutput) {
     EXPECT_EQ(parseCommandLine({"tessaro", "--undo=Logs/x y.txt", "--json"}).log, "Logs/x y.txt");
 }
 
+// A script that asked for JSON gets a wrong command line as JSON too.
 TEST(CommandLine, RefusesWhatItCannotFollow) {
     const QString kOneFolder =
         "Give one folder, with either --test or --retitle, or one log with --undo.";
     const struct {
         QStringList arguments;
         QString error;
+        bool json;
     } cases[] = {
-        {{}, kOneFolder},
-        {{"--json"}, kOneFolder},
-        {{"--test", "a", "--test", "b"}, kOneFolder},
-        {{"--test", "a", "--retitle", "a"}, kOneFolder},
-        {{"--undo", "a.log", "--retitle", "a"}, kOneFolder},
-        {{"--undo="}, "The log is empty."},
-        {{"--undo", "a.log", "--select", "all"}, "--select goes with --test or --retitle."},
-        {{"--test"}, "Missing value after '--test'."},
-        {{"--test="}, "The folder is empty."},
-        {{"--test", "a", "b"}, "Unexpected argument 'b'."},
-        {{"--test", "a", "--force"}, "Unknown option 'force'."},
-        {{"--test", "a", "--select", "everything"}, "Unknown selection 'everything'."},
+        {{"--json"}, kOneFolder, true},
+        {{"--select", "all"}, kOneFolder, false},
+        {{"--test", "a", "--test", "b"}, kOneFolder, false},
+        {{"--test", "a", "--retitle", "a"}, kOneFolder, false},
+        {{"--undo", "a.log", "--retitle", "a", "--json"}, kOneFolder, true},
+        {{"--undo="}, "The log is empty.", false},
+        {{"--undo", "a.log", "--select", "all"}, "--select goes with --test or --retitle.", false},
+        {{"--test"}, "Missing value after '--test'.", false},
+        {{"--test="}, "The folder is empty.", false},
+        {{"--test", "a", "b"}, "Unexpected argument 'b'.", false},
+        {{"a", "b"}, "Unexpected argument 'b'.", false},
+        {{"--test", "a", "--select", "everything"}, "Unknown selection 'everything'.", false},
+        {{"--json=yes", "--test", "a"}, "Unexpected value after '--json'.", true},
+        // An argument that looks like an option and is none is never a folder.
+        {{"-x"}, "Unknown option '-x'.", false},
+        {{"--bogus", "--json"}, "Unknown option '--bogus'.", true},
+        {{"--bogus=1", "/p"}, "Unknown option '--bogus'.", false},
+        {{"-test", "a"}, "Unknown option '-test'.", false},
+        {{"--platform", "offscreen"}, "Unknown option '--platform'.", false},
+        {{"--test", "a", "--force", "-x"}, "Unknown option '--force'.", false},
+        {{"-platform"}, "Missing value after '-platform'.", false},
+        {{"--test", "a", "-style", "fusion"}, "'-style' is an option of the window.", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(parseCommandLine(QStringList{"tessaro"} + c.arguments).error, c.error)
-            << c.arguments.join(' ').toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine line = parseCommandLine(QStringList{"tessaro"} + c.arguments);
+        EXPECT_EQ(line.error, c.error);
+        EXPECT_EQ(line.json, c.json);
+    }
 }
 
 TEST(CommandLine, KeepsTheSelectionChoicesInOrder) {

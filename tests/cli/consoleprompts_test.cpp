@@ -36,19 +36,32 @@ TEST(ConsolePrompts, WritesEveryMessageWithTheAnswerTaken) {
     EXPECT_EQ(
         prompts.ask(PromptKind::Confirmation, "Add them?\r\n\r\nSure?", B::Yes | B::No | B::Cancel),
         B::Cancel);
-    EXPECT_EQ(prompts.ask(PromptKind::Error, "Disk full", B::Ok), B::Ok);
+    EXPECT_EQ(prompts.ask(PromptKind::Error, "Tessaro: Folder 'x' does not exist", B::Ok), B::Ok);
+    EXPECT_EQ(prompts.lastMessage(), "Tessaro: Folder 'x' does not exist");
+    prompts.ask(PromptKind::Warning, "Disk full\r\nTry again", B::Ok);
+    EXPECT_EQ(prompts.lastMessage(), "Disk full\r\nTry again") << "the text as the window has it";
+    prompts.ask(PromptKind::Information, "Done", B::Ok);
     prompts.status({}, 0, 0, StatusColour::Black);
     prompts.status("2 pictures selected", 0, 5, StatusColour::Black);
+    EXPECT_EQ(prompts.lastMessage(), "2 pictures selected");
+    prompts.setStatusShown(false);
+    prompts.status("3 pictures selected", 0, 5, StatusColour::Black);
+    prompts.setStatusShown(true);
+    EXPECT_EQ(prompts.lastMessage(), "2 pictures selected") << "an unwritten status is no message";
     const MessageAnswer caution = prompts.messageWindow(
         {.header = "Caution", .lines = {"A removable drive."}, .buttons = B::Cancel | B::Continue});
     EXPECT_EQ(caution.button, B::Cancel);
     EXPECT_TRUE(caution.showNextTime);
+    EXPECT_EQ(prompts.lastMessage(), "Caution\nA removable drive.");
     EXPECT_FALSE(prompts.offerStorageSetup().has_value());
 
-    EXPECT_EQ(written, "Question: Add them?\n\nSure? (Yes/No/Cancel: Cancel)\n"
-                       "Error: Disk full\n"
-                       "2 pictures selected\n"
-                       "Caution\nA removable drive. (Continue/Cancel: Cancel)\n");
+    // Every line names the program once, as GNU programs do.
+    EXPECT_EQ(written, "tessaro: question: Add them?\n\nSure? (Yes/No/Cancel: Cancel)\n"
+                       "tessaro: error: Folder 'x' does not exist\n"
+                       "tessaro: warning: Disk full\nTry again\n"
+                       "tessaro: information: Done\n"
+                       "tessaro: 2 pictures selected\n"
+                       "tessaro: Caution\nA removable drive. (Continue/Cancel: Cancel)\n");
 }
 
 } // namespace

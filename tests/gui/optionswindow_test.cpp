@@ -1,3 +1,4 @@
+#include "core/io/durablefile.h"
 #include "core/shell/language.h"
 #include "core/startup/startup.h"
 #include "core/startup/usersettings.h"
@@ -9,12 +10,14 @@
 #include "gui/startup/optionswiring.h"
 #include "support/fakeprompts.h"
 #include "support/fakesystem.h"
+#include "support/filesizelimit.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +28,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 
 using namespace tessaro;
@@ -232,6 +236,30 @@ TEST_F(OptionsWindowTest, TheMapServiceTakesOnlyWebAddressesAndOkStoresIt) {
     EXPECT_EQ(ViewingSettings(dir.filePath("Viewing.ini")).mapService(),
               QStringLiteral("http://osm.example.net"));
     EXPECT_EQ(viewing.mapService(), QStringLiteral("http://osm.example.net"));
+}
+
+TEST_F(OptionsWindowTest, OkOnAFullDiskKeepsBothFilesAndSaysWhy) {
+    ASSERT_TRUE(viewing.setMapService(QStringLiteral("https://maps.example.org")));
+    ASSERT_TRUE(settings.UpdateFPSM());
+    const QByteArray viewingBefore = test::readBytes(viewing.path());
+    const QByteArray settingsBefore = test::readBytes(settings.userPath());
+    const auto window = open();
+    window->CBGuide->setChecked(false);
+    window->EdMapService->setText(QStringLiteral("http://osm.example.net"));
+    {
+        const test::FileSizeLimit full(0);
+        QTest::mouseClick(window->BtnOK, Qt::LeftButton);
+    }
+
+    const QString refused = systemErrorText(EFBIG);
+    // Each message names its file.
+    EXPECT_EQ(prompts.takeAsked(), QStringList({QDir::toNativeSeparators(viewing.path()) +
+                                                    " could not be written: " + refused,
+                                                QDir::toNativeSeparators(settings.userPath()) +
+                                                    " could not be written: " + refused}));
+    EXPECT_EQ(test::readBytes(viewing.path()), viewingBefore);
+    EXPECT_EQ(test::readBytes(settings.userPath()), settingsBefore);
+    EXPECT_EQ(viewing.mapService(), QStringLiteral("https://maps.example.org"));
 }
 
 TEST_F(OptionsWindowTest, ShowAllMessagesIsOfferedOnlyWhileSomeMessageIsOff) {

@@ -27,11 +27,15 @@ TEST(SessionFolderArgument, CleansLocalFoldersAndKeepsNetworkLocationsAsGiven) {
         EXPECT_EQ(sessionFolderArgument(c.argument), c.folder) << c.argument;
 }
 
-TEST(OpenSessionFolder, ANetworkFolderGivenAtStartIsRefused) {
+// A network location, a folder that is not there and a file are refused before the session
+// opens, each with why.
+TEST(OpenSessionFolder, AStartFolderThatCannotBeUsedIsRefusedWithWhy) {
     QTemporaryDir dir;
     const QString data = dir.filePath("data/Tessaro");
     ASSERT_TRUE(QDir().mkpath(data));
     test::writeBytes(data + "/TessOverallSet.dat", OverallSettingsRec().encode());
+    const QString picture = dir.filePath("a.jpg");
+    test::writeBytes(picture, "not a folder");
     test::FakePrompts prompts;
     test::FakeSystem system;
     Startup startup(prompts, system);
@@ -41,11 +45,22 @@ TEST(OpenSessionFolder, ANetworkFolderGivenAtStartIsRefused) {
         ADD_FAILURE() << "a folder was given: no folder is asked for";
         return QString();
     });
-    for (const char* argument : {"//server/share/pics", "\\\\server\\share\\pics"}) {
+    const QString network = "Tessaro:  To rename pictures on a network location, make a network "
+                            "drive first and select the network drive, can not run program";
+    const struct {
+        QString argument;
         QString failure;
-        EXPECT_EQ(openSessionFolder(startup, argument, chooser, failure), QString()) << argument;
-        EXPECT_EQ(failure, "Tessaro:  To rename pictures on a network location, make a network "
-                           "drive first and select the network drive, can not run program")
-            << argument;
+    } cases[] = {
+        {"//server/share/pics", network},
+        {"\\\\server\\share\\pics", network},
+        {dir.filePath("gone"),
+         "Tessaro: Folder '" + dir.filePath("gone") + "' does not exist, program terminated"},
+        {picture, "Tessaro: '" + picture + "' is not a folder, program terminated"},
+    };
+    for (const auto& c : cases) {
+        QString failure;
+        EXPECT_EQ(openSessionFolder(startup, c.argument, chooser, failure), QString())
+            << c.argument.toStdString();
+        EXPECT_EQ(failure, c.failure) << c.argument.toStdString();
     }
 }

@@ -1,4 +1,5 @@
 #include "core/dictionary/userdictionaries.h"
+#include "core/io/durablefile.h"
 #include "core/platform/launcher.h"
 #include "core/startup/usersettings.h"
 #include "gui/editing/stage1controller.h"
@@ -13,6 +14,7 @@
 #include "gui/viewing/viewercontroller.h"
 #include "support/fakeprompts.h"
 #include "support/fakesystem.h"
+#include "support/filesizelimit.h"
 #include "support/qstringprinter.h"
 #include "support/sessionstart.h"
 #include "support/testfiles.h"
@@ -29,6 +31,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 
 using namespace tessaro;
@@ -203,6 +206,23 @@ TEST_F(ViewerTest, ImageSearchOpensThePageInTheBrowsersApplicationWindow) {
         QStringLiteral("height=\"%1\" width=\"%2\"").arg(high).arg(std::lround(high * 2 / 3.0))))
         << written.toStdString();
     EXPECT_TRUE(written.contains("Click right to start Google Lens"));
+}
+
+TEST_F(ViewerTest, AnImageSearchPageTheDiskRefusesStartsNoBrowserAndSaysWhy) {
+    viewers().services().programs.browser = QStringLiteral("/usr/bin/chromium");
+    const QString page = data + "/GoogleLens.html";
+    test::writeBytes(page, "the page of the search before");
+    showRow(1);
+    prompts.clearRecord();
+    {
+        const test::FileSizeLimit full(0);
+        thumbnail().ImLens->click();
+    }
+
+    EXPECT_TRUE(launcher.started.isEmpty());
+    EXPECT_EQ(prompts.takeAsked(), QStringList{QDir::toNativeSeparators(page) +
+                                               " could not be written: " + systemErrorText(EFBIG)});
+    EXPECT_EQ(test::readBytes(page), "the page of the search before");
 }
 
 TEST_F(ViewerTest, TheWaveButtonPlaysAndStops) {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -77,6 +78,7 @@ QSet<QString> visibleTexts(const QWidget& window) {
         widgets << child;
     for (const QWidget* widget : widgets) {
         addText(texts, widget->toolTip());
+        addText(texts, widget->accessibleName());
         addText(texts, widget->statusTip());
         addActions(texts, widget->actions());
         if (const auto* label = qobject_cast<const QLabel*>(widget))

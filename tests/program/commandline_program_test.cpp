@@ -1,7 +1,13 @@
 #include "core/retitle/uniquefolders.h"
+#include "core/startup/mainfolder.h"
+#include "core/startup/overallsettingsrec.h"
 #include "core/startup/sessionsettingsrec.h"
+#include "core/startup/usersettingsrec.h"
 #include "core/titles/elementsettings.h"
 #include "core/titles/exiffixtures.h"
+#include "support/lockedfolder.h"
+#include "support/manualpage.h"
+#include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
 #include <QCryptographicHash>
@@ -13,6 +19,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <optional>
+#include <unistd.h>
 
 namespace tessaro::test {
 namespace {
@@ -28,6 +38,21 @@ struct Outcome {
     QString out;
     QString err;
 };
+
+// The one JSON document a run printed, its exit code checked.
+QJsonObject jsonOf(const Outcome& outcome, int exitCode) {
+    EXPECT_EQ(outcome.exitCode, exitCode) << outcome.err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(outcome.out.toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << outcome.out.toStdString();
+    EXPECT_TRUE(json.isObject()) << outcome.out.toStdString();
+    return json.object();
+}
+
+// The document of a command that failed before it had anything else to tell.
+QJsonObject failureDocument(const char* code, const QString& text) {
+    return {{"error", QJsonObject{{"code", code}, {"text", text}}}};
+}
 
 // A user's data folder and a folder of pictures, and the program run on them the way a script
 // runs it: no display, no platform chosen for the window toolkit.
@@ -46,14 +71,28 @@ protected:
 
     // New sessions title their pictures by the date and time taken, with the user's other
     // defaults as a new user has them.
-    void titleByDateTaken(bool forceUnique = false) {
+    void titleByDateTaken(bool forceUnique = false, bool fileIntoStorage = false) {
         SessionSettingsRec defaults = SessionSettingsRec::defaults(false, false);
         defaults.useDate = true;
         defaults.dateSource = int(DateTimeSource::Taken);
         defaults.useTime = true;
         defaults.timeSource = int(DateTimeSource::Taken);
         defaults.forceUnique = forceUnique;
+        defaults.usePSM = fileIntoStorage;
         writeBytes(data + "/TessSessionSet.dat", defaults.encode());
+    }
+
+    // New sessions file their pictures by the day into a storage tree at mainFolder.
+    void fileIntoStorage(const QString& mainFolder) {
+        titleByDateTaken(false, true);
+        UserSettingsRec settings = UserSettingsRec::fromOverall(OverallSettingsRec(), -1, 1280);
+        settings.storageDateLevels = 1;
+        settings.subjectPosition = 0;
+        settings.promptNewFolderDescription = false;
+        writeBytes(data + "/PSMSet.dat", settings.encode());
+        MainFolder main(data + "/MainFolder.dat");
+        main.setFolder(mainFolder);
+        ASSERT_TRUE(main.UpdateFMainFolder()) << main.errorString().toStdString();
     }
 
     // A JPEG taken at the given moment ("2024:03:15 08:00:00").
@@ -77,12 +116,7 @@ protected:
     }
 
     QJsonObject runJson(const QStringList& arguments, int exitCode) const {
-        const Outcome outcome = run(arguments);
-        EXPECT_EQ(outcome.exitCode, exitCode) << outcome.err.toStdString();
-        QJsonParseError error;
-        const QJsonDocument json = QJsonDocument::fromJson(outcome.out.toUtf8(), &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << outcome.out.toStdString();
-        return json.object();
+        return jsonOf(run(arguments), exitCode);
     }
 
     // The files in the picture folder, sorted; the session's work files too.
@@ -129,30 +163,44 @@ TEST_F(CommandLineProgram, VersionAndHelpNeedNoDisplay) {
 
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.startsWith("Usage: tessaro [FOLDER]\n")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.startsWith("Usage: tessaro [WINDOW-OPTION]... [--] [FOLDER]\n"))
+        << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("  64  the command line is wrong\n")) << help.out.toStdString();
 }
 
+// Told without a display, before any window could open; with --json the error is the document.
 TEST_F(CommandLineProgram, WrongCommandLinesChangeNothing) {
     addPicture("a.jpg", "2024:03:15 08:00:00");
+    const QString oneFolder =
+        "Give one folder, with either --test or --retitle, or one log with --undo.";
     const struct {
         QStringList arguments;
-        const char* message;
+        QString message;
     } cases[] = {
         {{"--test"}, "Missing value after '--test'."},
-        {{"--test", pictures, "--retitle", pictures}, "Give one folder"},
-        {{"--json"}, "Give one folder"},
+        {{"--test", pictures, "--retitle", pictures}, oneFolder},
+        {{"--json"}, oneFolder},
         {{"--test", pictures, "--select", "some"}, "Unknown selection 'some'."},
-        {{"--test", pictures, "--select", "starting-with=a,"}, "Unknown selection"},
+        {{"--test", pictures, "--select", "starting-with=a,"},
+         "Unknown selection 'starting-with=a,'."},
         {{"--test", pictures, "extra"}, "Unexpected argument 'extra'."},
-        {{"--retitle", pictures, "--force"}, "Unknown option 'force'."},
+        {{"--retitle", pictures, "--force"}, "Unknown option '--force'."},
+        {{"--retitle", pictures, "--force", "--json"}, "Unknown option '--force'."},
+        {{"-x"}, "Unknown option '-x'."},
+        {{"--bogus", pictures}, "Unknown option '--bogus'."},
+        {{"--", "-x", "--bogus"}, "Unexpected argument '--bogus'."},
+        {{"-style"}, "Missing value after '-style'."},
+        {{"--test", pictures, "-platform", "offscreen"}, "'-platform' is an option of the window."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const Outcome outcome = run(c.arguments);
         EXPECT_EQ(outcome.exitCode, 64);
-        EXPECT_EQ(outcome.out, "");
-        EXPECT_TRUE(outcome.err.contains(c.message)) << outcome.err.toStdString();
+        EXPECT_EQ(outcome.err, "tessaro: " + c.message + "\nTry 'tessaro --help'.\n");
+        if (c.arguments.contains("--json"))
+            EXPECT_EQ(jsonOf(outcome, 64), failureDocument("wrongCommand", c.message));
+        else
+            EXPECT_EQ(outcome.out, "");
     }
     EXPECT_EQ(files(), QStringList{"a.jpg"});
 }
@@ -211,7 +259,7 @@ TEST_F(CommandLineProgram, RetitleRenamesTheChosenPictures) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.out.startsWith("2 picture(s) successfully retitled"))
         << outcome.out.toStdString();
-    EXPECT_EQ(outcome.err, "2 pictures selected\n") << "the summary is printed once";
+    EXPECT_EQ(outcome.err, "tessaro: 2 pictures selected\n") << "the summary is printed once";
     EXPECT_EQ(pictureFiles(),
               (QStringList{"20240315 080000.jpg", "20240316 093005.jpg", "keep.jpg"}));
 }
@@ -223,6 +271,8 @@ TEST_F(CommandLineProgram, AnErrorBlocksTheRun) {
 
     const QJsonObject report = runJson({"--retitle", pictures, "--json"}, 1);
     EXPECT_TRUE(report["retitle"].isNull());
+    EXPECT_EQ(report["error"].toObject(),
+              (QJsonObject{{"code", "titleErrors"}, {"text", "2 error(s) reported."}}));
     EXPECT_EQ(report["counts"].toObject()["errors"].toInt(), 2);
     QList<int> codes;
     for (const QJsonValue& picture : report["pictures"].toArray())
@@ -241,9 +291,9 @@ TEST_F(CommandLineProgram, ADoubtStopsTheTestWithTheSafeAnswer) {
     const QString gone = dir.filePath("gone");
     writeBytes(data + "/FolderUnique.dat", FolderUniqueRec{gone, true}.encode());
 
-    const QString question = "Question: " + gone +
-                             " (of the list of folders to be checked to qualify a picture as "
-                             "unique) does not exist. Continue? (Yes/No: No)\n";
+    const QString asked = gone + " (of the list of folders to be checked to qualify a picture "
+                                 "as unique) does not exist. Continue?";
+    const QString question = "tessaro: question: " + asked + " (Yes/No: No)\n";
     const Outcome test = run({"--test", pictures});
     EXPECT_EQ(test.exitCode, 3);
     EXPECT_EQ(test.out, "");
@@ -254,6 +304,11 @@ TEST_F(CommandLineProgram, ADoubtStopsTheTestWithTheSafeAnswer) {
     EXPECT_EQ(retitle.exitCode, 3);
     EXPECT_EQ(retitle.out, "");
     EXPECT_TRUE(retitle.err.contains(question)) << retitle.err.toStdString();
+    EXPECT_EQ(pictureFiles(), QStringList{"a.jpg"});
+
+    const Outcome json = run({"--retitle", pictures, "--json"});
+    EXPECT_EQ(jsonOf(json, 3), failureDocument("checkFolderUnusable", asked));
+    EXPECT_TRUE(json.err.contains(question)) << "the messages stay on standard error";
     EXPECT_EQ(pictureFiles(), QStringList{"a.jpg"});
 }
 
@@ -298,19 +353,191 @@ TEST_F(CommandLineProgram, UndoLeavesAFileTakenSinceAndSaysSo) {
     EXPECT_EQ(leftAlone[0]["reason"].toString(), "nameTaken");
     EXPECT_EQ(pictureFiles(), (QStringList{"20240316 093005.jpg", "a.jpg", "b.jpg"}));
 
-    const QJsonObject missing = runJson({"--undo", dir.filePath("none.txt"), "--json"}, 3);
-    EXPECT_EQ(missing["outcome"].toString(), "unreadable");
+    EXPECT_EQ(undo["error"]["code"].toString(), "filesLeftAlone");
+    EXPECT_EQ(undo["error"]["text"].toString(),
+              "These files were changed, moved or their old name taken since the run, and are "
+              "left where they are:\n" +
+                  QDir(pictures).filePath("20240316 093005.jpg"));
+}
+
+// A log that is not there, or has no journal of a run beside it, is named as given.
+TEST_F(CommandLineProgram, NoRunToUndoIsToldAsSuch) {
+    writeBytes(dir.filePath("notes.txt"), "not a log");
+    const struct {
+        QString log;
+        QString text;
+    } cases[] = {
+        {dir.filePath("none.txt"),
+         "No retitle run to undo: " + dir.filePath("none.txt") + " does not exist."},
+        {dir.filePath("notes.txt"),
+         "No retitle run to undo: " + dir.filePath("Journals/notes.jnl") +
+             " is not the journal of a run."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.log.toStdString());
+        const Outcome text = run({"--undo", c.log});
+        EXPECT_EQ(text.exitCode, 3);
+        EXPECT_EQ(text.out, "");
+        EXPECT_EQ(text.err, "tessaro: error: " + c.text + "\n");
+
+        const QJsonObject undo = runJson({"--undo", c.log, "--json"}, 3);
+        EXPECT_EQ(undo["outcome"].toString(), "unreadable");
+        EXPECT_TRUE(undo["folder"].isNull());
+        EXPECT_FALSE(undo["rowsRestored"].toBool()) << "nothing was restored";
+        EXPECT_EQ(undo["error"].toObject(),
+                  (QJsonObject{{"code", "journalUnreadable"}, {"text", c.text}}));
+    }
 }
 
 TEST_F(CommandLineProgram, AFolderThatCannotBeOpenedIsNotTested) {
-    const Outcome missing = run({"--test", dir.filePath("missing")});
-    EXPECT_EQ(missing.exitCode, 3);
-    EXPECT_EQ(missing.out, "");
-    EXPECT_TRUE(missing.err.contains("does not exist")) << missing.err.toStdString();
+    const QString missing = dir.filePath("missing");
+    const QString file = dir.filePath("a.jpg");
+    writeJpegWithExif(file, {});
+    const struct {
+        QString folder;
+        const char* code;
+        QString message; // the window's, which names the program
+    } cases[] = {
+        {missing, "folderMissing",
+         "Tessaro: Folder '" + missing + "' does not exist, program terminated"},
+        {file, "notAFolder", "Tessaro: '" + file + "' is not a folder, program terminated"},
+        {pictures, "sessionNotOpened",
+         "No pictures found in folder of types that Tessaro supports, choose a different folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        const QString line = "tessaro: error: " + QString(c.message).remove("Tessaro: ") + "\n";
+        const Outcome test = run({"--test", c.folder});
+        EXPECT_EQ(test.exitCode, 3);
+        EXPECT_EQ(test.out, "");
+        EXPECT_EQ(test.err, line);
+        for (const char* command : {"--test", "--retitle"}) {
+            const Outcome json = run({command, c.folder, "--json"});
+            EXPECT_EQ(jsonOf(json, 3), failureDocument(c.code, c.message)) << command;
+            EXPECT_EQ(json.err, line);
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"a.jpg", "data", "pictures"}))
+        << "nothing was made";
+}
 
-    const Outcome empty = run({"--test", pictures});
-    EXPECT_EQ(empty.exitCode, 3);
-    EXPECT_TRUE(empty.err.contains("No pictures found")) << empty.err.toStdString();
+// A main folder that takes no new folder, and a file where a new folder must go: the run stops
+// before any picture is touched, and says which folder.
+TEST_F(CommandLineProgram, AStorageFolderThatCannotBeMadeStopsTheRun) {
+    const QString storage = dir.filePath("Storage");
+    ASSERT_TRUE(QDir().mkpath(storage));
+    fileIntoStorage(storage);
+    addPicture("a.jpg", "2024:03:15 08:00:00");
+    const QStringList planned =
+        runJson({"--test", pictures, "--json"}, 0)["newFolders"].toVariant().toStringList();
+    ASSERT_EQ(planned.size(), 1);
+    const QString day = planned.constFirst();
+    const QString notMade = "Could not create folder " + day +
+                            "\nMedium not writable or you do not have the proper "
+                            "authorization\nFiles can not be renamed and moved! Procedure "
+                            "termninated";
+
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "a locked main folder" : "a file where the folder must go");
+        std::optional<LockedFolder> lock;
+        if (locked) {
+            lock.emplace(storage);
+            ASSERT_TRUE(lock->locked()) << lock->error().toStdString();
+        } else {
+            writeBytes(day, "in the way");
+        }
+        const Outcome text = run({"--retitle", pictures});
+        EXPECT_EQ(text.exitCode, 2);
+        EXPECT_EQ(text.out, "");
+        EXPECT_TRUE(text.err.endsWith("tessaro: error: " + notMade + "\n"))
+            << text.err.toStdString();
+
+        const QJsonObject json = runJson({"--retitle", pictures, "--json"}, 2);
+        EXPECT_EQ(json["newFolders"].toVariant().toStringList(), planned);
+        EXPECT_TRUE(json["retitle"].isNull()) << "the run did not begin";
+        EXPECT_EQ(json["error"].toObject(),
+                  (QJsonObject{{"code", "storageFolderFailed"}, {"text", notMade}}));
+        EXPECT_EQ(pictureFiles(), QStringList{"a.jpg"});
+        EXPECT_TRUE(logs().isEmpty());
+    }
+}
+
+// The day folder is there but takes no file: the run fails the picture and says why.
+TEST_F(CommandLineProgram, APictureThatCannotBeMovedIsToldWithTheSystemsReason) {
+    const QString storage = dir.filePath("Storage");
+    fileIntoStorage(storage);
+    addPicture("a.jpg", "2024:03:15 08:00:00");
+    const QString day = storage + "/2024-03-15";
+    ASSERT_TRUE(QDir().mkpath(day));
+    const LockedFolder lock(day);
+    ASSERT_TRUE(lock.locked()) << lock.error().toStdString();
+    // The superuser's lock is a read-only mount, a normal user's a folder without write permission.
+    const QString reason = qt_error_string(::geteuid() == 0 ? EROFS : EACCES);
+    const QString summary = "0 picture(s) successfully retitled/moved, 1 failure(s) occurred "
+                            "(first failure: " +
+                            reason + ")";
+
+    const Outcome text = run({"--retitle", pictures});
+    EXPECT_EQ(text.exitCode, 2);
+    EXPECT_EQ(text.out, summary + "\n");
+
+    const QJsonObject json = runJson({"--retitle", pictures, "--json"}, 2);
+    EXPECT_EQ(json["retitle"]["firstFailure"].toString(), reason);
+    EXPECT_EQ(json["retitle"]["summary"].toString(), summary);
+    EXPECT_EQ(json["error"].toObject(),
+              (QJsonObject{{"code", "picturesNotRetitled"}, {"text", summary}}));
+    EXPECT_EQ(pictureFiles(), QStringList{"a.jpg"});
+}
+
+// Every key path of a JSON value: "counts.errors", "pictures[].error.code".
+void collectKeys(const QJsonValue& value, const QString& path, QSet<QString>& keys) {
+    if (value.isArray()) {
+        for (const QJsonValue& element : value.toArray())
+            collectKeys(element, path + "[]", keys);
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        const QString key = path.isEmpty() ? member.key() : path + '.' + member.key();
+        keys.insert(key);
+        collectKeys(member.value(), key, keys);
+    }
+}
+
+// The keys the manual page documents for a command: those of every command and its own.
+QSet<QString> documentedKeys(const QStringList& subsections) {
+    const auto manual = manualSubsections(TESSARO_MANUAL_PAGE, "JSON OUTPUT");
+    QSet<QString> keys;
+    for (const QString& subsection : subsections + QStringList{"Every command"}) {
+        EXPECT_TRUE(manual.contains(subsection)) << subsection.toStdString();
+        for (const ManualEntry& entry : manual.value(subsection))
+            keys.insert(entry.tag);
+    }
+    return keys;
+}
+
+// Runs that give every key: a test with an error and a warning, a retitle run blocked by the
+// error and one that runs, an undo that leaves a file alone. Each command prints only keys its
+// manual page documents, and every key documented is printed by one of its runs.
+TEST_F(CommandLineProgram, TheJsonKeysAreTheOnesTheManualPageDocuments) {
+    titleByDateTaken();
+    addPicture("a.jpg", "2024:03:15 08:00:00");
+    addPicture("b.jpg", "2024:03:15 08:00:00");
+    writeJpegWithExif(QDir(pictures).filePath("undated.jpg"), {}); // warns: file date used
+    QSet<QString> test, retitle, undo;
+    collectKeys(runJson({"--test", pictures, "--json"}, 1), {}, test);
+    collectKeys(runJson({"--test", dir.filePath("missing"), "--json"}, 3), {}, test);
+    collectKeys(runJson({"--retitle", pictures, "--json"}, 1), {}, retitle);
+    collectKeys(runJson({"--retitle", pictures, "--select", "starting-with=undated", "--json"}, 0),
+                {}, retitle);
+    ASSERT_EQ(logs().size(), 1);
+    writeJpegWithExif(QDir(pictures).filePath("undated.jpg"), {}); // takes the old name
+    collectKeys(runJson({"--undo", logs().constFirst(), "--json"}, 2), {}, undo);
+
+    EXPECT_EQ(test, documentedKeys({"--test and --retitle"}));
+    EXPECT_EQ(retitle, documentedKeys({"--test and --retitle", "--retitle"}));
+    EXPECT_EQ(undo, documentedKeys({"--undo"}));
 }
 
 } // namespace

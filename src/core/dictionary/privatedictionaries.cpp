@@ -1,5 +1,6 @@
 #include "core/dictionary/privatedictionaries.h"
 
+#include "core/io/durablefile.h"
 #include "core/io/fieldtext.h"
 #include "core/io/regularfile.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace tessaro {
 
@@ -41,15 +41,7 @@ std::optional<QStringList> PrivateDictionaries::read(const QString& path, QStrin
 }
 
 bool PrivateDictionaries::write(const QString& path, const QStringList& lines, QString& error) {
-    if (refuseSpecialFile(path, error))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(lines.join(QStringLiteral("\r\n")).toUtf8()) < 0 || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeFileDurably(path, lines.join(QStringLiteral("\r\n")).toUtf8(), error);
 }
 
 QString PrivateDictionaries::textFileName(const QString& chosen) {

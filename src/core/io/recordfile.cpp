@@ -1,10 +1,10 @@
 #include "core/io/recordfile.h"
 
+#include "core/io/durablefile.h"
 #include "core/io/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -14,19 +14,6 @@ namespace tessaro {
 namespace {
 
 constexpr qint64 kRecordsPerChunk = 256;
-
-// A FIFO, device or folder at the path is left alone, never replaced by a file.
-bool saveWhole(const QString& path, const QByteArray& content, QString& error) {
-    if (refuseSpecialFile(path, error))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -135,16 +122,23 @@ bool RecordFile::writeRun(int index, const QByteArray& records) {
     // A file removed meanwhile is not made again.
     if (!openRegular(file, QIODevice::ReadWrite))
         return false;
-    return writeInto(file, file.size() / m_recordSize, index, records) &&
-           (file.flush() || fail(file.errorString()));
+    return writeInto(file, file.size() / m_recordSize, index, records);
 }
 
+// Written straight to the system, every part checked; records that could not be added whole are
+// cut off again, so the file keeps its old length.
 bool RecordFile::writeInto(QFile& file, qint64 records, int index, const QByteArray& run) {
     if (index < 0 || index > records)
         return fail(QStringLiteral("Record %1 is beyond the end of the file").arg(index));
-    if (!file.seek(qint64(index) * m_recordSize) || file.write(run) != run.size())
-        return fail(file.errorString());
-    return true;
+    struct stat before {};
+    if (::fstat(file.handle(), &before) != 0)
+        return fail(systemErrorText(errno));
+    const int code = writeAll(file.handle(), run, qint64(index) * m_recordSize);
+    if (code == 0)
+        return true;
+    if (::ftruncate(file.handle(), before.st_size) != 0)
+        return fail(systemErrorText(code) + QStringLiteral("; ") + systemErrorText(errno));
+    return fail(systemErrorText(code));
 }
 
 bool RecordFile::keepOpen() {
@@ -180,7 +174,7 @@ bool RecordFile::rewrite(const QList<QByteArray>& records) {
         Q_ASSERT(record.size() == m_recordSize);
         content.append(record);
     }
-    return saveWhole(m_path, content, m_error);
+    return writeFileDurably(m_path, content, m_error);
 }
 
 OneRecordFile::OneRecordFile(QString path, int recordSize)
@@ -207,7 +201,7 @@ std::optional<QByteArray> OneRecordFile::read() {
 
 bool OneRecordFile::write(const QByteArray& record) {
     Q_ASSERT(record.size() == m_recordSize);
-    return saveWhole(m_path, record, m_error);
+    return writeFileDurably(m_path, record, m_error);
 }
 
 } // namespace tessaro

@@ -1,9 +1,10 @@
 #include "core/io/regularfile.h"
 
+#include "core/io/durablefile.h"
+
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,10 +14,6 @@ namespace tessaro {
 namespace {
 
 const QString kNotRegular = QStringLiteral("Not a regular file");
-
-QString systemError(int code) {
-    return QString::fromLocal8Bit(std::strerror(code));
-}
 
 } // namespace
 
@@ -40,7 +37,7 @@ bool openRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode,
     // and writes the same either way.
     const int fd = ::open(QFile::encodeName(path).constData(), access | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = systemError(errno);
+        error = systemErrorText(errno);
         return false;
     }
     struct stat status {};

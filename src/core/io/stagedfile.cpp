@@ -16,16 +16,16 @@ StagedFile::StagedFile(const QString& path)
     : m_file(path) {}
 
 bool StagedFile::open() {
-    if (refuseSpecialFile(m_file.fileName(), m_error))
+    if (refuseSpecialFile(m_file.path(), m_error))
         return false;
-    const QFileInfo existing(m_file.fileName());
+    const QFileInfo existing(m_file.path());
     if (existing.exists() && !existing.permissions().testFlag(QFileDevice::WriteOwner))
         return fail(QStringLiteral("The file is set to read-only"));
-    return m_file.open(QIODevice::WriteOnly) || fail(m_file.errorString());
+    return m_file.open() || fail(m_file.errorString());
 }
 
 bool StagedFile::write(const QByteArray& bytes) {
-    return m_file.write(bytes) == bytes.size() || fail(m_file.errorString());
+    return m_file.write(bytes) || fail(m_file.errorString());
 }
 
 bool StagedFile::copyFrom(const QString& source) {
@@ -49,7 +49,7 @@ bool StagedFile::commit() {
 
 bool StagedFile::fail(const QString& error) {
     m_error = error;
-    m_file.cancelWriting();
+    m_file.cancel();
     return false;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "core/io/durablefile.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 namespace tessaro {
 
 // The new content of a file, written beside it and put in its place only by commit(): until
-// then, and after any failure, the old file stays as it was. Several staged files can be
-// written completely first and committed one after the other.
+// then, after any failure (a full disk included) and after a kill, the old file stays as it
+// was. Several staged files can be written completely first and committed one after the other.
 class StagedFile {
 public:
     explicit StagedFile(const QString& path);
@@ -27,7 +28,7 @@ public:
 private:
     bool fail(const QString& error);
 
-    QSaveFile m_file;
+    DurableFile m_file;
     QString m_error;
 };
 

@@ -1,5 +1,7 @@
 #include "core/platform/installeddata.h"
 
+#include "core/io/durablefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,9 +19,15 @@ void provideOverallSettings(const QString& dataFolder) {
     static const QString kName = QStringLiteral("TessOverallSet.dat");
     if (dataFolder.isEmpty() || QFile::exists(QDir(dataFolder).filePath(kName)))
         return;
-    const QString installed = installedDataPath(QCoreApplication::applicationDirPath(), kName);
-    if (QFile::exists(installed) && QDir().mkpath(dataFolder))
-        QFile::copy(installed, QDir(dataFolder).filePath(kName));
+    QFile installed(installedDataPath(QCoreApplication::applicationDirPath(), kName));
+    if (!installed.open(QIODevice::ReadOnly) || !QDir().mkpath(dataFolder))
+        return;
+    const QByteArray content = installed.readAll();
+    // A copy the disk refuses leaves no file, so the start says the file is missing and the next
+    // start copies it again; a cut-short copy would stop every start for good.
+    QString error;
+    if (installed.error() == QFileDevice::NoError)
+        writeFileDurably(QDir(dataFolder).filePath(kName), content, error);
 }
 
 QString programDataFolder(const QString& name, const QString& programFolder) {

@@ -1,46 +1,19 @@
 #include "core/platform/safemove.h"
 
-#include "core/platform/durablefile.h"
+#include "core/io/durablefile.h"
 
 #include <QByteArray>
 #include <QFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 // The steps below report failures as errno values: 0 is success.
 namespace tessaro {
 namespace {
-
-// An open file descriptor, closed when it goes out of scope.
-class FileHandle {
-public:
-    explicit FileHandle(int fd)
-        : m_fd(fd) {}
-    ~FileHandle() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    int get() const { return m_fd; }
-    bool isOpen() const { return m_fd >= 0; }
-    // Closes now; a failing close means the data may not have arrived.
-    int close() {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int m_fd;
-};
 
 // For file systems that cannot rename without replacing: a placeholder made exclusively reserves
 // the name, so the rename can only replace that placeholder.
@@ -65,44 +38,49 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to) {
     return errno;
 }
 
-// A new file of this move's own in the folder of `to`; its path goes into part.
-int openPart(const QByteArray& to, QByteArray& part) {
+// A new file of this move's own in the folder of `to`; its path goes into part. The watch hears
+// of every name before a file of that name is made.
+int openPart(const QByteArray& to, QByteArray& part, const MoveWatch& watch) {
     const QByteArray folder = to.left(to.lastIndexOf('/') + 1);
     const QByteArray stem = folder + ".tessaro-move-" + QByteArray::number(::getpid()) + '-';
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        part = stem + QByteArray::number(attempt);
-        const int fd =
-            ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
+    return createExclusive(stem, S_IRUSR | S_IWUSR, part, [&watch](const QByteArray& name) {
+        if (!watch.beforePart || watch.beforePart(QFile::decodeName(name)))
+            return true;
+        errno = ECANCELED;
+        return false;
+    });
 }
 
+void tell(const MoveWatch& watch, MoveStep step) {
+    if (watch.after)
+        watch.after(step);
+}
+
+// The buffer lies on the stack with a size the compiler knows, so a hardened build proves each
+// read in its bounds when it compiles it.
 int copyData(int from, int to) {
-    std::vector<char> buffer(1 << 20);
+    char buffer[128 * 1024];
     for (;;) {
-        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
         if (got == 0)
             return 0;
-        if (got < 0 && errno != EINTR)
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
             return errno;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(to, buffer.data() + done, size_t(got - done));
-            if (put < 0 && errno != EINTR)
-                return errno;
-            done += std::max<ssize_t>(put, 0);
-        }
+        if (const int code = writeAll(to, QByteArrayView(buffer, got)))
+            return code;
     }
 }
 
 // Copies the open source into a new file beside `to`, flushed to disk, with the source's
 // permissions and times where the target file system can hold them. On failure no copy is left.
-int copyBeside(int source, const struct stat& facts, const QByteArray& to, QByteArray& part) {
-    FileHandle copy(openPart(to, part));
+int copyBeside(int source, const struct stat& facts, const QByteArray& to, QByteArray& part,
+               const MoveWatch& watch) {
+    FileHandle copy(openPart(to, part, watch));
     if (!copy.isOpen())
         return errno;
+    tell(watch, MoveStep::PartMade);
     int code = copyData(source, copy.get());
     if (code == 0) {
         const timespec times[2] = {facts.st_atim, facts.st_mtim};
@@ -112,10 +90,12 @@ int copyBeside(int source, const struct stat& facts, const QByteArray& to, QByte
     }
     if (code != 0)
         ::unlink(part.constData());
+    else
+        tell(watch, MoveStep::Copied);
     return code;
 }
 
-int moveAcross(const QByteArray& from, const QByteArray& to) {
+int moveAcross(const QByteArray& from, const QByteArray& to, const MoveWatch& watch) {
     const FileHandle source(::open(from.constData(), O_RDONLY | O_CLOEXEC));
     if (!source.isOpen())
         return errno;
@@ -125,7 +105,7 @@ int moveAcross(const QByteArray& from, const QByteArray& to) {
     if (!S_ISREG(facts.st_mode))
         return EXDEV; // only plain files are copied between file systems
     QByteArray part;
-    int code = copyBeside(source.get(), facts, to, part);
+    int code = copyBeside(source.get(), facts, to, part, watch);
     if (code != 0)
         return code;
     code = renameNoReplace(part, to);
@@ -134,6 +114,7 @@ int moveAcross(const QByteArray& from, const QByteArray& to) {
         return code;
     }
     syncFolderOf(to);
+    tell(watch, MoveStep::Placed);
     if (::unlink(from.constData()) != 0) {
         // The source stays where it was, so the copy goes.
         code = errno;
@@ -144,12 +125,12 @@ int moveAcross(const QByteArray& from, const QByteArray& to) {
 
 } // namespace
 
-bool moveNoReplace(const QString& from, const QString& to, QString* error) {
+bool moveNoReplace(const QString& from, const QString& to, QString* error, const MoveWatch& watch) {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
     int code = renameNoReplace(source, target);
     if (code == EXDEV)
-        code = moveAcross(source, target);
+        code = moveAcross(source, target, watch);
     if (code != 0 && error)
         *error = qt_error_string(code);
     return code == 0;

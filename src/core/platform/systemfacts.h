@@ -10,6 +10,7 @@ struct VolumeFacts {
     qint64 bytesAvailable = 0;
     bool removable = false;
     bool optical = false;     // CD or DVD
+    bool network = false;     // the files lie on another machine (NFS, SMB, ...)
     long maxNameLength = 255; // longest file-name component
 };
 

@@ -1,6 +1,6 @@
 #include "core/retitle/journalfile.h"
 
-#include "core/platform/durablefile.h"
+#include "core/io/durablefile.h"
 
 #include <QtEndian>
 
@@ -72,8 +72,11 @@ JournalContents ReadJournal(const QString& path) {
 bool JournalWriter::create(const QString& path) {
     close();
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
-        m_file.write(kHeader) != kHeader.size() || !syncFileData(m_file))
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return fail();
+    if (!append(kHeader))
+        return false;
+    if (!syncFileData(m_file))
         return fail();
     syncFolderOf(QFile::encodeName(path));
     return true;
@@ -103,8 +106,8 @@ bool JournalWriter::write(const QList<JournalEntry>& entries) {
     QByteArray frames;
     for (const JournalEntry& entry : entries)
         frames += frameOf(entry);
-    if (m_file.write(frames) != frames.size())
-        return fail();
+    if (!append(frames))
+        return false;
     // Each entry reaches the system before its file is touched, so a killed run leaves it
     // behind; the disk gets them at most 50 ms apart, since a flush per entry would
     // make a run of thousands of pictures wait seconds for the disk.
@@ -114,15 +117,28 @@ bool JournalWriter::write(const QList<JournalEntry>& entries) {
     return syncFileData(m_file) || fail();
 }
 
-void JournalWriter::close() {
-    if (m_file.isOpen())
-        syncFileData(m_file);
+bool JournalWriter::close() {
+    const bool synced = !m_file.isOpen() || syncFileData(m_file);
+    if (!synced)
+        m_error = m_file.errorString();
     m_file.close();
     m_sinceSync.invalidate();
+    return synced;
+}
+
+// Straight to the system, every part checked: a frame cut short by a full disk is read as torn.
+bool JournalWriter::append(QByteArrayView bytes) {
+    if (const int code = writeAll(m_file.handle(), bytes))
+        return fail(systemErrorText(code));
+    return true;
 }
 
 bool JournalWriter::fail() {
-    m_error = m_file.errorString();
+    return fail(m_file.errorString());
+}
+
+bool JournalWriter::fail(const QString& error) {
+    m_error = error;
     m_file.close();
     return false;
 }

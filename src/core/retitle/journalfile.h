@@ -34,14 +34,17 @@ public:
     bool write(const JournalEntry& entry);
     // Appends all entries at once.
     bool write(const QList<JournalEntry>& entries);
-    void close();
+    // False when what was written may not have reached the disk.
+    bool close();
 
     bool isOpen() const { return m_file.isOpen(); }
     QString path() const { return m_file.fileName(); }
     const QString& errorString() const { return m_error; }
 
 private:
+    bool append(QByteArrayView bytes);
     bool fail();
+    bool fail(const QString& error);
 
     static constexpr qint64 kSyncIntervalMs = 50;
 

@@ -1,8 +1,12 @@
 #include "core/retitle/retitlelog.h"
 
+#include "core/io/durablefile.h"
+
 #include <QDir>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tessaro {
 namespace {
@@ -35,13 +39,42 @@ constexpr std::array<LineForm, 14> kLineForms = {{
 // The longest file name most file systems hold, in bytes.
 constexpr qsizetype kMaxNameBytes = 255;
 
+// Characters the log writes as escapes of their own.
+constexpr std::array<std::pair<char16_t, const char*>, 4> kNamedEscapes = {{
+    {u'\\', "\\\\"},
+    {u'\n', "\\n"},
+    {u'\r', "\\r"},
+    {u'\t', "\\t"},
+}};
+
+// A path as the log shows it. A file name may hold any character but "/": control characters
+// and line separators are written as escapes ("\n", "\x1b", "\u2028"), so that every event
+// stays on its line, and a backslash is doubled, so that the escapes read back unchanged.
+QString shown(const QString& path) {
+    QString escaped;
+    for (const QChar ch : QDir::toNativeSeparators(path)) {
+        const auto named = std::find_if(kNamedEscapes.cbegin(), kNamedEscapes.cend(),
+                                        [&](const auto& escape) { return escape.first == ch; });
+        const QChar::Category category = ch.category();
+        if (named != kNamedEscapes.cend())
+            escaped += QLatin1String(named->second);
+        else if (category == QChar::Other_Control)
+            escaped += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QChar(u'0'));
+        else if (category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            escaped += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QChar(u'0'));
+        else
+            escaped += ch;
+    }
+    return escaped;
+}
+
 } // namespace
 
 QString LogLine(LogEvent event, const QString& path, const QString& other) {
     const LineForm& form = kLineForms.at(std::size_t(event));
-    QString line = QString::fromLatin1(form.head) + QDir::toNativeSeparators(path);
+    QString line = QString::fromLatin1(form.head) + shown(path);
     if (form.twoPaths)
-        line += QStringLiteral(", new: ") + QDir::toNativeSeparators(other);
+        line += QStringLiteral(", new: ") + shown(other);
     return line;
 }
 
@@ -89,8 +122,10 @@ bool RetitleLog::openAs(const QString& path, QIODevice::OpenMode mode) {
 void RetitleLog::WriteLog(const QString& line) {
     if (!m_file.isOpen())
         return;
-    m_file.write(line.toLocal8Bit() + "\r\n");
-    m_file.flush();
+    // Straight to the system, so the line is in the file when the next file operation starts.
+    const int code = writeAll(m_file.handle(), line.toLocal8Bit() + "\r\n");
+    if (code != 0 && m_error.isEmpty())
+        m_error = systemErrorText(code);
 }
 
 void RetitleLog::WriteLog(LogEvent event, const QString& path, const QString& other) {

@@ -44,7 +44,8 @@ public:
     bool open(const QString& sessionFolder);
     // Opens the log at path to go on with it after a run that was cut short.
     bool append(const QString& path);
-    // Appends one line to the open log.
+    // Appends one line to the open log; a line the system refuses leaves the first such reason in
+    // errorString(), and the run goes on.
     void WriteLog(const QString& line);
     void WriteLog(LogEvent event, const QString& path = {}, const QString& other = {});
     void close();

@@ -94,7 +94,8 @@ RunReversal::Outcome RunReversal::reverse(const FileChange& change) {
 RunReversal::Outcome RunReversal::moveBack(const FileChange& change) {
     if (!m_journal.moving(change.role, change.current, change.original))
         return Outcome::Stopped;
-    if (moveNoReplace(change.current, change.original))
+    if (moveNoReplace(change.current, change.original, nullptr,
+                      m_journal.partFilesOf(change.current)))
         return Outcome::Back;
     m_journal.failed();
     return leaveAlone(change, LeftAloneReason::NotMoved);

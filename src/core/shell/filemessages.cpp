@@ -6,12 +6,12 @@
 
 namespace tessaro {
 
-QString FileWriteFailedMessage(const QString& path, const QString& reason) {
-    return QDir::toNativeSeparators(path) + text(943, " could not be written: ") + reason;
+QString NotWrittenMessage(const QString& file, const QString& reason) {
+    return file + text(943, " could not be written: ") + reason;
 }
 
-QString FileReadFailedMessage(const QString& path, const QString& reason) {
-    return QDir::toNativeSeparators(path) + text(946, " could not be read: ") + reason;
+QString FileNotWrittenMessage(const QString& path, const QString& reason) {
+    return NotWrittenMessage(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace tessaro

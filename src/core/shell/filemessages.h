@@ -4,9 +4,12 @@
 
 namespace tessaro {
 
-// A file that could not be written or read, named with the system's reason:
-// "/home/ann/Pictures/TessSessionSet.dat could not be written: Permission denied".
-QString FileWriteFailedMessage(const QString& path, const QString& reason);
-QString FileReadFailedMessage(const QString& path, const QString& reason);
+// The message for a file of the program's own that could not be written, when no other message
+// is made for it: the file's name as the message names it (a path, or a text that includes it),
+// then why the system refused the write.
+QString NotWrittenMessage(const QString& file, const QString& reason);
+
+// The same for the file at path, shown with the system's separators.
+QString FileNotWrittenMessage(const QString& path, const QString& reason);
 
 } // namespace tessaro

@@ -8,7 +8,15 @@ namespace tessaro {
 // a network location ("//server/share", "\\\\server\\share") as given.
 QString sessionFolderArgument(const QString& argument);
 
-// The start failure when the folder given on the command line is not there.
-QString MissingFolderMessage(const QString& folder);
+// What stands at the folder given at start.
+enum class FolderArgumentState {
+    Folder,     // a folder, or a network location (the session refuses it with its own message)
+    Missing,    // nothing
+    NotAFolder, // a file, or something else that is no folder
+};
+FolderArgumentState folderArgumentState(const QString& folder);
+
+// The start failure when the folder given at start is not a folder; empty when it is one.
+QString FolderArgumentMessage(FolderArgumentState state, const QString& folder);
 
 } // namespace tessaro

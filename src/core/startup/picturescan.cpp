@@ -84,6 +84,14 @@ PictureScan ListPictureFiles(const QString& folder, UserPrompts& prompts) {
 }
 
 void SortPictureNames(QStringList& names, const QLocale& locale) {
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (int i : PictureNameOrder(names, locale))
+        sorted.append(names[i]);
+    names = std::move(sorted);
+}
+
+std::vector<int> PictureNameOrder(const QStringList& names, const QLocale& locale) {
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     // The sort keys of the C locale ignore the case setting: fold the case there first.
@@ -98,11 +106,7 @@ void SortPictureNames(QStringList& names, const QLocale& locale) {
         const int byLocale = keys[a].compare(keys[b]);
         return byLocale != 0 ? byLocale < 0 : names[a] < names[b];
     });
-    QStringList sorted;
-    sorted.reserve(names.size());
-    for (int i : order)
-        sorted.append(names[i]);
-    names = std::move(sorted);
+    return order;
 }
 
 } // namespace tessaro

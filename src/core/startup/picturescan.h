@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace tessaro {
 
 class UserPrompts;
@@ -28,5 +30,7 @@ PictureScan ListPictureFiles(const QString& folder, UserPrompts& prompts);
 // locale; names that collate equal keep their code-unit order, so the result never depends on
 // the order the folder was read in.
 void SortPictureNames(QStringList& names, const QLocale& locale = QLocale());
+// The order SortPictureNames gives the names, as their indexes.
+std::vector<int> PictureNameOrder(const QStringList& names, const QLocale& locale = QLocale());
 
 } // namespace tessaro

@@ -89,10 +89,11 @@ bool Startup::checkScreen(const ScreenFacts& screen) {
     return true;
 }
 
-// The program must live on a fixed drive: not removable, not a CD or DVD.
+// The program must live on a fixed drive: only a volume known to be removable, a CD or DVD, or
+// on the network is refused; one the system tells nothing about counts as fixed.
 bool Startup::checkProgramVolume() {
     const VolumeFacts volume = m_system.volumeOf(m_system.programFolder());
-    if (!volume.known || volume.removable || volume.optical)
+    if (volume.removable || volume.optical || volume.network)
         return fail(titled(695, "Please install Tessaro on a fixed drive first and then run the "
                                 "program again"));
     return true;

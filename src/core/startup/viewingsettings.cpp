@@ -1,12 +1,24 @@
 #include "core/startup/viewingsettings.h"
 
+#include "core/io/durablefile.h"
+
 #include <QSettings>
 #include <QUrl>
 
 namespace tessaro {
 namespace {
 
-const QString kMapServiceKey = QStringLiteral("Viewing/MapService");
+const QString kGroup = QStringLiteral("Viewing");
+const QString kMapService = QStringLiteral("MapService");
+const QString kMapServiceKey = kGroup + u'/' + kMapService;
+
+// The file as the INI reader reads it: the value quoted, so that a comma or semicolon in an
+// address stays part of it (a usable address holds neither quotes nor backslashes).
+QByteArray iniText(const QString& address) {
+    return (u'[' + kGroup + QLatin1String("]\n") + kMapService + QLatin1String("=\"") + address +
+            QLatin1String("\"\n"))
+        .toUtf8();
+}
 
 } // namespace
 
@@ -26,10 +38,8 @@ ViewingSettings::ViewingSettings(QString file)
 bool ViewingSettings::setMapService(const QString& address) {
     if (!isMapService(address))
         return false;
-    QSettings file(m_file, QSettings::IniFormat);
-    file.setValue(kMapServiceKey, address.trimmed());
-    file.sync();
-    if (file.status() != QSettings::NoError)
+    m_error.clear();
+    if (!writeFileDurably(m_file, iniText(address.trimmed()), m_error))
         return false;
     m_mapService = address.trimmed();
     return true;

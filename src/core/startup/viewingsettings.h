@@ -19,12 +19,17 @@ public:
     // The stored service; the default when none is stored or the file holds no usable one.
     QString mapService() const { return m_mapService; }
     // Stores a usable address and gives true; anything else changes nothing and gives false,
-    // as does a file that cannot be written.
+    // as does a file that cannot be written (the old file then stays, the reason in
+    // errorString()).
     bool setMapService(const QString& address);
+
+    const QString& path() const { return m_file; }
+    const QString& errorString() const { return m_error; }
 
 private:
     QString m_file;
     QString m_mapService;
+    QString m_error;
 };
 
 } // namespace tessaro

@@ -1,6 +1,7 @@
 #include "core/viewing/imagesearchpage.h"
 
-#include <QSaveFile>
+#include "core/io/durablefile.h"
+
 #include <QUrl>
 
 #include <algorithm>
@@ -46,10 +47,8 @@ QByteArray imageSearchPage(const GLensRec& request, const QString& clickHint) {
 }
 
 bool writeImageSearchPage(const QString& pagePath, const GLensRec& request,
-                          const QString& clickHint) {
-    QSaveFile file(pagePath);
-    const QByteArray bytes = imageSearchPage(request, clickHint);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+                          const QString& clickHint, QString& error) {
+    return writeFileDurably(pagePath, imageSearchPage(request, clickHint), error);
 }
 
 QStringList imageSearchArguments(const QString& pagePath) {

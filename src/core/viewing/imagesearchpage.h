@@ -20,9 +20,10 @@ QSize displaySize(QSize picture, QSize screen);
 // The page the browser shows: the hint to click right over the picture at its display size.
 QByteArray imageSearchPage(const GLensRec& request, const QString& clickHint);
 
-// Rewrites the page whole; false when it could not be written.
+// Rewrites the page whole; false, with the reason in error, when it could not be written (the old
+// page then stays).
 bool writeImageSearchPage(const QString& pagePath, const GLensRec& request,
-                          const QString& clickHint);
+                          const QString& clickHint, QString& error);
 
 // The browser's arguments that show the page in an application window of its own.
 QStringList imageSearchArguments(const QString& pagePath);

@@ -4,6 +4,7 @@
 #include "core/dictionary/staticbuilder.h"
 #include "core/io/fieldtext.h"
 #include "core/shell/language.h"
+#include "core/shell/userprompts.h"
 #include "core/startup/runform6message.h"
 #include "core/startup/sessionsettings.h"
 #include "core/startup/userdata.h"
@@ -82,7 +83,8 @@ void DictionaryBuildController::SBMakeDictionaryClick() {
     // A path longer than the settings field would come back broken: the last one fitting stays.
     if (fieldtext::fits(window.folder(), SharedUserSettings::kFolderCapacity)) {
         settings.record().lastDicFolder = window.folder();
-        settings.UpdateFPSM();
+        if (!settings.UpdateFPSM())
+            m_prompts.ask(PromptKind::Error, settings.errorString(), PromptButton::Ok);
     }
     StaticBuilder builder(m_dictionaries, settings, m_prompts);
     runWithProgress(builder, &m_window, true, [&] {
@@ -102,7 +104,8 @@ void DictionaryBuildController::MClipboardClick() {
         return;
     if (m_session.session().staticDicBuildChoice != 0) {
         m_session.session().staticDicBuildChoice = 0;
-        m_session.UpdateFSession_Local();
+        if (!m_session.UpdateFSession_Local())
+            m_prompts.ask(PromptKind::Error, m_session.errorString(), PromptButton::Ok);
     }
     StaticBuilder builder(m_dictionaries, m_user.settings(), m_prompts);
     runWithProgress(builder, &m_window, false,

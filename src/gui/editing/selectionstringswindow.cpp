@@ -3,6 +3,7 @@
 #include "core/editing/selectionstrings.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/fieldbytes.h"
 
 #include <QApplication>
@@ -101,6 +102,7 @@ SelectionStringsWindow::SelectionStringsWindow(SelectionStrings& strings, UserPr
             &SelectionStringsWindow::helpRequested);
     updateControls();
     EdNewString->setFocus();
+    nameControls(*this);
 }
 
 void SelectionStringsWindow::addItem(const QString& text, bool checked) {

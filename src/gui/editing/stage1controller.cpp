@@ -19,6 +19,7 @@ Stage1Controller::Stage1Controller(MainWindow& window, SessionRows& rows,
     , m_panel(new SelectionPanel) {
     m_grid->attach(m_selection);
     m_panel->attach(m_selection, m_strings);
+    m_panel->captionPictureList(m_grid);
     window.placeStage1(m_panel, m_grid);
     connectWindow(window);
     connectEditOne(window);

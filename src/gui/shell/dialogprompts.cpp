@@ -61,8 +61,7 @@ const ButtonText kButtons[] = {
 } // namespace
 
 DialogPrompts::DialogPrompts(QWidget* parent)
-    : m_parent(parent)
-    , m_theme(&Theme::at(0)) {}
+    : m_parent(parent) {}
 
 PromptButton DialogPrompts::ask(PromptKind kind, const QString& message, PromptButtons buttons) {
     const MessageBoxTexts texts = messageBoxTexts();
@@ -87,7 +86,7 @@ PromptButton DialogPrompts::ask(PromptKind kind, const QString& message, PromptB
 }
 
 MessageAnswer DialogPrompts::messageWindow(const MessageWindowText& message) {
-    return MessageWindow::run(message, *m_theme, m_parent);
+    return MessageWindow::run(message, m_theme, m_parent);
 }
 
 std::optional<MessageAnswer> DialogPrompts::offerStorageSetup() {

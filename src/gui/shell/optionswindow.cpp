@@ -1,8 +1,11 @@
 #include "gui/shell/optionswindow.h"
 
+#include "core/shell/filemessages.h"
 #include "core/shell/language.h"
+#include "core/shell/userprompts.h"
 #include "core/startup/usersettings.h"
 #include "core/startup/viewingsettings.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/shellcontrols.h"
 
 #include <QApplication>
@@ -62,6 +65,7 @@ OptionsWindow::OptionsWindow(UserSettings& settings, ViewingSettings& viewing, U
     showOptions(ProgramOptions::of(settings.record()));
     EdMapService->setText(viewing.mapService());
     resize(480, 300);
+    nameControls(*this);
 }
 
 QWidget* OptionsWindow::programPage() {
@@ -181,7 +185,10 @@ ProgramOptions OptionsWindow::options() const {
 
 void OptionsWindow::accept() {
     checkMapService();
-    m_viewing.setMapService(EdMapService->text());
+    if (!m_viewing.setMapService(EdMapService->text()) && !m_viewing.errorString().isEmpty())
+        m_prompts.ask(PromptKind::Error,
+                      FileNotWrittenMessage(m_viewing.path(), m_viewing.errorString()),
+                      PromptButton::Ok);
     m_restart = StoreProgramOptions(options(), m_settings, m_runLanguage, m_prompts);
     QDialog::accept();
 }

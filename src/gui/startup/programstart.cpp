@@ -103,8 +103,9 @@ QString openSessionFolder(Startup& startup, const QString& argument, FolderChoos
         if (!chosen)
             return {};
         folder = sessionFolderArgument(*chosen);
-    } else if (!network && !QFileInfo(folder).isDir()) {
-        failure = MissingFolderMessage(folder);
+    } else if (const FolderArgumentState state = folderArgumentState(folder);
+               state != FolderArgumentState::Folder) {
+        failure = FolderArgumentMessage(state, folder);
         return {};
     }
     const bool initialized = startup.InitSession(folder);
@@ -121,6 +122,8 @@ int runTessaro(const QString& folderArgument) {
     SingleInstance instance;
     if (instance.CheckPreviousInstance())
         return 0;
+    // Wayland task bars find the program's entry, and with it its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessaro"));
 
     // The splash speaks the system's language; the user's stored choice follows at start.
     setCurrentLanguage(Language::fromIndex(GetLocalLang()));

@@ -2,6 +2,8 @@
 
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
+#include "gui/shell/accessiblenames.h"
+#include "gui/shell/alertlook.h"
 #include "gui/shell/namefield.h"
 #include "gui/shell/screenfit.h"
 #include "gui/shell/shellcontrols.h"
@@ -78,9 +80,9 @@ NewFolderDescriptionWindow::NewFolderDescriptionWindow(NewFolderDescriptions& mo
     , RETitles(named(new QListWidget(this), "RETitles"))
     , LblNoFreeText(boldLabel(text(611, "No free text elements supplied!"), "LblNoFreeText", this))
     , ImThumb(named(new PictureView(QStringLiteral("ImThumb"), this), "ImThumb"))
-    , BtnPrevious(iconButton<QToolButton>("BtnPrevious", QStyle::SP_ArrowLeft,
+    , BtnPrevious(iconButton<QToolButton>("BtnPrevious", ToolIcon::Previous,
                                           text(614, "Previous picture - Cursor left"), this))
-    , BtnNext(iconButton<QToolButton>("BtnNext", QStyle::SP_ArrowRight,
+    , BtnNext(iconButton<QToolButton>("BtnNext", ToolIcon::Next,
                                       text(615, "Next picture - Cursor right"), this))
     , BtnDone(dialogButton<QPushButton>(text(616, "D&one"), "BtnDone", this))
     , BtnCancel(dialogButton<QPushButton>(text(8, "&Cancel"), "BtnCancel", this))
@@ -109,6 +111,7 @@ NewFolderDescriptionWindow::NewFolderDescriptionWindow(NewFolderDescriptions& mo
     if (SGNewFolder->rowCount() > 0)
         selectRow(0);
     LEDesc->setFocus();
+    nameControls(*this);
 }
 
 QWidget* NewFolderDescriptionWindow::buildFolderSide() {
@@ -140,6 +143,11 @@ QWidget* NewFolderDescriptionWindow::buildFolderSide() {
     grid->addWidget(LblDesc, 3, 0, 1, 4);
     grid->addWidget(LEDesc, 4, 0, 1, 3);
     grid->addWidget(BtnEnter, 4, 3);
+    LblList->setBuddy(SGNewFolder);
+    LblInfo->setBuddy(RETitles);
+    LblDesc->setBuddy(LEDesc);
+    LblTop5->setBuddy(LETop5);
+    LblMinChar->setBuddy(SPMinChar);
     auto* top5 = new QHBoxLayout;
     top5->addWidget(LblTop5);
     top5->addWidget(SPMinChar);
@@ -161,7 +169,7 @@ QWidget* NewFolderDescriptionWindow::buildPictureSide() {
     LblInfo->setWordWrap(true);
     PnlFolder->setWordWrap(true);
     PnlFolder->setTextFormat(Qt::PlainText); // a folder name, shown as it is written
-    LblNoFreeText->setStyleSheet(QStringLiteral("color: red"));
+    setAlertLook(*LblNoFreeText, true);
     LblNoFreeText->setAlignment(Qt::AlignCenter);
     ImThumb->setMinimumSize(240, 180);
     RETitles->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include "core/storage/subjectcandidates.h"
 #include "core/subjects/subjectsrec.h"
 #include "core/subjects/subjecttext.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/fieldbytes.h"
 #include "gui/shell/namefield.h"
 #include "gui/shell/screenfit.h"
@@ -75,10 +76,12 @@ SubjectMaintenanceWindow::SubjectMaintenanceWindow(SubjectStore& subjects, Sessi
     SGSubject->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGSubject->setWordWrap(false);
     CBSourceFolder->addItems(SubjectsFromFolderPath(rows.folder()));
+    nameAfter(*CBSourceFolder, BtnGetFolder->text());
     BtnDone->hide();
     buildLayout();
     connectControls();
     fillGrid();
+    nameControls(*this);
 }
 
 void SubjectMaintenanceWindow::buildLayout() {

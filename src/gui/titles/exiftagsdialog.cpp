@@ -5,6 +5,7 @@
 #include "core/shell/userprompts.h"
 #include "core/text/texttrim.h"
 #include "core/titles/exifelstore.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/fieldbytes.h"
 #include "gui/shell/screenfit.h"
 #include "gui/shell/shellcontrols.h"
@@ -132,6 +133,7 @@ ExifTagsDialog::ExifTagsDialog(ExifElStore& store, const ExifPictures& pictures,
     connect(BtnMoveTop, &QPushButton::clicked, this, &ExifTagsDialog::moveSelectedToTop);
     connect(BtnUp, &QPushButton::clicked, this, [this] { moveCurrent(-1); });
     connect(BtnDown, &QPushButton::clicked, this, [this] { moveCurrent(1); });
+    nameControls(*this);
 }
 
 void ExifTagsDialog::load() {
@@ -204,7 +206,7 @@ void ExifTagsDialog::showRow(int row) {
     for (int column = 0; column < ColumnCount; ++column)
         SGExif->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     if (tag.isSelected())
-        SGExif->item(row, Sel)->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+        SGExif->item(row, Sel)->setIcon(toolIcon(ToolIcon::Chosen));
     SGExif->item(row, Sel)->setData(Qt::UserRole, tag.ElSelected);
 }
 

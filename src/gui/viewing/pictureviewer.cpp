@@ -1,6 +1,7 @@
 #include "gui/viewing/pictureviewer.h"
 
 #include "core/platform/launcher.h"
+#include "core/shell/filemessages.h"
 #include "core/shell/language.h"
 #include "core/viewing/coordinates.h"
 #include "core/viewing/imagesearchpage.h"
@@ -81,7 +82,7 @@ void PictureViewer::SetMicro(VoiceFile::Kind kind) {
                               : text(897, "Voice file (mov) available but no movie player found"));
     } else {
         button.setEnabled(false);
-        button.setToolTip(text(94, "No voice file available"));
+        button.setToolTip(PictureView::noVoiceHint());
     }
     if (m_services.voice.playingFor(this))
         m_services.voice.stop();
@@ -126,9 +127,14 @@ void PictureViewer::LaunchGoogleLens() {
         return;
     const QSize shown = displaySize(m_loadedSize, m_view.screen()->size());
     const GLensRec request{shown.width(), shown.height(), m_path};
-    if (writeImageSearchPage(m_services.searchPage, request,
-                             text(883, "Click right to start Google Lens")))
-        m_services.launcher->startDetached(browser, imageSearchArguments(m_services.searchPage));
+    QString error;
+    if (!writeImageSearchPage(m_services.searchPage, request,
+                              text(883, "Click right to start Google Lens"), error)) {
+        if (m_services.report)
+            m_services.report(FileNotWrittenMessage(m_services.searchPage, error));
+        return;
+    }
+    m_services.launcher->startDetached(browser, imageSearchArguments(m_services.searchPage));
 }
 
 } // namespace tessaro

@@ -2,6 +2,7 @@
 
 #include "core/shell/language.h"
 #include "core/startup/sessionrows.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/screenfit.h"
 #include "gui/viewing/picturefit.h"
 #include "gui/viewing/pictureview.h"
@@ -55,6 +56,7 @@ PictureWindow::PictureWindow(SessionRows& rows, ViewerServices& services, QWidge
             [this] { emit fullScreenRequested(m_viewer->shownPath()); });
     m_timer.setInterval(15);
     connect(&m_timer, &QTimer::timeout, this, &PictureWindow::animationStep);
+    nameControls(*this);
 }
 
 QRect PictureWindow::homeGeometry() const {

@@ -14,12 +14,15 @@ class Launcher;
 struct ViewerServices {
     ViewerServices(PictureLoader::Reporter reporter, ViewerPrograms found, Launcher* opener,
                    const ViewingSettings& choices)
-        : loader(std::move(reporter))
+        : loader(reporter)
+        , report(std::move(reporter))
         , programs(std::move(found))
         , launcher(opener)
         , viewing(choices) {}
 
     PictureLoader loader;
+    // Shows an error to the user.
+    PictureLoader::Reporter report;
     ViewerPrograms programs;
     Launcher* launcher = nullptr;
     // Read at every use: a change in the options holds from then on.

@@ -13,6 +13,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace tessaro;
 using namespace tessaro::test;
 
@@ -21,13 +26,24 @@ namespace {
 // A session opened on a picture folder of the shared data folder, as the program opens it, with
 // its dictionaries loaded and its end in the hands of a scripted confirmation window.
 struct EndingSession {
+    // With the active dictionary holding the titles.
     EndingSession(const QString& data, const QString& folder, const QStringList& pictures,
                   const QStringList& activeTitles) {
+        open(data, folder, pictures, &activeTitles);
+    }
+    // With the session's files as they are.
+    EndingSession(const QString& data, const QString& folder, const QStringList& pictures) {
+        open(data, folder, pictures, nullptr);
+    }
+
+    void open(const QString& data, const QString& folder, const QStringList& pictures,
+              const QStringList* activeTitles) {
         EXPECT_TRUE(QDir().mkpath(folder));
         for (const QString& name : pictures)
             writeBytes(folder + '/' + name, "x");
         startSession(startup, data, folder);
-        writeWordFile(startup.session().workFiles().activeDic, activeTitles);
+        if (activeTitles)
+            writeWordFile(startup.session().workFiles().activeDic, *activeTitles);
         dictionaries = LoadSessionDictionaries(startup.userData().files(),
                                                startup.session().workFiles(), prompts);
         dictionaries->setMainWindowShown(true);
@@ -183,6 +199,86 @@ TEST_F(SessionEndFlow, AFailingMergeLeavesBothDictionariesAndTheWorkFiles) {
             << failure.toStdString();
         EXPECT_EQ(session.dictionaries->counts().active, 2) << "nothing of the session is lost";
     }
+}
+
+namespace {
+
+// Where a child process ending the session is killed: after so many steps of putting the new
+// static files in place or, with none given, after the merge and the removal of so many of the
+// work files.
+struct KillPoint {
+    int replaceSteps = 0;
+    int workFilesRemoved = 0;
+};
+
+// Ends the session with "Add" in a child process that is killed at the point; true when the
+// point was reached.
+bool endKilledAt(EndingSession& session, KillPoint point) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int steps = 0;
+        session.dictionaries->onReplaceStep([&] {
+            if (++steps == point.replaceSteps)
+                ::raise(SIGKILL);
+        });
+        if (point.replaceSteps > 0) {
+            session.quit({.yes = true, .action = ActiveDicAction::AddToStatic});
+            ::_exit(0);
+        }
+        session.dictionaries->SaveActDicContents(
+            ActiveDicAction::AddToStatic, session.startup.session().rows().list().freeTexts());
+        const QStringList workFiles = session.startup.session().workFiles().removable();
+        for (int i = 0; i < point.workFilesRemoved; ++i)
+            QFile::remove(workFiles[i]);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+} // namespace
+
+TEST_F(SessionEndFlow, AnEndKilledAtAnyStepIsMergedOnceByTheNextEnd) {
+    std::vector<KillPoint> points;
+    for (int step = 1; step <= 20; ++step)
+        points.push_back({.replaceSteps = step});
+    for (int removed = 0; removed <= 6; ++removed)
+        points.push_back({.workFilesRemoved = removed});
+    int stepsReached = 0;
+    for (const KillPoint& point : points) {
+        SCOPED_TRACE(::testing::Message() << "killed after " << point.replaceSteps << " steps, "
+                                          << point.workFilesRemoved << " removals");
+        SetUp();
+        {
+            EndingSession session(data, pictures, {"p1.jpg"}, {"Blue boat", "Red kite"});
+            session.dictionaries->LearnRetitledText("Sailing boat");
+            ASSERT_TRUE(session.startup.session().rows().update(
+                0, [](PictureRow& row) { row.freeText = "Harbour at dawn"; }));
+            const bool killed = endKilledAt(session, point);
+            if (point.replaceSteps > 0 && !killed)
+                break; // every step of the merge was reached before
+            ASSERT_TRUE(killed);
+            stepsReached += point.replaceSteps > 0;
+        }
+
+        // The next start on the folder, and its end.
+        EndingSession next(data, pictures, {"p1.jpg"});
+        const SessionEndResult result =
+            next.quit({.yes = true, .action = ActiveDicAction::AddToStatic});
+        EXPECT_TRUE(result.dictionariesSaved);
+        EXPECT_TRUE(result.removal.filesRemoved);
+        EXPECT_EQ(storedTitles(data + "/LoadedDic.dat"),
+                  (QStringList{"N:Old harbour wall", "N:Blue boat", "N:Red kite"}));
+        EXPECT_EQ(storedContext(data + "/ContextDic.dat"),
+                  (QStringList{"Sailing boat|sailing boat", "Harbour at dawn|harbour at dawn",
+                               "Old harbour wall|old harbour wall"}));
+        EXPECT_EQ(QDir(data).entryList({"*.new", "DicReplacing.dat"}, QDir::Files), QStringList());
+        EXPECT_EQ(QDir(pictures).entryList(QDir::Files), QStringList{"p1.jpg"});
+        QDir(pictures).removeRecursively();
+        QDir(data).removeRecursively();
+    }
+    EXPECT_GE(stepsReached, 8) << "three new files, the note, three renames, the note removed";
 }
 
 // A session that could not end in a locked folder keeps its work files; closing the window then

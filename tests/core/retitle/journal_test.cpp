@@ -36,6 +36,7 @@ QList<JournalEntry> sampleRun() {
                     .counterBefore = -3,
                     .useCounter = true,
                     .extensions = {"wav", "xmp", "\u00e9\u65e5", ""}});
+    entries.append({.event = JournalEvent::FolderMade, .to = kOddPaths[1]});
     JournalEntry planned{.event = JournalEvent::Planned, .from = kOddPaths[0], .to = kOddPaths[3]};
     planned.rowMark = ">>i";
     planned.rowFreeText = QStringLiteral("Strand \U0001F30A\nzwei");
@@ -55,6 +56,7 @@ QList<JournalEntry> sampleRun() {
                             .modified = -qint64(to.size())});
         }
     }
+    entries.append({.event = JournalEvent::PartFile, .from = kOddPaths[2], .to = kOddPaths[6]});
     entries.append(
         {.event = JournalEvent::Trash, .role = FileRole::Thumbnail, .from = kOddPaths[4]});
     entries.append({.event = JournalEvent::Failed});
@@ -168,8 +170,9 @@ namespace {
 
 // An entry as "event role from -> to", paths below the bench's folder.
 QString describe(const JournalEntry& entry, const QString& folder) {
-    static const char* const events[] = {"",        "Start",  "Planned", "Move",        "Trash",
-                                         "Restore", "Failed", "End",     "UndoStarted", "Undone"};
+    static const char* const events[] = {
+        "",       "Start", "Planned",     "Move",   "Trash",    "Restore",
+        "Failed", "End",   "UndoStarted", "Undone", "PartFile", "FolderMade"};
     static const char* const roles[] = {"picture", "companion", "thumbnail"};
     const auto local = [&](const QByteArray& path) {
         return QFile::decodeName(path).remove(folder + "/");

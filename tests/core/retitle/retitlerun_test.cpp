@@ -1,8 +1,10 @@
+#include "core/io/durablefile.h"
 #include "core/platform/safemove.h"
 #include "core/retitle/retitlerun.h"
 #include "core/shell/language.h"
 #include "core/startup/sessionsettings.h"
 #include "core/startup/usersettings.h"
+#include "support/filesizelimit.h"
 #include "support/lockedfolder.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
@@ -13,8 +15,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
+#include <unistd.h>
 
 using namespace tessaro;
 using test::readBytes;
@@ -149,7 +153,8 @@ TEST(RetitleRunTest, ANameTakenSinceTheTestIsNeverReplaced) {
         QStringList({bench.logLine("Rename/move failed: old: ", "IMG_1.JPG", "Beach.JPG"),
                      bench.logLine("Rename/move failed: old: ", "IMG_2.JPG", "Dunes.JPG"),
                      bench.logLine("Succesfully renamed/moved: old: ", "IMG_3.JPG", "Sea.JPG")}));
-    EXPECT_EQ(bench.statusText(), "1 picture(s) successfully retitled, 2 failure(s) occurred");
+    EXPECT_EQ(bench.statusText(), "1 picture(s) successfully retitled, 2 failure(s) occurred "
+                                  "(first failure: File exists)");
     EXPECT_EQ(bench.statusColour(), StatusColour::Red);
     EXPECT_EQ(bench.prompts.errorSounds(), 1);
     EXPECT_EQ(bench.successSounds, 0);
@@ -182,7 +187,8 @@ TEST(RetitleRunTest, ASyncFileThatCannotFollowTakesThePictureBack) {
              bench.logLine("  Rename/move sync failed: old: ", "IMG_1.xmp", "Beach.xmp"),
              "  Rollback", bench.logLine("Succesful rollback: ", "Beach.JPG", "IMG_1.JPG"),
              bench.logLine("  Succesful sync rollback: ", "Beach.wav", "IMG_1.wav")}));
-    EXPECT_EQ(bench.statusText(), "0 picture(s) successfully retitled, 1 failure(s) occurred");
+    EXPECT_EQ(bench.statusText(), "0 picture(s) successfully retitled, 1 failure(s) occurred "
+                                  "(first failure: File exists)");
     EXPECT_EQ(result.counts.syncRenamed, 0);
     EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "picture");
     EXPECT_EQ(readBytes(bench.at("IMG_1.wav")), "voice");
@@ -204,10 +210,11 @@ TEST(RetitleRunTest, APictureThatCannotGoBackLeavesItsSyncFilesWhereTheyAre) {
     bench.select("IMG_1.JPG", "Beach");
     bench.title("IMG_1.JPG", "Beach.JPG");
     // Another program takes the old name while the picture is away.
-    const auto mover = [&](const QString& from, const QString& to) {
+    const auto mover = [&](const QString& from, const QString& to, QString* error,
+                           const MoveWatch& watch) {
         if (to == bench.at("IMG_1.JPG"))
             writeBytes(to, "newcomer");
-        return moveNoReplace(from, to);
+        return moveNoReplace(from, to, error, watch);
     };
 
     bench.run(mover);
@@ -224,7 +231,8 @@ TEST(RetitleRunTest, APictureThatCannotGoBackLeavesItsSyncFilesWhereTheyAre) {
     EXPECT_EQ(readBytes(bench.at("Beach.JPG")), "picture");
     EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "newcomer");
     EXPECT_EQ(readBytes(bench.at("Beach.wav")), "voice");
-    EXPECT_EQ(bench.statusText(), "0 picture(s) successfully retitled, 1 failure(s) occurred");
+    EXPECT_EQ(bench.statusText(), "0 picture(s) successfully retitled, 1 failure(s) occurred "
+                                  "(first failure: File exists)");
     // The row names the picture where it really is, still selected with its free text.
     EXPECT_EQ(bench.list().row(0).currentName, "Beach.JPG");
     EXPECT_EQ(bench.stored(0).STOld, "Beach.JPG");
@@ -241,10 +249,11 @@ TEST(RetitleRunTest, ARefillThatCannotReadTheTitleFileKeepsTheRowsAndSaysSo) {
     bench.title("IMG_1.JPG", "Beach.JPG", storage);
     const QString titleFile = bench.rows.titleFile().path();
     // Something takes the title file's place during the run.
-    const auto mover = [&](const QString& from, const QString& to) {
+    const auto mover = [&](const QString& from, const QString& to, QString* error,
+                           const MoveWatch& watch) {
         QFile::remove(titleFile);
         QDir().mkdir(titleFile);
-        return moveNoReplace(from, to);
+        return moveNoReplace(from, to, error, watch);
     };
 
     const RetitleResult result = bench.run(mover);
@@ -271,8 +280,11 @@ TEST_P(TitleWithSeparator, IsRefusedNeverAMoveIntoAnotherFolder) {
     EXPECT_EQ(result.counts.renameFailures, 1);
     EXPECT_TRUE(QFileInfo::exists(bench.at("IMG_1.JPG")));
     EXPECT_TRUE(QDir(bench.folder + "/sub").isEmpty());
-    EXPECT_EQ(bench.logLines(), QStringList({"Rename/move failed: old: " + bench.at("IMG_1.JPG") +
-                                             ", new: " + QDir(bench.folder).filePath(title)}));
+    // A backslash is doubled in the log, as every escape there starts with one.
+    EXPECT_EQ(bench.logLines(),
+              QStringList({"Rename/move failed: old: " + bench.at("IMG_1.JPG") +
+                           ", new: " + QDir(bench.folder).filePath(title).replace("\\", "\\\\")}));
+    EXPECT_EQ(result.counts.firstFailure, "the new title is not a plain file name");
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleWithSeparator,
@@ -282,6 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleWithSeparator,
 struct BlockedFolderCase {
     const char* name;
     bool locked; // an unwritable folder; otherwise a file stands where the folder belongs
+    int reason;  // the system's error; for a locked folder the superuser's (a read-only mount)
 };
 
 class BlockedStorageFolder : public ::testing::TestWithParam<BlockedFolderCase> {};
@@ -308,8 +321,10 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
 
     EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "picture");
     EXPECT_EQ(readBytes(bench.at("IMG_1.wav")), "voice");
+    const int reason = GetParam().locked && ::geteuid() != 0 ? EACCES : GetParam().reason;
     EXPECT_EQ(bench.statusText(),
-              "0 picture(s) successfully retitled/moved, 1 failure(s) occurred");
+              "0 picture(s) successfully retitled/moved, 1 failure(s) occurred (first failure: " +
+                  qt_error_string(reason) + ")");
     EXPECT_EQ(bench.logLines(), QStringList({"Rename/move failed: old: " + bench.at("IMG_1.JPG") +
                                              ", new: " + storage + "/Beach.JPG"}));
     EXPECT_TRUE(result.refilled);
@@ -318,9 +333,38 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockedStorageFolder,
-                         ::testing::Values(BlockedFolderCase{"ReadOnly", true},
-                                           BlockedFolderCase{"FolderIsAFile", false}),
+                         ::testing::Values(BlockedFolderCase{"ReadOnly", true, EROFS},
+                                           BlockedFolderCase{"FolderIsAFile", false, ENOTDIR}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The storage tree's disk fills after the first picture; the summary names the cause, not only
+// the count, and a later failure of another kind does not take its place.
+TEST(RetitleRunTest, TheSummaryGivesTheReasonOfTheFirstFailure) {
+    RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"});
+    const QString storage = bench.dir.filePath("storage");
+    ASSERT_TRUE(QDir().mkpath(storage));
+    bench.settings.session().usePSM = true;
+    for (const char* name : {"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"}) {
+        bench.select(name, "Beach");
+        bench.title(name, QString(name).replace("IMG", "Beach"), storage);
+    }
+    int moves = 0;
+    const auto fillingUp = [&](const QString& from, const QString& to, QString* error,
+                               const MoveWatch& watch) {
+        if (++moves == 1)
+            return moveNoReplace(from, to, error, watch);
+        *error = qt_error_string(moves == 2 ? ENOSPC : EIO);
+        return false;
+    };
+
+    const RetitleResult result = bench.run(fillingUp);
+
+    EXPECT_EQ(result.counts.renamed, 1);
+    EXPECT_EQ(result.counts.firstFailure, qt_error_string(ENOSPC));
+    EXPECT_EQ(bench.statusText(),
+              "1 picture(s) successfully retitled/moved, 2 failure(s) occurred (first failure: " +
+                  qt_error_string(ENOSPC) + ")");
+}
 
 TEST(RetitleRunTest, MovingEveryPictureAwayLeavesNoPictureAndRefillsTheList) {
     RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG"});
@@ -532,6 +576,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnwritableRecord,
                                                           }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The disk fills while the run goes on: the picture whose journal entry the disk refuses stays
+// where it is, and so does every picture after it; the user is told which file could not be
+// written and why.
+TEST(RetitleRunTest, ADiskThatFillsStopsTheRunAtThePictureItCannotJournal) {
+    const struct {
+        const char* name;
+        int fullAfter;     // journal writes before the disk is full
+        QStringList names; // of the pictures after the run
+        int failures;
+        bool logRefused;
+    } cases[] = {
+        {"after the first picture", 2, {"Beach.JPG", "IMG_2.JPG"}, 1, false},
+        {"before the first picture", 1, {"IMG_1.JPG", "IMG_2.JPG"}, 2, true},
+    };
+    for (const auto& c : cases) {
+        RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG"});
+        bench.select("IMG_1.JPG", "Beach");
+        bench.select("IMG_2.JPG", "Dunes");
+        bench.title("IMG_1.JPG", "Beach.JPG");
+        bench.title("IMG_2.JPG", "Dunes.JPG");
+        const QString log = bench.logs + "/" + RetitleLog::LogFileName(bench.start, bench.folder);
+        const QString journal = RetitleJournal::PathForLog(log);
+        std::optional<test::FileSizeLimit> full;
+        int written = 0;
+        bench.hooks.journaled = [&] {
+            if (++written == c.fullAfter)
+                full.emplace(c.fullAfter == 1 ? 0 : QFileInfo(journal).size());
+        };
+
+        const RetitleResult result = bench.run();
+        full.reset();
+
+        EXPECT_TRUE(result.ran) << c.name;
+        EXPECT_EQ(result.counts.renameFailures, c.failures) << c.name;
+        for (const QString& name : c.names)
+            EXPECT_TRUE(QFileInfo::exists(bench.at(name))) << c.name << " " << name.toStdString();
+        QStringList asked;
+        for (const auto& question : bench.prompts.questions())
+            asked.append(question.text);
+        const QString refused = "\r\n" + systemErrorText(EFBIG);
+        EXPECT_TRUE(asked.contains(QDir::toNativeSeparators(journal) + refused)) << c.name;
+        EXPECT_EQ(asked.contains(QDir::toNativeSeparators(log) + refused), c.logRefused) << c.name;
+    }
+}
+
 TEST(CreateStorageFoldersTest, MakesEveryMissingLevelAndStopsAtTheFirstFailure) {
     QTemporaryDir dir;
     test::FakePrompts prompts;
@@ -544,8 +633,9 @@ TEST(CreateStorageFoldersTest, MakesEveryMissingLevelAndStopsAtTheFirstFailure) 
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("e")));
     ASSERT_EQ(prompts.questions().size(), 1);
     EXPECT_EQ(prompts.questions().at(0).kind, PromptKind::Error);
+    // The file in the way of "file/d" is named: no folder can be made where it is.
     EXPECT_EQ(prompts.questions().at(0).text,
-              "Could not create folder " + dir.filePath("file/d") +
+              "Could not create folder " + dir.filePath("file") +
                   "\r\nMedium not writable or you do not have the proper authorization\r\nFiles "
                   "can not be renamed and moved! Procedure termninated");
 }

@@ -110,10 +110,6 @@ TEST_F(StartupTest, PerUserFileFailuresStopTheStart) {
         QString error;
     };
     const Case cases[] = {
-        {"program on a removable volume", [&] { system.programVolume.removable = true; },
-         "Tessaro: Please install Tessaro on a fixed drive first and then run the program again"},
-        {"program on a CD", [&] { system.programVolume.optical = true; },
-         "Tessaro: Please install Tessaro on a fixed drive first and then run the program again"},
         {"overall settings missing", [&] { QFile::remove(overall); },
          "Tessaro: " + overall + " does not exist, can not run program"},
         {"overall settings read-only", [&] { test::makeReadOnly(overall); },
@@ -154,6 +150,31 @@ TEST_F(StartupTest, PerUserFileFailuresStopTheStart) {
         EXPECT_EQ(s.startupError(), c.error) << c.name;
         QDir(dir.filePath("data")).removeRecursively();
         system = test::FakeSystem();
+    }
+}
+
+// A chroot or a container may tell nothing of the program's volume: only a volume known not to
+// be fixed stops the start.
+TEST_F(StartupTest, OnlyAVolumeKnownNotToBeFixedRefusesTheProgram) {
+    const QString refused =
+        "Tessaro: Please install Tessaro on a fixed drive first and then run the program again";
+    const struct {
+        const char* name;
+        VolumeFacts program;
+        QString error;
+    } cases[] = {
+        {"removable", {.known = true, .removable = true}, refused},
+        {"CD or DVD", {.known = true, .optical = true}, refused},
+        {"network", {.known = true, .network = true}, refused},
+        {"unknown", {.known = false}, ""},
+        {"fixed", {.known = true}, ""},
+    };
+    for (const auto& c : cases) {
+        system.programVolume = c.program;
+        Startup s(prompts, system);
+        EXPECT_EQ(s.InitApplication(data, {1280, 1024, false}, kEnglish), c.error.isEmpty())
+            << c.name;
+        EXPECT_EQ(s.startupError(), c.error) << c.name;
     }
 }
 

@@ -25,6 +25,10 @@ TEST_F(ViewingSettingsTest, TheMapServiceIsTheDefaultUntilAnotherIsStoredAndThen
     EXPECT_EQ(ViewingSettings(file).mapService(), QStringLiteral("https://maps.example.org"));
     ASSERT_TRUE(settings.setMapService(QStringLiteral("http://localhost:8080")));
     EXPECT_EQ(ViewingSettings(file).mapService(), QStringLiteral("http://localhost:8080"));
+    // Signs the settings file gives a meaning of their own stay part of the address.
+    const QString signs = QStringLiteral("https://maps.example.org/?q=52,4;z=8&l=%22x%22#a");
+    ASSERT_TRUE(settings.setMapService(signs));
+    EXPECT_EQ(ViewingSettings(file).mapService(), signs);
 }
 
 TEST_F(ViewingSettingsTest, OnlyWebAddressesWithAHostAreTaken) {

@@ -23,7 +23,9 @@ TEST(ImageSearchPage, ShowsTheHintOverThePictureAtItsDisplaySize) {
     QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("GoogleLens.html"));
     const GLensRec request{1620, 1080, QStringLiteral("/photos/Zee & strand #1.jpg")};
-    ASSERT_TRUE(writeImageSearchPage(page, request, QStringLiteral("Click right to start")));
+    QString error;
+    ASSERT_TRUE(writeImageSearchPage(page, request, QStringLiteral("Click right to start"), error))
+        << error.toStdString();
     const QString text = QString::fromUtf8(test::readBytes(page));
     for (const char* part :
          {"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"",
