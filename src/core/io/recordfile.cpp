@@ -1,5 +1,6 @@
 #include "core/io/recordfile.h"
 
+#include "core/io/readonly.h"
 #include "core/io/regularfile.h"
 
 #include <QFile>
@@ -15,9 +16,10 @@ namespace {
 
 constexpr qint64 kRecordsPerChunk = 256;
 
-// A FIFO, device or folder at the path is left alone, never replaced by a file.
+// A FIFO, device or folder at the path is left alone, never replaced by a file; so is a read-only
+// file, and any file of a read-only folder.
 bool saveWhole(const QString& path, const QByteArray& content, QString& error) {
-    if (refuseSpecialFile(path, error))
+    if (refuseSpecialFile(path, error) || refuseReadOnly(path, FolderChange::Name, error))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
@@ -54,7 +56,7 @@ bool RecordFile::fail(const QString& error) {
 bool RecordFile::create() {
     if (exists())
         return true;
-    if (refuseSpecialFile(m_path, m_error))
+    if (refuseSpecialFile(m_path, m_error) || refuseReadOnly(m_path, FolderChange::Name, m_error))
         return false;
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))

@@ -1,9 +1,9 @@
 #include "core/io/stagedfile.h"
 
+#include "core/io/readonly.h"
 #include "core/io/regularfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace tessaro {
 namespace {
@@ -16,11 +16,9 @@ StagedFile::StagedFile(const QString& path)
     : m_file(path) {}
 
 bool StagedFile::open() {
-    if (refuseSpecialFile(m_file.fileName(), m_error))
+    if (refuseSpecialFile(m_file.fileName(), m_error) ||
+        refuseReadOnly(m_file.fileName(), FolderChange::Name, m_error))
         return false;
-    const QFileInfo existing(m_file.fileName());
-    if (existing.exists() && !existing.permissions().testFlag(QFileDevice::WriteOwner))
-        return fail(QStringLiteral("The file is set to read-only"));
     return m_file.open(QIODevice::WriteOnly) || fail(m_file.errorString());
 }
 

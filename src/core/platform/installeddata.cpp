@@ -1,5 +1,7 @@
 #include "core/platform/installeddata.h"
 
+#include "core/io/readonly.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +20,7 @@ void provideOverallSettings(const QString& dataFolder) {
     if (dataFolder.isEmpty() || QFile::exists(QDir(dataFolder).filePath(kName)))
         return;
     const QString installed = installedDataPath(QCoreApplication::applicationDirPath(), kName);
-    if (QFile::exists(installed) && QDir().mkpath(dataFolder))
+    if (QFile::exists(installed) && makeFolders(dataFolder))
         QFile::copy(installed, QDir(dataFolder).filePath(kName));
 }
 

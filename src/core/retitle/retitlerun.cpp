@@ -1,5 +1,6 @@
 #include "core/retitle/retitlerun.h"
 
+#include "core/io/readonly.h"
 #include "core/platform/safemove.h"
 #include "core/platform/trash.h"
 #include "core/retitle/companionnames.h"
@@ -72,7 +73,7 @@ bool CreateStorageFolders(const QString& mainFolder, const QStringList& folders,
         for (const QString& level : folderChain(folder)) {
             if (there.contains(level))
                 continue;
-            if (!QFileInfo::exists(level) && !QDir().mkdir(level)) {
+            if (!QFileInfo::exists(level) && !makeFolder(level)) {
                 prompts.ask(PromptKind::Error, FolderNotCreatedMessage(level), PromptButton::Ok);
                 return false;
             }
@@ -375,7 +376,7 @@ void RetitleRun::MoveThumbnail(const QString& oldPath, const QString& newPath) {
         return;
     const QString target = thumbnailOf(newPath);
     // Failures are of no concern: the thumbnail copy is made again when needed.
-    if (QDir().mkpath(QFileInfo(target).path()))
+    if (makeFolders(QFileInfo(target).path()))
         move(FileRole::Thumbnail, thumbnail, target);
 }
 
@@ -413,7 +414,7 @@ void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const Retitle
     const qint32 counterStart = counterStartAfter(nextCounter);
     m_journal.end(counterStart);
     m_journal.close();
-    QDir(m_session.folder).rmdir(kThumbnailFolder); // goes only when nothing is left in it
+    removeEmptyFolder(pathIn(m_session.folder, kThumbnailFolder)); // goes only when it is empty
 
     const RetitleCounts& counts = result.counts;
     const SessionSettingsRec& settings = m_session.sessionSettings.session();

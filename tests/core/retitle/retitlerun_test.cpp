@@ -279,9 +279,15 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleWithSeparator,
                          ::testing::Values("sub/Beach.JPG", "sub\\Beach.JPG", "..", ""));
 
 // Moves into a storage folder that cannot take the picture.
+enum class Block {
+    Locked,   // a folder the system does not let anyone write
+    ReadOnly, // a folder read-only by its mode bits, which bind the superuser too
+    File,     // a file where the folder belongs
+};
+
 struct BlockedFolderCase {
     const char* name;
-    bool locked; // an unwritable folder; otherwise a file stands where the folder belongs
+    Block block;
 };
 
 class BlockedStorageFolder : public ::testing::TestWithParam<BlockedFolderCase> {};
@@ -292,9 +298,11 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
     writeBytes(bench.at("IMG_1.wav"), "voice");
     const QString storage = bench.dir.filePath("storage/2024-03-15");
     std::optional<test::LockedFolder> locked;
-    if (GetParam().locked) {
+    if (GetParam().block != Block::File) {
         ASSERT_TRUE(QDir().mkpath(storage));
-        locked.emplace(storage);
+        locked.emplace(storage, GetParam().block == Block::Locked
+                                    ? test::LockedFolder::By::System
+                                    : test::LockedFolder::By::ModeBits);
         ASSERT_TRUE(locked->locked()) << locked->error().toStdString();
     } else {
         ASSERT_TRUE(QDir().mkpath(bench.dir.filePath("storage")));
@@ -318,8 +326,9 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockedStorageFolder,
-                         ::testing::Values(BlockedFolderCase{"ReadOnly", true},
-                                           BlockedFolderCase{"FolderIsAFile", false}),
+                         ::testing::Values(BlockedFolderCase{"Locked", Block::Locked},
+                                           BlockedFolderCase{"ReadOnly", Block::ReadOnly},
+                                           BlockedFolderCase{"FolderIsAFile", Block::File}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RetitleRunTest, MovingEveryPictureAwayLeavesNoPictureAndRefillsTheList) {

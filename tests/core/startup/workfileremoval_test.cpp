@@ -132,15 +132,19 @@ TEST_F(WorkFileRemovalTest, AWorkFileThatCannotBeDeletedStopsThereWithItsMessage
               QDir::toNativeSeparators(work.titleFile) + " could not be removed!");
 }
 
+// Locked for the system, or read-only by its mode bits alone (which bind the superuser too).
 TEST_F(WorkFileRemovalTest, ALockedFolderKeepsEveryWorkFile) {
-    fill({});
-    const test::LockedFolder locked(folder);
-    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
-    const WorkFileRemoval done = RemoveWorkFiles(work, true, prompts);
-    EXPECT_FALSE(done.filesRemoved);
-    EXPECT_FALSE(done.folderRemoved);
-    EXPECT_EQ(left().size(), kWorkFiles.size());
-    EXPECT_EQ(questionTexts(), (QStringList{QDir::toNativeSeparators(work.sessionSettings) +
-                                                " could not be removed!",
-                                            folderStays()}));
+    for (const auto by : {test::LockedFolder::By::System, test::LockedFolder::By::ModeBits}) {
+        fill({});
+        prompts.clearRecord();
+        const test::LockedFolder locked(folder, by);
+        ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+        const WorkFileRemoval done = RemoveWorkFiles(work, true, prompts);
+        EXPECT_FALSE(done.filesRemoved);
+        EXPECT_FALSE(done.folderRemoved);
+        EXPECT_EQ(left().size(), kWorkFiles.size());
+        EXPECT_EQ(questionTexts(), (QStringList{QDir::toNativeSeparators(work.sessionSettings) +
+                                                    " could not be removed!",
+                                                folderStays()}));
+    }
 }
