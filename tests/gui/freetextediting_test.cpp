@@ -226,15 +226,18 @@ TEST_F(FreeTextEditingTest, TheControllersGoBeforeTheWidgetsTheyWorkOn) {
     closing->stage1->BtnEditAll->click();
     ASSERT_TRUE(closing->stage2->TitleEd->hasFocus());
 
-    const QObject* root = closing;
-    const qsizetype widgets = root->findChildren<QWidget*>().size();
-    QList<qsizetype> widgetsLeft;
+    int widgetsGone = 0;
+    const QList<QWidget*> widgets = closing->findChildren<QWidget*>();
+    for (const QWidget* widget : widgets)
+        QObject::connect(widget, &QObject::destroyed, [&] { ++widgetsGone; });
+    QList<int> goneBeforeEachController;
     for (QObject* controller : std::initializer_list<QObject*>{
              wired.stage1, wired.stage2, wired.stage3, wired.retitle, wired.viewers,
              wired.dictionaryBuild, wired.bulkEdit, wired.sessionEnd, wired.subjects,
              wired.storageSetup, wired.groupFolders})
         QObject::connect(controller, &QObject::destroyed,
-                         [&] { widgetsLeft.append(root->findChildren<QWidget*>().size()); });
+                         [&] { goneBeforeEachController.append(widgetsGone); });
     delete closing;
-    EXPECT_EQ(widgetsLeft, QList<qsizetype>(11, widgets));
+    EXPECT_EQ(goneBeforeEachController, QList<int>(11, 0));
+    EXPECT_EQ(widgetsGone, widgets.size());
 }
