@@ -67,7 +67,9 @@ protected:
                                {"Exif.GPSInfo.GPSLatitude", "52/1 22/1 1050/100"},
                                {"Exif.GPSInfo.GPSLongitudeRef", "E"},
                                {"Exif.GPSInfo.GPSLongitude", "4/1 53/1 302/10"}});
+        // A copy of a resource is read-only: this one is damaged later.
         ASSERT_TRUE(QFile::copy(QStringLiteral(":/sounds/done.wav"), file("a-gps.wav")));
+        ASSERT_TRUE(QFile::setPermissions(file("a-gps.wav"), QFile::ReadOwner | QFile::WriteOwner));
         test::writeMarkedJpeg(file("b-turned.jpg"), {600, 400}, {{"Exif.Image.Orientation", "6"}});
         test::writeBytes(file("b-turned.mov"), "moov");
         test::writeBytes(file("c-damaged.jpg"), QByteArray(3000, '\x33'));

@@ -1,5 +1,6 @@
 #include "core/io/durablefile.h"
 
+#include "core/io/readonly.h"
 #include "core/io/regularfile.h"
 
 #include <QFile>
@@ -116,9 +117,9 @@ DurableFile::~DurableFile() {
 bool DurableFile::open() {
     cancel();
     m_error.clear();
-    QString special;
-    if (refuseSpecialFile(m_path, special))
-        return fail(special);
+    QString refused;
+    if (refuseSpecialFile(m_path, refused) || refuseReadOnly(m_path, FolderChange::Name, refused))
+        return fail(refused);
     struct stat facts {};
     bool exists = false;
     if (const int code = resolveTarget(QFile::encodeName(m_path), m_target, facts, exists))

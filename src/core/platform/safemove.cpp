@@ -1,9 +1,11 @@
 #include "core/platform/safemove.h"
 
 #include "core/io/durablefile.h"
+#include "core/io/readonly.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -128,7 +130,9 @@ int moveAcross(const QByteArray& from, const QByteArray& to, const MoveWatch& wa
 bool moveNoReplace(const QString& from, const QString& to, QString* error, const MoveWatch& watch) {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
-    int code = renameNoReplace(source, target);
+    // A move changes names in both folders, which a read-only folder refuses.
+    const bool refused = isReadOnly(QFileInfo(from).path()) || isReadOnly(QFileInfo(to).path());
+    int code = refused ? EACCES : renameNoReplace(source, target);
     if (code == EXDEV)
         code = moveAcross(source, target, watch);
     if (code != 0 && error)

@@ -1,5 +1,6 @@
 #include "core/retitle/retitlejournal.h"
 
+#include "core/io/readonly.h"
 #include "core/platform/filefacts.h"
 #include "core/retitle/interruptedmove.h"
 
@@ -39,7 +40,7 @@ QString RetitleJournal::LogPathFor(const QString& journalPath) {
 
 bool RetitleJournal::begin(const QString& path, JournalEntry start,
                            const QList<JournalEntry>& planned) {
-    QDir().mkpath(QFileInfo(path).path());
+    makeFolders(QFileInfo(path).path());
     if (!m_writer.create(path))
         return false;
     start.event = JournalEvent::Start;

@@ -99,19 +99,21 @@ QString RetitleLog::LogFileName(const QDateTime& start, const QString& sessionFo
 }
 
 bool RetitleLog::open(const QString& sessionFolder) {
-    QDir().mkpath(m_folder);
+    makeFolders(m_folder);
     return openAs(QDir(m_folder).filePath(LogFileName(m_clock(), sessionFolder)),
-                  QIODevice::WriteOnly | QIODevice::Truncate);
+                  QIODevice::WriteOnly | QIODevice::Truncate, FolderChange::Name);
 }
 
 bool RetitleLog::append(const QString& path) {
-    return openAs(path, QIODevice::WriteOnly | QIODevice::Append);
+    return openAs(path, QIODevice::WriteOnly | QIODevice::Append, FolderChange::None);
 }
 
-bool RetitleLog::openAs(const QString& path, QIODevice::OpenMode mode) {
+bool RetitleLog::openAs(const QString& path, QIODevice::OpenMode mode, FolderChange change) {
     close();
     m_error.clear();
     m_file.setFileName(path);
+    if (refuseReadOnly(path, change, m_error))
+        return false;
     if (!m_file.open(mode)) {
         m_error = m_file.errorString();
         return false;

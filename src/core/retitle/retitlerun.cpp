@@ -1,5 +1,6 @@
 #include "core/retitle/retitlerun.h"
 
+#include "core/io/readonly.h"
 #include "core/platform/safemove.h"
 #include "core/platform/trash.h"
 #include "core/retitle/companionnames.h"
@@ -75,7 +76,7 @@ bool CreateStorageFolders(const QString& mainFolder, const QStringList& folders,
                 continue;
             if (!QFileInfo(level).isDir()) {
                 // A file where a folder must go fails as mkdir does: nothing can be moved into it.
-                if (!QDir().mkdir(level)) {
+                if (!makeFolder(level)) {
                     prompts.ask(PromptKind::Error, FolderNotCreatedMessage(level),
                                 PromptButton::Ok);
                     return false;
@@ -397,7 +398,7 @@ void RetitleRun::MoveThumbnail(const QString& oldPath, const QString& newPath) {
         return;
     const QString target = thumbnailOf(newPath);
     // Failures are of no concern: the thumbnail copy is made again when needed.
-    if (QDir().mkpath(QFileInfo(target).path()))
+    if (makeFolders(QFileInfo(target).path()))
         move(FileRole::Thumbnail, thumbnail, target);
 }
 
@@ -448,7 +449,7 @@ void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const Retitle
         reportUnwritten(m_journal.path(), m_journal.errorString());
     if (!m_log.errorString().isEmpty())
         reportUnwritten(m_log.path(), m_log.errorString());
-    QDir(m_session.folder).rmdir(kThumbnailFolder); // goes only when nothing is left in it
+    removeEmptyFolder(pathIn(m_session.folder, kThumbnailFolder)); // goes only when it is empty
 
     const RetitleCounts& counts = result.counts;
     const SessionSettingsRec& settings = m_session.sessionSettings.session();

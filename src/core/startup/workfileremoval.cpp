@@ -1,5 +1,6 @@
 #include "core/startup/workfileremoval.h"
 
+#include "core/io/readonly.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 
@@ -27,7 +28,8 @@ QFileInfoList everythingIn(const QString& folder) {
 bool removeFiles(const WorkFiles& work, UserPrompts& prompts) {
     for (const QString& path : work.removable()) {
         const QFileInfo file(path);
-        if ((file.exists() || file.isSymLink()) && !QFile::remove(path)) {
+        const bool present = file.exists() || file.isSymLink();
+        if (present && (isReadOnly(file.path()) || !QFile::remove(path))) {
             prompts.ask(PromptKind::Error,
                         QDir::toNativeSeparators(path) + text(349, " could not be removed!"),
                         PromptButton::Ok);
@@ -59,7 +61,7 @@ bool removeFolder(const QString& folder, UserPrompts& prompts) {
     removeThumbsDb(folder);
     leaveFolder(folder, prompts);
     prompts.yieldToUi();
-    if (::rmdir(QFile::encodeName(folder).constData()) == 0)
+    if (removeEmptyFolder(folder))
         return true;
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     prompts.ask(PromptKind::Information,

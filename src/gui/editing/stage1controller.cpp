@@ -12,7 +12,7 @@ namespace tessaro {
 
 Stage1Controller::Stage1Controller(MainWindow& window, SessionRows& rows,
                                    UserSettings& userSettings, UserPrompts& prompts)
-    : QObject(&window)
+    : QObject(&window.controllers())
     , m_selection(rows, prompts)
     , m_strings(userSettings, prompts)
     , m_grid(new TitleGrid)

@@ -32,7 +32,7 @@ void clearStatus(UserPrompts& prompts) {
 RetitleController::RetitleController(MainWindow& window, UserData& user, Session& session,
                                      Stage1Controller& stage1, Stage3Controller& stage3,
                                      UserPrompts& prompts, const SystemFacts& system)
-    : QObject(&window)
+    : QObject(&window.controllers())
     , m_window(window)
     , m_user(user)
     , m_session(session)

@@ -36,7 +36,7 @@ const QDate kDayZero(1899, 12, 30);
 
 Stage3Controller::Stage3Controller(MainWindow& window, SessionSettings& settings,
                                    UserPrompts& prompts)
-    : QObject(&window)
+    : QObject(&window.controllers())
     , m_window(window)
     , m_panel(*window.stage3)
     , m_settings(settings)

@@ -27,7 +27,7 @@ namespace tessaro {
 
 ViewerController::ViewerController(MainWindow& window, Session& session, Stage1Controller& stage1,
                                    UserData& user, UserPrompts& prompts)
-    : QObject(&window)
+    : QObject(&window.controllers())
     , m_window(window)
     , m_session(session)
     , m_stage1(stage1)

@@ -299,3 +299,26 @@ TEST_F(SessionEndFlow, ClosingAfterAnEndThatFailedNamesTheFileThatCouldNotBeWrit
         << text.toStdString();
     EXPECT_GT(text.size(), (pictures + "/TessSessionSet.dat could not be written: ").size());
 }
+
+// A data folder whose mode bits make it read-only is not written, also when the superuser, whom
+// the system would let write, runs the program.
+TEST_F(SessionEndFlow, AReadOnlyDataFolderKeepsBothDictionariesAndTheWorkFiles) {
+    EndingSession session(data, pictures, {"p1.jpg"}, {"Blue boat"});
+    const QByteArray staticBefore = readBytes(data + "/LoadedDic.dat");
+    const QByteArray contextBefore = readBytes(data + "/ContextDic.dat");
+    const QStringList filesBefore = QDir(data).entryList(QDir::Files | QDir::Hidden);
+    const LockedFolder locked(data, LockedFolder::By::ModeBits);
+    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+    const SessionEndResult result =
+        session.quit({.yes = true, .action = ActiveDicAction::AddToStatic});
+    EXPECT_FALSE(result.dictionariesSaved);
+    EXPECT_FALSE(result.removal.filesRemoved);
+    EXPECT_EQ(readBytes(data + "/LoadedDic.dat"), staticBefore);
+    EXPECT_EQ(readBytes(data + "/ContextDic.dat"), contextBefore);
+    EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden), filesBefore)
+        << "nothing new beside them";
+    EXPECT_EQ(session.workFilesLeft(), kAllWorkFiles);
+    ASSERT_EQ(session.prompts.questions().size(), 1);
+    EXPECT_TRUE(session.prompts.questions().front().text.startsWith(
+        "The dictionary file " + data + "/LoadedDic.dat could not be written"));
+}

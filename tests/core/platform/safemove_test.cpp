@@ -87,6 +87,25 @@ TEST(MoveWithinFileSystemReadOnly, AFolderWithoutWritePermissionKeepsItsPicture)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("new.jpg")));
 }
 
+// Read-only by the mode bits, the source's folder or the target's keeps every name as it is, also
+// when the superuser moves.
+TEST(MoveWithinFileSystemReadOnly, AFolderSetToReadOnlyIsLeftAsItIs) {
+    QTemporaryDir dir;
+    for (const char* locked : {"from", "to"}) {
+        ASSERT_TRUE(QDir(dir.path()).mkpath("from") && QDir(dir.path()).mkpath("to"));
+        writeBytes(dir.filePath("from/IMG_1.JPG"), "picture");
+        const test::LockedFolder lock(dir.filePath(locked), test::LockedFolder::By::ModeBits);
+        ASSERT_TRUE(lock.locked()) << lock.error().toStdString();
+        QString error;
+        EXPECT_FALSE(
+            moveNoReplace(dir.filePath("from/IMG_1.JPG"), dir.filePath("to/Beach.JPG"), &error))
+            << locked;
+        EXPECT_FALSE(error.isEmpty()) << locked;
+        EXPECT_EQ(leftovers(dir.filePath("from")), QStringList{"IMG_1.JPG"}) << locked;
+        EXPECT_TRUE(leftovers(dir.filePath("to")).isEmpty()) << locked;
+    }
+}
+
 // Moves between a folder in shared memory and one on disk, in the direction of the parameter.
 class MoveAcrossFileSystems : public ::testing::TestWithParam<bool> {
 protected:

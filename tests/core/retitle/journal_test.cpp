@@ -1,5 +1,6 @@
 #include "core/retitle/journalfile.h"
 #include "core/retitle/retitlejournal.h"
+#include "support/lockedfolder.h"
 #include "support/qstringprinter.h"
 #include "support/retitlebench.h"
 #include "support/testfiles.h"
@@ -130,6 +131,25 @@ TEST(Journal, GoingOnAfterATornEntryCutsItOff) {
     const JournalContents read = ReadJournal(path);
     EXPECT_EQ(read.entries, (QList<JournalEntry>{entries[0], entries[1], entries[2]}));
     EXPECT_FALSE(read.torn);
+}
+
+// Read-only by the mode bits, also for the superuser: a journal file is not gone on with, and
+// its folder takes no new one.
+TEST(Journal, AReadOnlyJournalOrFolderIsNotWritten) {
+    QTemporaryDir dir;
+    const QString path = writeJournal(dir, sampleRun().mid(0, 2));
+    const QByteArray before = readBytes(path);
+    test::makeReadOnly(path);
+    JournalWriter writer;
+    EXPECT_FALSE(writer.reopen(path));
+    EXPECT_FALSE(writer.errorString().isEmpty());
+    EXPECT_FALSE(writer.write(sampleRun().at(2)));
+    EXPECT_EQ(readBytes(path), before);
+
+    const test::LockedFolder locked(dir.path(), test::LockedFolder::By::ModeBits);
+    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+    EXPECT_FALSE(writer.create(dir.filePath("next.jnl")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("next.jnl")));
 }
 
 TEST(Journal, AFileThatIsNoJournalIsNotReadable) {

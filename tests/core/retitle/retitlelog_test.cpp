@@ -1,4 +1,5 @@
 #include "core/retitle/retitlelog.h"
+#include "support/lockedfolder.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
@@ -148,6 +149,26 @@ TEST(RetitleLogTest, AMissingLogsFolderIsMadeAndAnUnusableOneReported) {
     RetitleLog blocked(dir.filePath("NotAFolder"), [] { return kStart; });
     EXPECT_FALSE(blocked.open("/Pics"));
     EXPECT_FALSE(blocked.errorString().isEmpty());
+}
+
+// Read-only by the mode bits, also for the superuser: no new log in the folder, no line added to
+// a log.
+TEST(RetitleLogTest, AReadOnlyLogsFolderOrLogIsNotWritten) {
+    QTemporaryDir dir;
+    const QString logs = dir.filePath("Logs");
+    RetitleLog log(logs, [] { return kStart; });
+    ASSERT_TRUE(log.open("/Pics"));
+    log.close();
+    const QString written = log.path();
+    test::makeReadOnly(written);
+    EXPECT_FALSE(log.append(written));
+    EXPECT_FALSE(log.errorString().isEmpty());
+
+    const test::LockedFolder locked(logs, test::LockedFolder::By::ModeBits);
+    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+    RetitleLog later(logs, [] { return kStart.addSecs(1); });
+    EXPECT_FALSE(later.open("/Pics"));
+    EXPECT_EQ(QDir(logs).entryList(QDir::Files), QStringList{QFileInfo(written).fileName()});
 }
 
 } // namespace

@@ -291,10 +291,16 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleWithSeparator,
                          ::testing::Values("sub/Beach.JPG", "sub\\Beach.JPG", "..", ""));
 
 // Moves into a storage folder that cannot take the picture.
+enum class Block {
+    Locked,   // a folder the system does not let anyone write
+    ReadOnly, // a folder read-only by its mode bits, which bind the superuser too
+    File,     // a file where the folder belongs
+};
+
 struct BlockedFolderCase {
     const char* name;
-    bool locked; // an unwritable folder; otherwise a file stands where the folder belongs
-    int reason;  // the system's error; for a locked folder the superuser's (a read-only mount)
+    Block block;
+    int reason; // the system's error; for a locked folder the superuser's (a read-only mount)
 };
 
 class BlockedStorageFolder : public ::testing::TestWithParam<BlockedFolderCase> {};
@@ -305,9 +311,11 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
     writeBytes(bench.at("IMG_1.wav"), "voice");
     const QString storage = bench.dir.filePath("storage/2024-03-15");
     std::optional<test::LockedFolder> locked;
-    if (GetParam().locked) {
+    if (GetParam().block != Block::File) {
         ASSERT_TRUE(QDir().mkpath(storage));
-        locked.emplace(storage);
+        locked.emplace(storage, GetParam().block == Block::Locked
+                                    ? test::LockedFolder::By::System
+                                    : test::LockedFolder::By::ModeBits);
         ASSERT_TRUE(locked->locked()) << locked->error().toStdString();
     } else {
         ASSERT_TRUE(QDir().mkpath(bench.dir.filePath("storage")));
@@ -321,7 +329,8 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
 
     EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "picture");
     EXPECT_EQ(readBytes(bench.at("IMG_1.wav")), "voice");
-    const int reason = GetParam().locked && ::geteuid() != 0 ? EACCES : GetParam().reason;
+    const int reason =
+        GetParam().block == Block::Locked && ::geteuid() != 0 ? EACCES : GetParam().reason;
     EXPECT_EQ(bench.statusText(),
               "0 picture(s) successfully retitled/moved, 1 failure(s) occurred (first failure: " +
                   qt_error_string(reason) + ")");
@@ -333,8 +342,9 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockedStorageFolder,
-                         ::testing::Values(BlockedFolderCase{"ReadOnly", true, EROFS},
-                                           BlockedFolderCase{"FolderIsAFile", false, ENOTDIR}),
+                         ::testing::Values(BlockedFolderCase{"Locked", Block::Locked, EROFS},
+                                           BlockedFolderCase{"ReadOnly", Block::ReadOnly, EACCES},
+                                           BlockedFolderCase{"FolderIsAFile", Block::File, ENOTDIR}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The storage tree's disk fills after the first picture; the summary names the cause, not only

@@ -133,19 +133,25 @@ TEST_F(WorkFileRemovalTest, AWorkFileThatCannotBeDeletedStopsThereWithItsMessage
               QDir::toNativeSeparators(work.titleFile) + " could not be removed!");
 }
 
+// Locked for the system, or read-only by its mode bits alone (which bind the superuser too).
 TEST_F(WorkFileRemovalTest, ALockedFolderKeepsEveryWorkFile) {
-    fill({});
-    const test::LockedFolder locked(folder);
-    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
-    const WorkFileRemoval done = RemoveWorkFiles(work, true, prompts);
-    EXPECT_FALSE(done.filesRemoved);
-    EXPECT_FALSE(done.folderRemoved);
-    EXPECT_EQ(left().size(), kWorkFiles.size());
-    // Locked by its permissions the folder is not empty; locked by a read-only mount it is busy.
-    const QStringList texts = questionTexts();
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0], QDir::toNativeSeparators(work.sessionSettings) + " could not be removed!");
-    EXPECT_TRUE(texts[1] == folderStays(ENOTEMPTY) || texts[1] == folderStays(EBUSY) ||
-                texts[1] == folderStays(EROFS))
-        << texts[1].toStdString();
+    for (const auto by : {test::LockedFolder::By::System, test::LockedFolder::By::ModeBits}) {
+        fill({});
+        prompts.clearRecord();
+        const test::LockedFolder locked(folder, by);
+        ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+        const WorkFileRemoval done = RemoveWorkFiles(work, true, prompts);
+        EXPECT_FALSE(done.filesRemoved);
+        EXPECT_FALSE(done.folderRemoved);
+        EXPECT_EQ(left().size(), kWorkFiles.size());
+        // Locked by its permissions the folder is not empty; locked by a read-only mount it is
+        // busy; read-only by its mode bits, its parent refuses.
+        const QStringList texts = questionTexts();
+        ASSERT_EQ(texts.size(), 2);
+        EXPECT_EQ(texts[0],
+                  QDir::toNativeSeparators(work.sessionSettings) + " could not be removed!");
+        EXPECT_TRUE(texts[1] == folderStays(ENOTEMPTY) || texts[1] == folderStays(EBUSY) ||
+                    texts[1] == folderStays(EROFS) || texts[1] == folderStays(EACCES))
+            << texts[1].toStdString();
+    }
 }
