@@ -69,7 +69,7 @@ TEST(CommandLine, ReadsTheActionFolderAndOutput) {
 // A script that asked for JSON gets a wrong command line as JSON too.
 TEST(CommandLine, RefusesWhatItCannotFollow) {
     const QString kOneFolder =
-        "Give one folder, with either --test or --retitle, or one log with --undo.";
+        "Give one folder, with either --test, --retitle or --finish, or one log with --undo.";
     const struct {
         QStringList arguments;
         QString error;

@@ -59,7 +59,7 @@ TEST(OpenSessionFolder, AStartFolderThatCannotBeUsedIsRefusedWithWhy) {
     };
     for (const auto& c : cases) {
         QString failure;
-        EXPECT_EQ(openSessionFolder(startup, c.argument, chooser, failure), QString())
+        EXPECT_EQ(openSessionFolder(startup, c.argument, chooser, failure).folder, QString())
             << c.argument.toStdString();
         EXPECT_EQ(failure, c.failure) << c.argument.toStdString();
     }

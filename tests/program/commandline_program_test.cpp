@@ -170,7 +170,7 @@ TEST_F(CommandLineProgram, VersionAndHelpNeedNoDisplay) {
 TEST_F(CommandLineProgram, WrongCommandLinesChangeNothing) {
     addPicture("a.jpg", "2024:03:15 08:00:00");
     const QString oneFolder =
-        "Give one folder, with either --test or --retitle, or one log with --undo.";
+        "Give one folder, with either --test, --retitle or --finish, or one log with --undo.";
     const struct {
         QStringList arguments;
         QString message;

@@ -7,11 +7,14 @@
 #include "core/retitle/runreversal.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
+#include "core/startup/picturetypes.h"
 #include "core/startup/sessionrows.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+
+#include <algorithm>
 
 namespace tessaro {
 namespace {
@@ -77,57 +80,74 @@ bool settleLastPicture(const QString& path, const RecoveryInputs& in) {
     QList<FileChange> last = run.changes;
     last.removeIf([&](const FileChange& change) { return change.last < run.lastPictureEntry; });
     RunReversal reversal(run, journal);
-    return reversal.reverse(last) && RestoreRowsOfPicturesBack(path);
+    return reversal.reverse(last) && RestoreRowsOfPicturesBack(path) != RowsRestore::NotWritten;
 }
 
-bool finishRun(const QString& path, const RecoveryInputs& in) {
+// Finishes the run within the session folder and the storage tree its journal names.
+void finishRun(SettledRun& settled, const RecoveryInputs& in) {
+    const QString& path = settled.journalPath;
     if (!settleLastPicture(path, in))
-        return false;
+        return;
     const JournaledRun run = ReadJournaledRun(path);
     SessionRows& rows = in.session.rows;
     rows.setResumed(true);
     if (!rows.fill(false))
-        return false;
+        return;
     ContextDictionary learned(in.activeContextDic);
     learned.load();
-    RetitleRun finishing(in.session, in.logsFolder, in.clock);
-    return finishing
-        .Finish({.journalPath = path,
-                 .extensions = run.start.extensions,
-                 .nextCounter = run.start.nextCounter,
-                 .done = countsSoFar(run)},
-                remainingTitles(run, rows),
-                {.learn = [&learned](const QString& text) { learned.WriteContextDic(text); },
-                 .journaled = in.journaled})
-        .ran;
+    RetitleSession session = in.session;
+    session.storageTree = run.storageTree();
+    RetitleRun finishing(session, in.logsFolder, in.clock);
+    settled.finished = finishing.Finish(
+        {.journalPath = path,
+         .extensions = run.start.extensions,
+         .nextCounter = run.start.nextCounter,
+         .done = countsSoFar(run)},
+        remainingTitles(run, rows),
+        {.learn = [&learned](const QString& text) { learned.WriteContextDic(text); },
+         .journaled = in.journaled});
+    if (settled.finished.ran)
+        settled.outcome = RecoveryOutcome::Finished;
 }
 
-RecoveryOutcome undoRun(const QString& path, const RecoveryInputs& in) {
-    const UndoResult result =
-        UndoRetitleRun(path, {&in.session.userSettings, &in.session.sessionSettings}, in.clock);
-    ReportUndo(result, in.session.prompts);
-    return RecoveryOutcome::Undone;
+void undoRun(SettledRun& settled, const RecoveryInputs& in) {
+    settled.undone = UndoRetitleRun(
+        settled.journalPath, {&in.session.userSettings, &in.session.sessionSettings}, in.clock);
+    ReportUndo(settled.undone, in.session.prompts);
+    settled.outcome = RecoveryOutcome::Undone;
+}
+
+bool finishAsked(const RetitleRunInfo& run, const RecoveryInputs& in) {
+    return in.choice == RecoveryChoice::Finish ||
+           in.session.prompts.ask(PromptKind::Confirmation, UnfinishedRunQuestion(run.started),
+                                  PromptButton::Yes | PromptButton::No) == PromptButton::Yes;
 }
 
 } // namespace
 
-RecoveryOutcome RecoverRetitleRuns(const RecoveryInputs& in) {
-    QList<RetitleRunInfo> runs = RetitleRunsOf(in.logsFolder, in.session.folder);
-    RecoveryOutcome outcome = RecoveryOutcome::None;
+QList<RetitleRunInfo> UnfinishedRunsOf(const QString& logsFolder, const QString& folder) {
+    QList<RetitleRunInfo> runs = RetitleRunsOf(logsFolder, folder);
+    runs.removeIf([](const RetitleRunInfo& run) { return !run.unfinished; });
+    std::reverse(runs.begin(), runs.end());
+    return runs;
+}
+
+RecoveryResult RecoverRetitleRuns(const RecoveryInputs& in) {
+    RecoveryResult result;
     // The oldest first: a later run worked on what the earlier one left.
-    for (auto run = runs.crbegin(); run != runs.crend(); ++run) {
-        if (!run->unfinished)
-            continue;
-        const JournaledRun journaled = ReadJournaledRun(run->journalPath);
-        if (journaled.undoStarted ||
-            in.session.prompts.ask(PromptKind::Confirmation, UnfinishedRunQuestion(run->started),
-                                   PromptButton::Yes | PromptButton::No) != PromptButton::Yes) {
-            outcome = undoRun(run->journalPath, in);
-        } else if (finishRun(run->journalPath, in)) {
-            outcome = RecoveryOutcome::Finished;
-        }
+    for (const RetitleRunInfo& run : UnfinishedRunsOf(in.logsFolder, in.session.folder)) {
+        SettledRun settled{.journalPath = run.journalPath};
+        if (ReadJournaledRun(run.journalPath).undoStarted || !finishAsked(run, in))
+            undoRun(settled, in);
+        else
+            finishRun(settled, in);
+        if (settled.outcome != RecoveryOutcome::None)
+            result.outcome = settled.outcome;
+        result.runs.append(settled);
     }
-    return outcome;
+    result.noPictureLeft =
+        result.outcome == RecoveryOutcome::Finished && !FolderHoldsPictures(in.session.folder);
+    return result;
 }
 
 } // namespace tessaro

@@ -1,5 +1,7 @@
 #include "core/retitle/retitlerun.h"
 
+#include "core/platform/filefacts.h"
+#include "core/platform/pathbounds.h"
 #include "core/platform/safemove.h"
 #include "core/platform/trash.h"
 #include "core/retitle/companionnames.h"
@@ -49,6 +51,16 @@ QString FolderNotCreatedMessage(const QString& folder) {
 bool isPlainFileName(const QString& title) {
     return !title.isEmpty() && title != u"." && title != u".." && !title.contains(u'/') &&
            !title.contains(u'\\') && !title.contains(QChar(0));
+}
+
+// The files the run left alone because something else than a file took their place.
+QString NotRegularMessage(const QStringList& paths) {
+    QString message = text(671, "These are no longer plain files: a folder, a link or a special "
+                                "file took their place after Test and Preview. They were left "
+                                "as they are:");
+    for (const QString& path : paths)
+        message += kLineBreak + QDir::toNativeSeparators(path);
+    return message;
 }
 
 QString thumbnailOf(const QString& picturePath) {
@@ -170,13 +182,19 @@ bool RetitleRun::beginJournal(const RtitleList& titles, const QStringList& exten
             pictures.append(planned(title.FinalTitle_Row, pathIn(title.Folder, title.FinalTitle)));
     }
     const SessionSettings& settings = m_session.sessionSettings;
-    return m_journal.begin(RetitleJournal::PathForLog(m_log.path()),
-                           {.folder = QFile::encodeName(QDir::cleanPath(m_session.folder)),
-                            .nextCounter = nextCounter,
-                            .counterBefore = settings.counterStart(),
-                            .useCounter = settings.session().useCounter,
-                            .extensions = extensions},
-                           pictures);
+    const FileIdentity folder = FileIdentity::of(m_session.folder).value_or(FileIdentity{});
+    const QString& tree = m_session.storageTree;
+    return m_journal.begin(
+        RetitleJournal::PathForLog(m_log.path()),
+        {.folder = QFile::encodeName(QDir::cleanPath(m_session.folder)),
+         .nextCounter = nextCounter,
+         .counterBefore = settings.counterStart(),
+         .useCounter = settings.session().useCounter,
+         .extensions = extensions,
+         .storageTree = tree.isEmpty() ? QByteArray() : QFile::encodeName(QDir::cleanPath(tree)),
+         .folderDevice = folder.device,
+         .folderInode = folder.inode},
+        pictures);
 }
 
 RetitleResult RetitleRun::cannotWrite(const QString& path, const QString& error) {
@@ -198,6 +216,8 @@ RetitleResult RetitleRun::run(const RtitleList& titles, const QStringList& exten
     result.counts = done;
     m_extensions = extensions;
     m_names = std::make_unique<FolderNameIndex>(QDir::cleanPath(m_session.folder));
+    m_bounds = std::make_unique<PathBounds>(QStringList{m_session.folder, m_session.storageTree});
+    m_notRegular.clear();
     m_thumbnails = QFileInfo(pathIn(m_session.folder, kThumbnailFolder)).isDir();
     {
         const SessionRows::Batch batch(m_session.rows);
@@ -245,7 +265,7 @@ void RetitleRun::RenamePictures(const RtitleList& titles, RetitleCounts& counts,
         const QString oldPath = pathIn(m_session.folder, picture.currentName);
         const QString newPath = pathIn(title.Folder, title.FinalTitle);
         int renamed = 0;
-        if (isPlainFileName(title.FinalTitle))
+        if (isPlainFileName(title.FinalTitle) && m_bounds->contains(newPath))
             renamed = RenameIsSuccess(oldPath, newPath);
         else
             m_log.WriteLog(LogEvent::RenameFailed, oldPath, newPath);
@@ -387,7 +407,7 @@ void RetitleRun::MoveThumbnail(const QString& oldPath, const QString& newPath) {
 // Every file operation is in the journal before the file is touched; without the entry the file
 // stays where it is.
 bool RetitleRun::move(FileRole role, const QString& from, const QString& to) {
-    if (!m_journal.moving(role, from, to))
+    if (!touchable(role, from) || !m_journal.moving(role, from, to))
         return false;
     if (!m_mover(from, to)) {
         m_journal.failed();
@@ -403,11 +423,24 @@ bool RetitleRun::move(FileRole role, const QString& from, const QString& to) {
 }
 
 bool RetitleRun::trash(FileRole role, const QString& path) {
+    if (!touchable(role, path))
+        return false;
     if (QFileInfo::exists(path) && !m_journal.trashing(role, path))
         return false;
     if (ToTheBin(path))
         return true;
     m_journal.failed();
+    return false;
+}
+
+// Only regular files are moved: a folder, a link or a special file in a picture's place since the
+// test would take along what is not the picture's. Such a file is named once the run is over;
+// thumbnail copies are of no concern.
+bool RetitleRun::touchable(FileRole role, const QString& path) {
+    if (!IsOtherThanRegularFile(path))
+        return true;
+    if (role != FileRole::Thumbnail)
+        m_notRegular.append(path);
     return false;
 }
 
@@ -422,6 +455,9 @@ void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const Retitle
         reportUnwritten(m_journal.path(), m_journal.errorString());
     if (!m_log.errorString().isEmpty())
         reportUnwritten(m_log.path(), m_log.errorString());
+    if (!m_notRegular.isEmpty())
+        m_session.prompts.ask(PromptKind::Warning, NotRegularMessage(m_notRegular),
+                              PromptButton::Ok);
     QDir(m_session.folder).rmdir(kThumbnailFolder); // goes only when nothing is left in it
 
     const RetitleCounts& counts = result.counts;
@@ -444,6 +480,7 @@ void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const Retitle
         saveCounterStart(counterStart);
     m_extensions.clear();
     m_names.reset();
+    m_bounds.reset();
     if (settings.usePSM || counts.deleted > 0)
         refill(result);
 }

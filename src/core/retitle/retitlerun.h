@@ -16,6 +16,7 @@
 namespace tessaro {
 
 class FolderNameIndex;
+class PathBounds;
 class SessionRows;
 class SessionSettings;
 class UserPrompts;
@@ -80,6 +81,9 @@ struct RetitleSession {
     SessionSettings& sessionSettings;
     UserSettings& userSettings;
     UserPrompts& prompts;
+    // The main folder of the storage tree the titles may go into; empty while storage management
+    // is off. No picture goes anywhere but into the session folder or this tree.
+    QString storageTree{};
 };
 
 // The retitle run: deletes the pictures marked for deletion to the trash, renames or moves every
@@ -136,6 +140,8 @@ private:
     void MoveThumbnail(const QString& oldPath, const QString& newPath);
     bool move(FileRole role, const QString& from, const QString& to);
     bool trash(FileRole role, const QString& path);
+    // False for a folder, a link or a special file at path, which is noted.
+    bool touchable(FileRole role, const QString& path);
     void finish(RetitleResult& result, qint64 nextCounter, const RetitleHooks& hooks);
     qint32 counterStartAfter(qint64 nextCounter) const;
     void saveCounterStart(qint32 counterStart);
@@ -147,6 +153,8 @@ private:
     FileMover m_mover;
     QStringList m_extensions;
     std::unique_ptr<FolderNameIndex> m_names; // the session folder, during a run
+    std::unique_ptr<PathBounds> m_bounds;     // the session folder and the storage tree
+    QStringList m_notRegular;     // files a folder, a link or a special file took the place of
     bool m_thumbnails = false;    // the session folder held its thumbnail folder when the run began
     bool m_stranded = false;      // the last failed picture could not be moved back
     QSet<QString> m_stayingStems; // of the pictures not deleted by this run

@@ -60,7 +60,9 @@ UndoResult UndoRetitleRun(const QString& journalPath, const UndoSettings& settin
     result.movedBack = reversal.movedBack();
     result.picturesBack = reversal.picturesBack();
     result.leftAlone = reversal.leftAlone();
-    result.rowsRestored = RestoreRowsOfPicturesBack(journalPath);
+    const RowsRestore rows = RestoreRowsOfPicturesBack(journalPath);
+    result.rowsRestored = rows == RowsRestore::Restored;
+    result.sessionGone = rows == RowsRestore::NoSession;
     if (!complete)
         return journalFailed(UndoResult::Outcome::Interrupted);
     restoreSettings(run, result.picturesBack, settings, result);
@@ -78,22 +80,37 @@ QString UndoSummary(const UndoResult& result) {
     return text(949, "%1 file(s) moved back").arg(result.movedBack);
 }
 
-// The files that stay with their picture are not named: the picture is.
+// The files that stay with their picture are not named: the picture is. Files outside the
+// run's folders are named apart.
 QString LeftAloneMessage(const UndoResult& result) {
-    QString message;
+    QString changed;
+    QString outside;
     for (const LeftAloneFile& file : result.leftAlone) {
-        if (file.reason != LeftAloneReason::WithPicture)
-            message += kLineBreak + QDir::toNativeSeparators(file.path);
+        if (file.reason == LeftAloneReason::WithPicture)
+            continue;
+        (file.reason == LeftAloneReason::Outside ? outside : changed) +=
+            kLineBreak + QDir::toNativeSeparators(file.path);
     }
-    if (message.isEmpty())
-        return {};
-    return text(968, "These files were changed, moved or their old name taken since the run, and "
-                     "are left where they are:") +
-           message;
+    QStringList parts;
+    if (!changed.isEmpty())
+        parts.append(text(968, "These files were changed, moved or their old name taken since "
+                               "the run, and are left where they are:") +
+                     changed);
+    if (!outside.isEmpty())
+        parts.append(text(669, "These files, or the places they had before the run, lie outside "
+                               "the session folder and the storage tree of the run, and are left "
+                               "where they are:") +
+                     outside);
+    return parts.join(kLineBreak + kLineBreak);
 }
 
 QString RowsNotRestoredMessage(const UndoResult& result) {
     return UpdateErrorMessage(QDir(result.folder).filePath(SessionTitleFile::kFileName));
+}
+
+QString SessionGoneMessage() {
+    return text(672, "The session of this folder was ended: the pictures are back under their "
+                     "old names, without their free texts, selection and subjects.");
 }
 
 void ReportUndo(const UndoResult& result, UserPrompts& prompts) {
@@ -104,7 +121,9 @@ void ReportUndo(const UndoResult& result, UserPrompts& prompts) {
 void ReportUndoProblems(const UndoResult& result, UserPrompts& prompts) {
     if (!result.error.isEmpty())
         prompts.ask(PromptKind::Error, result.error, PromptButton::Ok);
-    if (!result.rowsRestored)
+    if (result.sessionGone)
+        prompts.ask(PromptKind::Information, SessionGoneMessage(), PromptButton::Ok);
+    else if (!result.rowsRestored)
         prompts.ask(PromptKind::Error, RowsNotRestoredMessage(result), PromptButton::Ok);
     const QString leftAlone = LeftAloneMessage(result);
     if (!leftAlone.isEmpty())

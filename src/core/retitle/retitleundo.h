@@ -27,6 +27,7 @@ struct UndoResult {
     int picturesBack = 0; // renamed pictures among them
     QList<LeftAloneFile> leftAlone;
     bool rowsRestored = true; // the session title file took the pictures' rows back
+    bool sessionGone = false; // they are not back: the folder holds no session any more
     QString error;            // a journal or settings file could not be written: what to show
 };
 
@@ -54,6 +55,8 @@ QString UndoSummary(const UndoResult& result);
 QString LeftAloneMessage(const UndoResult& result);
 // The error when the session title file could not take the pictures' rows back.
 QString RowsNotRestoredMessage(const UndoResult& result);
+// The notice when the folder holds no session to take them back.
+QString SessionGoneMessage();
 // Tells the user how an undo went: the summary in the status bar, then a file that could not be
 // written (a journal, a settings file, the session title file) and the files left alone in
 // message boxes.

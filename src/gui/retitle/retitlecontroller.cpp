@@ -101,7 +101,7 @@ void RetitleController::BtnTestPreviewClick() {
     m_titles = window.testResult().titles;
     m_haveTitles = !window.testResult().cancelled;
     if (outcome == TestPreviewWindow::RetitleNow)
-        Retitle(window.testResult(), inputs.setup.syncExtensions);
+        Retitle(window.testResult(), inputs.setup.syncExtensions, inputs.storageTop);
     else if (outcome == TestPreviewWindow::EditErrors)
         DisplayCorrectionGrid();
 }
@@ -122,7 +122,8 @@ void RetitleController::maintainSyncExtensions() {
     dialog.edit();
 }
 
-void RetitleController::Retitle(const TestPreviewResult& result, const QStringList& extensions) {
+void RetitleController::Retitle(const TestPreviewResult& result, const QStringList& extensions,
+                                const QString& storageTree) {
     emit retitleStarted();
     const Session::Busy busy(m_session);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -132,7 +133,8 @@ void RetitleController::Retitle(const TestPreviewResult& result, const QStringLi
                     .rows = m_session.rows(),
                     .sessionSettings = m_session.settings(),
                     .userSettings = m_user.settings(),
-                    .prompts = m_prompts},
+                    .prompts = m_prompts,
+                    .storageTree = storageTree},
                    m_user.files().logsFolder);
     const RetitleResult done = run.Retitle(result.titles, extensions, result.runningCounter,
                                            {.currentRow =

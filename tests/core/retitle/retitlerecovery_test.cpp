@@ -63,14 +63,16 @@ public:
             names.append(row.currentName);
         return names;
     }
-    RecoveryOutcome recover() {
+    RecoveryResult recovery(RecoveryChoice choice = RecoveryChoice::Ask) {
         return RecoverRetitleRuns(
             {.logsFolder = bench.logs,
              .session = {bench.folder, bench.rows, bench.settings, bench.user, bench.prompts},
              .activeContextDic = bench.folder + "/TessAContextDic.dat",
              .clock = [] { return RetitleBench::kStart.addSecs(3600); },
-             .journaled = {}});
+             .journaled = {},
+             .choice = choice});
     }
+    RecoveryOutcome recover() { return recovery().outcome; }
 };
 
 // Where the program is stopped: after its journal has `entries` entries on the disk (before the

@@ -81,6 +81,7 @@ TEST(RetitleRunTest, SideFilesOfTheWholeNameAndRawFilesFollowIntoTheStorageTree)
     writeBytes(bench.at("IMG_2.JPG.dop"), "not listed");
     const QString storage = bench.dir.filePath("storage");
     ASSERT_TRUE(QDir().mkpath(storage));
+    bench.storageTree = storage;
     bench.extensions = {"wav", "mov", "xmp", "cr2"};
     bench.settings.session().usePSM = true;
     bench.select("IMG_1.JPG", "Beach");
@@ -238,6 +239,7 @@ TEST(RetitleRunTest, ARefillThatCannotReadTheTitleFileKeepsTheRowsAndSaysSo) {
     RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG"});
     const QString storage = bench.dir.filePath("storage");
     ASSERT_TRUE(QDir().mkpath(storage));
+    bench.storageTree = storage;
     bench.settings.session().usePSM = true; // a run that moves pictures refills the list
     bench.select("IMG_1.JPG", "Beach");
     bench.title("IMG_1.JPG", "Beach.JPG", storage);
@@ -293,6 +295,7 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
     writeBytes(bench.at("IMG_1.JPG"), "picture");
     writeBytes(bench.at("IMG_1.wav"), "voice");
     const QString storage = bench.dir.filePath("storage/2024-03-15");
+    bench.storageTree = bench.dir.filePath("storage");
     std::optional<test::LockedFolder> locked;
     if (GetParam().locked) {
         ASSERT_TRUE(QDir().mkpath(storage));
@@ -331,6 +334,7 @@ TEST(RetitleRunTest, MovingEveryPictureAwayLeavesNoPictureAndRefillsTheList) {
     writeBytes(bench.at("zelthumb/IMG_1.JPG"), "thumbnail");
     const QString storage = bench.dir.filePath("storage");
     ASSERT_TRUE(QDir().mkpath(storage));
+    bench.storageTree = storage;
     ASSERT_TRUE(
         CreateStorageFolders(storage, {storage + "/Beach", storage + "/2024/03"}, bench.prompts));
     bench.settings.session().usePSM = true;
