@@ -9,6 +9,7 @@
 #include "core/shell/userprompts.h"
 #include "core/startup/picturetypes.h"
 #include "core/startup/sessionrows.h"
+#include "core/startup/titlefilemessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -147,6 +148,11 @@ RecoveryResult RecoverRetitleRuns(const RecoveryInputs& in) {
     }
     result.noPictureLeft =
         result.outcome == RecoveryOutcome::Finished && !FolderHoldsPictures(in.session.folder);
+    // The session ends on what the folder holds, as after a run that refills its list.
+    SessionRows& rows = in.session.rows;
+    if (result.noPictureLeft && rows.count() > 0 && !rows.fill(false))
+        in.session.prompts.ask(PromptKind::Error, UpdateErrorMessage(rows.titleFile().path()),
+                               PromptButton::Ok);
     return result;
 }
 

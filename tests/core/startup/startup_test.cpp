@@ -3,6 +3,7 @@
 #include "core/startup/startup.h"
 #include "core/startup/usersettingsrec.h"
 #include "core/subjects/picprefixrec.h"
+#include "core/subjects/subjectsrec.h"
 #include "support/fakeprompts.h"
 #include "support/fakesystem.h"
 #include "support/testfiles.h"
@@ -348,4 +349,17 @@ TEST_F(StartupTest, PictureAffixListsAreLoadedAndCutToTheUsersMaximum) {
     EXPECT_EQ(QFileInfo(data + "/PicPrefix.dat").size(), 10 * PicPrefixRec::kSize);
     EXPECT_EQ(again.userData().picPrefixes().dropDownItems().first(), QStringLiteral("p02"));
     EXPECT_EQ(again.userData().picSuffixes().dropDownItems(), QStringList({"day"}));
+}
+
+// A subject becomes folders below the main folder: a subject file holding one that would lead
+// elsewhere is damaged, and stops the start as any damaged per-user file does.
+TEST_F(StartupTest, ASubjectFileWithADamagedSubjectStopsTheStart) {
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString subjects = data + "/Subjects.dat";
+    test::writeBytes(subjects, SubjectsRec::active(QStringLiteral("Trips;../../escape")).encode());
+
+    EXPECT_FALSE(initApplication());
+
+    EXPECT_EQ(startup.startupError(),
+              "Tessaro: " + subjects + " initialization error, can not run program");
 }
