@@ -1,3 +1,4 @@
+#include "core/retitle/retitlejournal.h"
 #include "core/retitle/uniquefolders.h"
 #include "core/startup/mainfolder.h"
 #include "core/startup/overallsettingsrec.h"
@@ -5,6 +6,7 @@
 #include "core/startup/usersettingsrec.h"
 #include "core/titles/elementsettings.h"
 #include "core/titles/exiffixtures.h"
+#include "support/cutshort.h"
 #include "support/lockedfolder.h"
 #include "support/manualpage.h"
 #include "support/qstringprinter.h"
@@ -138,6 +140,29 @@ protected:
         for (const QString& name : folder.entryList({"*.txt"}, QDir::Files, QDir::Name))
             paths << folder.filePath(name);
         return paths;
+    }
+
+    // Retitles the two pictures of a new session by their dates, then makes the run one that
+    // was cut short after its last move; gives its log.
+    QString retitleCutShort() {
+        addPicture("a.jpg", "2024:03:16 09:30:05");
+        addPicture("b.jpg", "2024:03:15 08:00:00");
+        EXPECT_EQ(run({"--retitle", pictures}).exitCode, 0);
+        EXPECT_EQ(logs().size(), 1);
+        const QString log = logs().value(0);
+        cutShort(RetitleJournal::PathForLog(log));
+        return log;
+    }
+    // What a test or a run on the folder is told while its run is cut short.
+    QString unfinishedText(const QString& log) const {
+        const std::optional<JournalEntry> start =
+            ReadFirstJournalEntry(RetitleJournal::PathForLog(log));
+        EXPECT_TRUE(start.has_value());
+        return "A retitle run on this folder, started " +
+               QDateTime::fromMSecsSinceEpoch(start ? start->at : 0)
+                   .toString("yyyy-MM-dd HH:mm:ss") +
+               ", did not finish: nothing was tested. Finish it with tessaro --finish '" +
+               pictures + "', or undo it with tessaro --undo '" + log + "'.";
     }
 
     QTemporaryDir dir;
@@ -358,6 +383,72 @@ TEST_F(CommandLineProgram, UndoLeavesAFileTakenSinceAndSaysSo) {
                   QDir(pictures).filePath("20240316 093005.jpg"));
 }
 
+// A run cut short leaves the folder half renamed: no test goes on top of it, whatever path names
+// the folder, until --finish finishes it as the window would.
+TEST_F(CommandLineProgram, ARunCutShortIsFinishedBeforeTheFolderIsTestedAgain) {
+    titleByDateTaken();
+    const QString log = retitleCutShort();
+    const QStringList halfDone = pictureFiles();
+    const QString link = dir.filePath("link");
+    ASSERT_TRUE(QFile::link(pictures, link));
+    const QString told = unfinishedText(log);
+
+    for (const QString& folder : {pictures, link}) {
+        for (const char* command : {"--retitle", "--test"}) {
+            SCOPED_TRACE(std::string(command) + " " + folder.toStdString());
+            const Outcome text = run({command, folder});
+            EXPECT_EQ(text.exitCode, 3);
+            EXPECT_EQ(text.out, "");
+            EXPECT_EQ(text.err,
+                      "tessaro: error: " +
+                          QString(told).replace("'" + pictures + "'", "'" + folder + "'") + "\n");
+        }
+    }
+    EXPECT_EQ(runJson({"--retitle", pictures, "--json"}, 3),
+              failureDocument("runUnfinished", told));
+    EXPECT_EQ(pictureFiles(), halfDone);
+
+    const Outcome finish = run({"--finish", link});
+    EXPECT_EQ(finish.exitCode, 0) << finish.err.toStdString();
+    EXPECT_EQ(finish.out, "2 picture(s) successfully retitled\n");
+    EXPECT_EQ(pictureFiles(), (QStringList{"20240315 080000.jpg", "20240316 093005.jpg"}));
+
+    const Outcome again = run({"--finish", pictures});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out,
+              "No retitle run on this folder was cut short: there is nothing to finish.\n");
+    EXPECT_EQ(run({"--test", pictures}).exitCode, 0) << "the folder is tested again";
+}
+
+// The window asks whether to finish a run cut short or to undo it: --undo takes it back, --finish
+// takes it to its end, both as JSON too.
+TEST_F(CommandLineProgram, ARunCutShortIsUndoneOrFinishedAsJson) {
+    titleByDateTaken();
+    addPicture("keep.jpg", "2024:03:17 10:00:00");
+    const QString first = retitleCutShort();
+
+    const QJsonObject undo = runJson({"--undo", first, "--json"}, 0);
+    EXPECT_EQ(undo["outcome"].toString(), "undone");
+    EXPECT_EQ(undo["picturesBack"].toInt(), 3);
+    EXPECT_TRUE(undo["rowsRestored"].toBool());
+    EXPECT_EQ(pictureFiles(), (QStringList{"a.jpg", "b.jpg", "keep.jpg"}));
+
+    ASSERT_EQ(run({"--retitle", pictures}).exitCode, 0) << "the undone run is settled";
+    const QString second = logs().constLast();
+    cutShort(RetitleJournal::PathForLog(second));
+    const QJsonObject finish = runJson({"--finish", pictures, "--json"}, 0);
+    EXPECT_EQ(finish["folder"].toString(), pictures);
+    const QJsonArray runs = finish["runs"].toArray();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0]["log"].toString(), second);
+    EXPECT_EQ(runs[0]["outcome"].toString(), "finished");
+    EXPECT_EQ(runs[0]["retitle"]["renamed"].toInt(), 3);
+    EXPECT_TRUE(runs[0]["undo"].isNull());
+    EXPECT_TRUE(finish["error"].isNull());
+    EXPECT_EQ(pictureFiles(),
+              (QStringList{"20240315 080000.jpg", "20240316 093005.jpg", "20240317 100000.jpg"}));
+}
+
 // A log that is not there, or has no journal of a run beside it, is named as given.
 TEST_F(CommandLineProgram, NoRunToUndoIsToldAsSuch) {
     writeBytes(dir.filePath("notes.txt"), "not a log");
@@ -509,6 +600,26 @@ TEST_F(CommandLineProgram, TheJsonKeysAreTheOnesTheManualPageDocuments) {
     EXPECT_EQ(test, documentedKeys({"--test and --retitle"}));
     EXPECT_EQ(retitle, documentedKeys({"--test and --retitle", "--retitle"}));
     EXPECT_EQ(undo, documentedKeys({"--undo"}));
+}
+
+// A finished run and a finished undo give every key of --finish between them.
+TEST_F(CommandLineProgram, TheFinishJsonKeysAreTheOnesTheManualPageDocuments) {
+    titleByDateTaken();
+    const QString log = retitleCutShort();
+    QSet<QString> finish;
+    collectKeys(runJson({"--finish", pictures, "--json"}, 0), {}, finish);
+    // Its undo is cut short in turn, after a new picture took an old name.
+    RetitleJournal journal;
+    ASSERT_TRUE(journal.resume(RetitleJournal::PathForLog(log)));
+    ASSERT_TRUE(journal.mark(JournalEvent::UndoStarted));
+    ASSERT_TRUE(journal.close());
+    addPicture("a.jpg", "2025:01:01 00:00:00");
+    const QJsonObject undone = runJson({"--finish", pictures, "--json"}, 2);
+    EXPECT_EQ(undone["runs"][0]["outcome"].toString(), "undone");
+    EXPECT_EQ(undone["error"]["code"].toString(), "filesLeftAlone");
+    collectKeys(undone, {}, finish);
+
+    EXPECT_EQ(finish, documentedKeys({"--finish"}));
 }
 
 } // namespace

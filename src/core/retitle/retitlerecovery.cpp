@@ -96,7 +96,10 @@ void finishRun(SettledRun& settled, const RecoveryInputs& in) {
         return;
     ContextDictionary learned(in.activeContextDic);
     learned.load();
+    // The folders as the journal names them: the session folder may have been opened through
+    // another path to it.
     RetitleSession session = in.session;
+    session.folder = run.folder();
     session.storageTree = run.storageTree();
     RetitleRun finishing(session, in.logsFolder, in.clock);
     settled.finished = finishing.Finish(

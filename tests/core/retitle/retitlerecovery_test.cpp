@@ -215,6 +215,9 @@ TEST(Recovery, AnUndoCutShortIsFinishedWithoutAsking) {
 // its run cut short is found and settled.
 TEST(Recovery, ARunIsFoundByItsFolderWhateverPathLeadsThere) {
     RecoveryScene scene;
+    // The run ends renaming a picture in its folder.
+    scene.bench.titles.removeLast();
+    std::swap(scene.bench.titles[0], scene.bench.titles[1]);
     scene.bench.run();
     const QMap<QString, QByteArray> finished = scene.allFiles();
     test::cutShort(scene.journal());
