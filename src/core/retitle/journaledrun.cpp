@@ -89,7 +89,7 @@ QString JournaledRun::folder() const {
 }
 
 QString JournaledRun::storageTree() const {
-    return QFile::decodeName(start.storageTree);
+    return identified() ? QFile::decodeName(start.storageTree) : QString();
 }
 
 int JournaledRun::fileCount() const {

@@ -38,7 +38,8 @@ struct JournaledRun {
     QHash<QString, qsizetype> changeIndex;     // by the path a file had before the run
 
     QString folder() const;
-    // The main folder of the storage tree the run filed into; empty when none is named.
+    // The main folder of the storage tree the run filed into; empty when none is named, and for
+    // a journal that records no identities, whose tree cannot be trusted.
     QString storageTree() const;
     // The journal records the identity of what it touched (a journal of an older version does
     // not): an entry without one is not to be trusted.

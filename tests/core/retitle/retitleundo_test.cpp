@@ -285,6 +285,7 @@ struct ForgedCase {
     const char* file; // the file whose facts the entry claims, as its path is written
     Claim claim;
     LeftAloneReason reason;
+    bool identifiedStart = true; // the start records the folder's identity, as this version does
 };
 
 class ForgedJournal : public RetitleUndoTest, public ::testing::WithParamInterface<ForgedCase> {
@@ -292,7 +293,8 @@ protected:
     QString path(const char* written) const {
         return QString::fromUtf8(written)
             .replace("@", bench.folder)
-            .replace("~", bench.dir.filePath("elsewhere"));
+            .replace("~", bench.dir.filePath("elsewhere"))
+            .replace("%", storage);
     }
     // Every file of the scene and outside it, by content, with where it is.
     QMap<QString, QByteArray> everyFile() const {
@@ -303,10 +305,10 @@ protected:
             files.insert("elsewhere/" + file.key(), file.value());
         return files;
     }
-    QString write(const JournalEntry& forged) const {
+    QString write(const JournalEntry& forged, bool identified) const {
         const QString journal = RetitleJournal::FolderIn(bench.logs) + "/20240316000000_forged.jnl";
         EXPECT_TRUE(QDir().mkpath(QFileInfo(journal).path()));
-        const FileIdentity folder = *FileIdentity::of(bench.folder);
+        const FileIdentity folder = identified ? *FileIdentity::of(bench.folder) : FileIdentity{};
         JournalWriter writer;
         EXPECT_TRUE(writer.create(journal));
         EXPECT_TRUE(writer.write({{.event = JournalEvent::Start,
@@ -325,7 +327,8 @@ protected:
 TEST_P(ForgedJournal, LeavesEveryFileItNamesWhereItIs) {
     const ForgedCase& c = GetParam();
     ASSERT_TRUE(QDir().mkpath(bench.dir.filePath("elsewhere")));
-    for (const char* name : {"@/Sea.JPG", "~/Sea.JPG", "~/secret.txt", "@/Other.JPG", "~/gone.txt"})
+    for (const char* name :
+         {"@/Sea.JPG", "~/Sea.JPG", "~/secret.txt", "@/Other.JPG", "~/gone.txt", "%/2024/Old.JPG"})
         writeBytes(path(name), QByteArray("content of ") + name);
     ASSERT_TRUE(ToTheBin(path("~/gone.txt")));
     const QString claimed = path(c.file);
@@ -340,7 +343,7 @@ TEST_P(ForgedJournal, LeavesEveryFileItNamesWhereItIs) {
         forged.device = facts.device;
         forged.inode = c.claim == Claim::Itself ? facts.inode : facts.inode + 1;
     }
-    const QString journal = write(forged);
+    const QString journal = write(forged, c.identifiedStart);
     const QMap<QString, QByteArray> before = everyFile();
 
     const UndoResult result = UndoRetitleRun(journal, {});
@@ -373,7 +376,11 @@ INSTANTIATE_TEST_SUITE_P(
         ForgedCase{"AnUnrelatedFileOfTheSameSizeAndTime", JournalEvent::Move, "@/Mine.JPG",
                    "@/Other.JPG", "@/Other.JPG", Claim::Unrelated, LeftAloneReason::Changed},
         ForgedCase{"AnEntryWithoutTheFilesIdentity", JournalEvent::Move, "@/Mine.JPG",
-                   "@/Other.JPG", "@/Other.JPG", Claim::Nothing, LeftAloneReason::Changed}),
+                   "@/Other.JPG", "@/Other.JPG", Claim::Nothing, LeftAloneReason::Changed},
+        // A start without identities is an older journal's, which named no storage tree.
+        ForgedCase{"AStorageTreeInAStartWithoutIdentities", JournalEvent::Move, "@/Mine.JPG",
+                   "%/2024/Old.JPG", "%/2024/Old.JPG", Claim::Nothing, LeftAloneReason::Outside,
+                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A journal of an older version records no identity and no storage tree: what its run renamed in
