@@ -25,6 +25,7 @@ QJsonObject pictureJson(const Rtitle& title, const PictureList& pictures) {
         {QStringLiteral("current"), pictures.row(title.FinalTitle_Row).currentName},
         {QStringLiteral("new"), title.FinalTitle},
         {QStringLiteral("folder"), title.Folder},
+        {QStringLiteral("companions"), QJsonArray::fromStringList(title.Companions)},
         {QStringLiteral("uniqueNumber"), title.AssignedNumber},
         {QStringLiteral("error"), coded(title.ErrorCode, TitleErrorText(title.ErrorCode))},
         {QStringLiteral("warning"), coded(title.WarningCode, TitleWarningText(title.WarningCode))}};

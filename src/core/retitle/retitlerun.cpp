@@ -282,13 +282,11 @@ int RetitleRun::DeleteIsSuccess(const QString& path) {
     if (m_thumbnails)
         trash(FileRole::Thumbnail, thumbnailOf(path));
     int count = 1;
-    for (const QString& extension : std::as_const(m_extensions)) {
-        for (const CompanionForm form : kCompanionForms) {
-            const QString sync = m_names->find(CompanionName(name, extension, form));
-            if (!sync.isEmpty() && FateOfCompanion(QFileInfo(sync).fileName(), name,
-                                                   m_stayingStems) == CompanionFate::Deleted)
-                count += DeleteCompanion(sync);
-        }
+    for (const Companion& companion : CompanionsOf(name, m_extensions)) {
+        const QString sync = m_names->find(CompanionName(name, companion));
+        if (!sync.isEmpty() && FateOfCompanion(QFileInfo(sync).fileName(), name, m_stayingStems) ==
+                                   CompanionFate::Deleted)
+            count += DeleteCompanion(sync);
     }
     return count;
 }
@@ -323,20 +321,17 @@ bool RetitleRun::MoveSyncFiles(const QString& oldPath, const QString& newPath,
                                QList<Moved>& moved) {
     const QString oldName = QFileInfo(oldPath).fileName();
     const QFileInfo target(newPath);
-    for (const QString& extension : std::as_const(m_extensions)) {
-        for (const CompanionForm form : kCompanionForms) {
-            const QString from = m_names->find(CompanionName(oldName, extension, form));
-            if (from.isEmpty())
-                continue;
-            const QString to =
-                pathIn(target.path(), CompanionName(target.fileName(), extension, form));
-            if (!move(FileRole::Companion, from, to)) {
-                m_log.WriteLog(LogEvent::SyncRenameFailed, from, to);
-                return false;
-            }
-            m_log.WriteLog(LogEvent::SyncRenamed, from, to);
-            moved.append({from, to});
+    for (const Companion& companion : CompanionsOf(oldName, m_extensions)) {
+        const QString from = m_names->find(CompanionName(oldName, companion));
+        if (from.isEmpty())
+            continue;
+        const QString to = pathIn(target.path(), CompanionName(target.fileName(), companion));
+        if (!move(FileRole::Companion, from, to)) {
+            m_log.WriteLog(LogEvent::SyncRenameFailed, from, to);
+            return false;
         }
+        m_log.WriteLog(LogEvent::SyncRenamed, from, to);
+        moved.append({from, to});
     }
     return true;
 }

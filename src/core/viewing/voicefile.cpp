@@ -11,7 +11,7 @@ VoiceFile voiceFileOf(const QString& picturePath) {
     for (const auto& [kind, extension] :
          {std::pair{VoiceFile::Kind::Wave, "wav"}, std::pair{VoiceFile::Kind::Movie, "mov"}}) {
         const QString path = stem + QLatin1String(extension);
-        if (QFileInfo(path).isFile())
+        if (path != picturePath && QFileInfo(path).isFile())
             return {kind, path};
     }
     return {};

@@ -81,7 +81,8 @@ TEST(RetitleRunTest, SideFilesOfTheWholeNameAndRawFilesFollowIntoTheStorageTree)
     writeBytes(bench.at("IMG_2.JPG.dop"), "not listed");
     const QString storage = bench.dir.filePath("storage");
     ASSERT_TRUE(QDir().mkpath(storage));
-    bench.extensions = {"wav", "mov", "xmp", "cr2"};
+    // The raw file of a JPEG follows it without being listed.
+    bench.extensions = {"wav", "mov", "xmp"};
     bench.settings.session().usePSM = true;
     bench.select("IMG_1.JPG", "Beach");
     bench.select("IMG_2.JPG", "Dunes");
@@ -402,9 +403,10 @@ TEST_F(RetitleDeletionTest, APictureMarkedForDeletionGoesToTheTrashWithItsFiles)
     EXPECT_EQ(bench.list().row(0).freeText, "Dunes");
 }
 
-TEST_F(RetitleDeletionTest, ASideFileOfTheWholeNameGoesWithItsPicture) {
+TEST_F(RetitleDeletionTest, ASideFileOfTheWholeNameAndTheRawFileGoWithTheirPicture) {
     writeBytes(bench.at("IMG_1.JPG.xmp"), "edits");
     writeBytes(bench.at("IMG_2.JPG.xmp"), "edits of the picture that stays");
+    writeBytes(bench.at("IMG_1.NEF"), "raw");
     bench.extensions = {"wav", "xmp"};
 
     bench.run();
@@ -412,8 +414,10 @@ TEST_F(RetitleDeletionTest, ASideFileOfTheWholeNameGoesWithItsPicture) {
     EXPECT_EQ(bench.logLines(),
               QStringList({"Succesfully deleted: " + bench.at("IMG_1.JPG"),
                            "  Succesfully sync deleted: " + bench.at("IMG_1.WAV"),
-                           "  Succesfully sync deleted: " + bench.at("IMG_1.JPG.xmp")}));
+                           "  Succesfully sync deleted: " + bench.at("IMG_1.JPG.xmp"),
+                           "  Succesfully sync deleted: " + bench.at("IMG_1.NEF")}));
     EXPECT_EQ(readBytes(trashParent + "/Trash/files/IMG_1.JPG.xmp"), "edits");
+    EXPECT_EQ(readBytes(trashParent + "/Trash/files/IMG_1.NEF"), "raw");
     EXPECT_EQ(readBytes(bench.at("IMG_2.JPG.xmp")), "edits of the picture that stays");
 }
 

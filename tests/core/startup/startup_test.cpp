@@ -235,7 +235,10 @@ TEST_F(StartupTest, AFolderWithoutPicturesLosesItsWorkFilesAgain) {
     EXPECT_FALSE(startup.OpenSession());
     EXPECT_EQ(startup.startupError(),
               "No pictures found in folder of types that Tessaro supports, choose a different "
-              "folder");
+              "folder\nSupported files: .jpg, .jpeg, .jpe, .bmp, .emf, .wmf, .gif, .ico, .tif, "
+              ".tiff, .png, .webp, .heic, .heif, .hif, .avif, .mp4, .m4v, .3gp, .mts, .m2ts, "
+              ".avi, .mkv, .mov, .cr2, .cr3, .nef, .nrw, .arw, .srf, .sr2, .dng, .orf, .rw2, "
+              ".raf, .pef, .srw, .x3f");
     EXPECT_EQ(QDir(pictures).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
               QStringList({"a.jpg", "B.png"}));
 }
