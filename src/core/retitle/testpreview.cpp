@@ -358,9 +358,13 @@ void TestPreviewRun::markSyncConflict(Rtitle& title, const QString& syncFile, co
 }
 
 // Every synchronized file must be able to take its new name: no file of the destination may
-// hold it already, and no synchronized file of another picture of the run may go there first.
+// hold it already, no picture of the run may take it as its new title (a raw file alone as
+// "beach.NEF" beside the pair "beach.JPG" and its raw file), and no synchronized file of another
+// picture of the run may go there first.
 void TestPreviewRun::syncTargetConflicts() {
     QHash<QString, QString> claimed; // lower-case destination path -> the file going there
+    for (const Rtitle& title : std::as_const(m_result.titles))
+        claimed.insert(title.Folder_low + u'/' + title.FinalTitle_low, rowOf(title).currentName);
     for (Rtitle& title : m_result.titles) {
         if (title.ErrorCode == kNoError)
             claimSyncTargets(title, claimed);
