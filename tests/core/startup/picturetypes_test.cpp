@@ -73,9 +73,10 @@ TEST(PictureTypes, FolderHoldsPicturesLooksAtFilesOnly) {
     QTemporaryDir dir;
     EXPECT_FALSE(FolderHoldsPictures(dir.path()));
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
-    test::writeBytes(dir.filePath("notes.txt"), "x");
+    for (const char* other : {"notes.txt", "voice.wav", "IMG_1.JPG.xmp"})
+        test::writeBytes(dir.filePath(other), "x");
     EXPECT_FALSE(FolderHoldsPictures(dir.path()));
-    test::writeBytes(dir.filePath("IMG_1.JPG"), "x");
+    test::writeBytes(dir.filePath("clip.MP4"), "x");
     EXPECT_TRUE(FolderHoldsPictures(dir.path()));
     EXPECT_FALSE(FolderHoldsPictures(dir.filePath("missing")));
 }
