@@ -1,7 +1,5 @@
 #include "core/startup/startup.h"
 
-#include "core/startup/picturetypes.h"
-
 #include "core/io/recordfile.h"
 #include "core/io/regularfile.h"
 #include "core/shell/language.h"
