@@ -31,12 +31,13 @@ public:
     QString contextDic() const { return m_dir.filePath("ContextDic.dat"); }
     QString activeDic() const { return m_dir.filePath("TessActiveDic.dat"); }
     QString activeContextDic() const { return m_dir.filePath("TessAContextDic.dat"); }
+    QString mergeRecord() const { return m_dir.filePath("TessDicMerged.dat"); }
 
     std::unique_ptr<Dictionaries> load() {
         auto dictionaries = std::make_unique<Dictionaries>(loadedDic(), contextDic(),
                                                            QStringLiteral("4.0.0.0"), m_prompts);
         dictionaries->LoadStaticDictionaries();
-        dictionaries->OpenSession(activeDic(), activeContextDic());
+        dictionaries->OpenSession(activeDic(), activeContextDic(), mergeRecord());
         dictionaries->setMainWindowShown(true);
         return dictionaries;
     }
@@ -96,7 +97,7 @@ void LearnConfirmedText(benchmark::State& state) {
 
 // The end of a session that adds an active dictionary of kActiveEntries entries to the static one
 // of kStaticTitles titles: both static files are written whole beside the old ones and then put
-// in their place. Each merge starts from the same static file.
+// in their place. Each merge starts from the same static file, as a session not merged before.
 void SessionEndMerge(benchmark::State& state) {
     DictionaryData data;
     const auto dictionaries = data.load();
@@ -114,6 +115,7 @@ void SessionEndMerge(benchmark::State& state) {
         state.PauseTiming();
         QFile::remove(data.loadedDic());
         QFile::copy(pristine, data.loadedDic());
+        QFile::remove(data.mergeRecord());
         state.ResumeTiming();
         meter.start();
         if (!dictionaries->SaveActDicContents(ActiveDicAction::AddToStatic, freeTexts))

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds Tessaro and starts it on the folder given (or asks for one). Without a display the
-# program runs inside a virtual X server.
+# Builds what running Tessaro needs (the program and its data, no test programs) and starts
+# it on the folder given (or asks for one). Without a display the program runs inside a virtual
+# X server.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-"$root/scripts/build.sh"
+BUILD_TARGETS="tessaro overall_settings" "$root/scripts/build.sh"
 
 # A new user gets the installed overall settings in the per-user data folder.
 data="${XDG_DATA_HOME:-$HOME/.local/share}/Tessaro"

@@ -11,6 +11,13 @@ packages=(
   libexiv2-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   dpkg-dev file appstream desktop-file-utils man-db
+  lintian xdg-utils
+  # Missing on a bare Debian 12 though the packages above need them: the link libraries that
+  # libwmf's pkg-config file names, and the fonts libwmf draws text with (only recommended).
+  libexpat1-dev libjpeg-dev fonts-urw-base35
+  # Debian's default font, which the windows are laid out with: without it the URW fonts are
+  # the only ones, and the main window grows beyond its design size.
+  fonts-dejavu-core
 )
 
 missing=()

@@ -1,6 +1,6 @@
 // Writes the program's icon as PNG files of the given sizes, each into
 // <folder>/<size>x<size>/apps/tessaro.png, the layout of an icon theme.
-#include "gui/startup/splashpictures.h"
+#include "gui/shell/programicon.h"
 
 #include <QDir>
 #include <QImage>

@@ -27,6 +27,7 @@ QJsonObject pictureJson(const Rtitle& title, const PictureList& pictures) {
         {QStringLiteral("current"), pictures.row(title.FinalTitle_Row).currentName},
         {QStringLiteral("new"), title.FinalTitle},
         {QStringLiteral("folder"), title.Folder},
+        {QStringLiteral("companions"), QJsonArray::fromStringList(title.Companions)},
         {QStringLiteral("uniqueNumber"), title.AssignedNumber},
         {QStringLiteral("error"), coded(title.ErrorCode, TitleErrorText(title.ErrorCode))},
         {QStringLiteral("warning"), coded(title.WarningCode, TitleWarningText(title.WarningCode))}};
@@ -104,6 +105,8 @@ QJsonObject retitleJson(const RetitleResult& result) {
             {QStringLiteral("deleted"), counts.deleted},
             {QStringLiteral("deleteFailures"), counts.deleteFailures},
             {QStringLiteral("synchronizedDeleted"), counts.syncDeleted},
+            {QStringLiteral("cleanedUp"), counts.cleanedUp},
+            {QStringLiteral("firstFailure"), textOrNull(counts.firstFailure)},
             {QStringLiteral("summary"), result.summary}};
 }
 
@@ -121,6 +124,9 @@ QJsonObject undoJson(const UndoResult& result) {
             {QStringLiteral("movedBack"), result.movedBack},
             {QStringLiteral("picturesBack"), result.picturesBack},
             {QStringLiteral("leftAlone"), leftAlone},
+            {QStringLiteral("cleanedUp"), result.cleanedUp},
+            {QStringLiteral("foldersRemoved"), result.foldersRemoved},
+            {QStringLiteral("foldersLeft"), QJsonArray::fromStringList(result.foldersLeft)},
             {QStringLiteral("rowsRestored"), reversed && result.rowsRestored}};
 }
 

@@ -51,9 +51,17 @@ std::string listEntries(const QDir& root) {
     return asLines(entries);
 }
 
-// Runs the built program with the given data locations (nullopt leaves a variable unset) in
-// the root folder; it must end normally with exit code 0 and print nothing.
-void runUnTess(const QDir& root, std::optional<QString> xdgDataHome, std::optional<QString> home) {
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the built program with the arguments and the given data locations (nullopt leaves a
+// variable unset) in the root folder; its standard output goes to outFile when one is named.
+Outcome runProgram(const QDir& root, std::optional<QString> xdgDataHome,
+                   std::optional<QString> home, const QStringList& arguments = {},
+                   const QString& outFile = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_DATA_HOME"));
     environment.remove(QStringLiteral("HOME"));
@@ -65,19 +73,34 @@ void runUnTess(const QDir& root, std::optional<QString> xdgDataHome, std::option
     QProcess untess;
     untess.setProcessEnvironment(environment);
     untess.setWorkingDirectory(root.path());
-    untess.start(QStringLiteral(UNTESS_PATH), {});
-    ASSERT_TRUE(untess.waitForFinished()) << untess.errorString().toStdString();
+    if (!outFile.isEmpty())
+        untess.setStandardOutputFile(outFile);
+    untess.start(QStringLiteral(UNTESS_PATH), arguments);
+    Outcome outcome;
+    if (!untess.waitForFinished()) {
+        ADD_FAILURE() << untess.errorString().toStdString();
+        return outcome;
+    }
     EXPECT_EQ(untess.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(untess.exitCode(), 0);
-    EXPECT_EQ(untess.readAllStandardOutput(), QByteArray());
-    EXPECT_EQ(untess.readAllStandardError(), QByteArray());
+    outcome.exitCode = untess.exitCode();
+    outcome.out = untess.readAllStandardOutput();
+    outcome.err = untess.readAllStandardError();
+    return outcome;
+}
+
+// Runs the program without arguments: it must end with exit code 0 and print nothing.
+void runUnTess(const QDir& root, std::optional<QString> xdgDataHome, std::optional<QString> home) {
+    const Outcome outcome = runProgram(root, xdgDataHome, home);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, QByteArray());
+    EXPECT_EQ(outcome.err, QByteArray());
 }
 
 const QStringList dataFileNames{
-    "LoadedDic.dat",      "ContextDic.dat",     "PicPrefix.dat",    "PicSuffix.dat",
-    "TessOverallSet.dat", "TessSessionSet.dat", "FolderUnique.dat", "SyncExt.dat",
-    "MainFolder.dat",     "Subjects.dat",       "PSMSet.dat",       "ExifEl.dat",
-    "Viewing.ini",
+    "LoadedDic.dat",      "ContextDic.dat",     "PicPrefix.dat",     "PicSuffix.dat",
+    "TessOverallSet.dat", "TessSessionSet.dat", "FolderUnique.dat",  "SyncExt.dat",
+    "MainFolder.dat",     "Subjects.dat",       "PSMSet.dat",        "ExifEl.dat",
+    "Viewing.ini",        "DicReplacing.dat",   "LoadedDic.dat.new", "ContextDic.dat.new",
 };
 
 // The data files in the given folder.
@@ -214,5 +237,69 @@ TEST_P(UnTessLocation, CleansTheDataFolderTessaroUses) {
 
 INSTANTIATE_TEST_SUITE_P(UnTess, UnTessLocation, ::testing::ValuesIn(locations),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct Arguments {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    const char* outStart; // the start of standard output; nullptr: nothing printed there
+};
+
+const Arguments argumentCases[] = {
+    {"Help", {"--help"}, 0, "Usage: untess [--help | --version]\n"},
+    {"Version", {"--version"}, 0, "UnTess (Tessaro) " UNTESS_VERSION "\n"},
+    {"ShortHelpIsUnknown", {"-h"}, 64, nullptr},
+    {"UnknownOption", {"--force"}, 64, nullptr},
+    {"Operand", {"data"}, 64, nullptr},
+    {"EmptyArgument", {""}, 64, nullptr},
+    {"EndOfOptions", {"--"}, 64, nullptr},
+    {"HelpWithMore", {"--help", "--version"}, 64, nullptr},
+    {"VersionAfterOperand", {"data", "--version"}, 64, nullptr},
+};
+
+void PrintTo(const Arguments& arguments, std::ostream* out) {
+    *out << arguments.name;
+}
+
+class UnTessArguments : public ::testing::TestWithParam<Arguments> {};
+
+// With any argument the data folder stays as it is: help and version print on standard
+// output, anything else is a usage error told on standard error.
+TEST_P(UnTessArguments, PrintOrRefuseAndDeleteNothing) {
+    QTemporaryDir temporary;
+    const QDir root(temporary.path());
+    createEntries(root, fullDataFolder());
+    const std::string before = listEntries(root);
+
+    const Outcome outcome =
+        runProgram(root, root.filePath("data"), root.filePath("home"), GetParam().arguments);
+    EXPECT_EQ(outcome.exitCode, GetParam().exitCode);
+    if (GetParam().outStart) {
+        EXPECT_TRUE(outcome.out.startsWith(GetParam().outStart)) << outcome.out.toStdString();
+        EXPECT_EQ(outcome.err, QByteArray());
+    } else {
+        EXPECT_EQ(outcome.out, QByteArray());
+        EXPECT_TRUE(outcome.err.startsWith("untess: ")) << outcome.err.toStdString();
+    }
+    EXPECT_EQ(listEntries(root), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnTess, UnTessArguments, ::testing::ValuesIn(argumentCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Help that cannot be written (a full output) is an error, not a silent success.
+TEST(UnTess, HelpOnAFullOutputFailsAndDeletesNothing) {
+    QTemporaryDir temporary;
+    const QDir root(temporary.path());
+    createEntries(root, fullDataFolder());
+    const std::string before = listEntries(root);
+
+    const Outcome outcome = runProgram(root, root.filePath("data"), root.filePath("home"),
+                                       {"--help"}, QStringLiteral("/dev/full"));
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.startsWith("untess: cannot write to standard output"))
+        << outcome.err.toStdString();
+    EXPECT_EQ(listEntries(root), before);
+}
 
 } // namespace

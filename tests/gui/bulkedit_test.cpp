@@ -5,6 +5,7 @@
 #include "gui/editing/findreplacewindow.h"
 #include "gui/editing/stage1column.h"
 #include "gui/editing/stage1controller.h"
+#include "gui/shell/contrast.h"
 #include "gui/shell/mainmenu.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
@@ -53,21 +54,25 @@ void whileModal(const std::function<void()>& trigger, std::function<void(Window&
     EXPECT_TRUE(ran);
 }
 
-// The colour and weight of the list's character at a position.
+// The hue and weight of the list's character at a position (the shade follows the list's
+// background), and whether it reads on that background.
 struct Look {
-    QColor colour;
+    int hue;
     bool bold;
+    bool readable = true;
     bool operator==(const Look&) const = default;
 };
 Look lookAt(const QTextEdit& list, int position) {
     QTextCursor cursor(list.document());
     cursor.setPosition(position + 1);
     const QTextCharFormat format = cursor.charFormat();
-    return {format.foreground().color(), format.fontWeight() == QFont::Bold};
+    const QColor colour = format.foreground().color();
+    return {colour.hue(), format.fontWeight() == QFont::Bold,
+            contrastRatio(colour, list.palette().color(QPalette::Base)) >= kReadableContrast};
 }
-const Look kRed{Qt::red, true};
-const Look kBlue{Qt::blue, true};
-const Look kPurple{QColor(128, 0, 128), true};
+const Look kRed{0, true};
+const Look kBlue{240, true};
+const Look kPurple{300, true};
 
 // The find-and-replace window shown over its own lines, with the user's settings in a temporary
 // folder.

@@ -17,7 +17,7 @@ using namespace tessaro;
 namespace {
 
 const QColor kBlue(Qt::blue);
-const QColor kBlack(Qt::black);
+const QColor kPlain; // the list's own text colour
 const QColor kYellow(Qt::yellow);
 
 using Marks = QList<std::pair<int, int>>;
@@ -41,17 +41,17 @@ QList<int> markedColumns(const DictionaryLines* list, int line) {
 
 } // namespace
 
-TEST(DictionaryLineSources, ActiveLinesAreBlueAndStaticOnesBlack) {
+TEST(DictionaryLineSources, ActiveLinesAreBlueAndStaticOnesPlain) {
     const CompletionList completions{{{"Beach", DicNumber::Active}, {"beacon", DicNumber::Static}},
                                      false};
-    const QList<DictionaryLine> expected = {{"Beach", kBlue, {}}, {"beacon", kBlack, {}}};
+    const QList<DictionaryLine> expected = {{"Beach", kBlue, {}}, {"beacon", kPlain, {}}};
     EXPECT_EQ(completionLines(completions), expected);
 
     ContextHits hits;
     hits.lines = {{"Sea view at sea", DicNumber::Active, {1, 13}},
                   {"Old sea wall", DicNumber::Static, {5}}};
     const QList<DictionaryLine> context = {{"Sea view at sea", kBlue, {{0, 3}, {12, 3}}},
-                                           {"Old sea wall", kBlack, {{4, 3}}}};
+                                           {"Old sea wall", kPlain, {{4, 3}}}};
     EXPECT_EQ(contextLines(hits, 3), context);
 }
 
@@ -68,8 +68,8 @@ protected:
         field->setFocus();
         list->setLines({{"Beach", kBlue, {}},
                         {"beach house", kBlue, {}},
-                        {"Beacon hill", kBlack, {}},
-                        {"beauty", kBlack, {}}});
+                        {"Beacon hill", kPlain, {}},
+                        {"beauty", kPlain, {}}});
     }
 
     // Where a column of a line is drawn, in the viewport's coordinates.
@@ -109,10 +109,10 @@ protected:
 
 TEST_F(DictionaryLinesTest, LinesKeepTheirColoursAndMarks) {
     list->setLines({{"sea view at sea", kBlue, {{0, 3}, {12, 3}}},
-                    {"seaside", kBlack, {{0, 3}}},
+                    {"seaside", kPlain, {{0, 3}}},
                     // Overlapping marks and a mark beyond the end are cut to the text.
-                    {"aaa", kBlack, {{0, 2}, {1, 2}, {2, 9}}},
-                    {"plain", kBlack, {}}});
+                    {"aaa", kPlain, {{0, 2}, {1, 2}, {2, 9}}},
+                    {"plain", kPlain, {}}});
     ASSERT_EQ(list->lineCount(), 4);
     EXPECT_EQ(list->lineText(0), "sea view at sea");
     EXPECT_EQ(markedColumns(list, 0), (QList<int>{0, 1, 2, 12, 13, 14}));
@@ -121,7 +121,7 @@ TEST_F(DictionaryLinesTest, LinesKeepTheirColoursAndMarks) {
     EXPECT_TRUE(markedColumns(list, 3).isEmpty());
     EXPECT_EQ(formatAt(list, 0, 5).foreground().color(), kBlue);
     EXPECT_EQ(formatAt(list, 0, 0).foreground().color(), kBlue);
-    EXPECT_EQ(formatAt(list, 1, 4).foreground().color(), kBlack);
+    EXPECT_EQ(formatAt(list, 1, 4).foreground().color(), list->palette().color(QPalette::Text));
     EXPECT_EQ(list->lineText(2), "aaa");
 }
 
@@ -288,8 +288,8 @@ TEST_F(DictionaryLinesTest, KeysAndClicksSelectOnReleaseAndEnterTheCurrentLine) 
         list->clearLines();
         list->setLines({{"Beach", kBlue, {}},
                         {"beach house", kBlue, {}},
-                        {"Beacon hill", kBlack, {}},
-                        {"beauty", kBlack, {}}});
+                        {"Beacon hill", kPlain, {}},
+                        {"beauty", kPlain, {}}});
         list->selectLine(c.start);
         QSignalSpy selected(list, &DictionaryLines::lineSelected);
         QSignalSpy entered(list, &DictionaryLines::enterPressed);

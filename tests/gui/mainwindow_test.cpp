@@ -12,6 +12,7 @@
 #include "gui/titles/stage3panel.h"
 
 #include <QActionGroup>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -103,6 +104,17 @@ protected:
 
 } // namespace
 
+// Task bars and title bars show the program's icon, also on the dialogs the window owns.
+TEST(MainWindow, CarriesTheProgramIconForItselfAndItsDialogs) {
+    MainWindow window;
+    const QIcon icon = window.windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 48})
+        EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size)) << size;
+    QDialog dialog(&window);
+    EXPECT_EQ(dialog.windowIcon().cacheKey(), icon.cacheKey());
+}
+
 TEST(MainWindow, EditMenuNamesTheCurrentPictureNumber) {
     MainWindow window;
     open(window.mainMenu->Edit);
@@ -167,6 +179,34 @@ TEST_F(WindowWithSettings, AnotherThemeIsSavedOnceAndTheCurrentOneCannotBeChosen
     ASSERT_TRUE(QFile::remove(userPath));
     window.chooseTheme(kChrome);
     EXPECT_FALSE(QFile::exists(userPath));
+}
+
+// The theme number is kept at +1232 of the settings record; the System theme is number 7, and
+// a number this version does not know (a file of a later one) shows the first theme, leaving the
+// file as it is.
+TEST_F(WindowWithSettings, TheStoredThemeNumberIsReadAndWrittenSafely) {
+    const struct {
+        int stored;
+        int shown;
+    } cases[] = {{Theme::kSystem, Theme::kSystem}, {4, 4}, {Theme::kCount, 0}, {-3, 0}, {99, 0}};
+    for (const auto& c : cases) {
+        settings.record().colourTheme = c.stored;
+        ASSERT_TRUE(settings.UpdateFPSM());
+        MainWindow shown;
+        shown.setUserSettings(settings);
+        EXPECT_EQ(shown.themeIndex(), c.shown) << c.stored;
+        EXPECT_EQ(stored().colourTheme, c.stored) << c.stored;
+    }
+    window.setUserSettings(settings);
+    open(window.mainMenu->View);
+    open(window.mainMenu->Themes);
+    const QList<QAction*> items = window.mainMenu->ThemeItems->actions();
+    EXPECT_EQ(items[Theme::kSystem]->text(), QStringLiteral("System"));
+    items[Theme::kSystem]->trigger();
+    EXPECT_EQ(stored().colourTheme, Theme::kSystem);
+    QFile file(userPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().mid(1232, 4), QByteArray("\x07\0\0\0", 4));
 }
 
 TEST_F(WindowWithSettings, MaximisingIsRememberedAndRestoringForgetsIt) {
@@ -288,7 +328,7 @@ TEST(MainWindow, StagesSwitchTheirControls) {
     expectEnabled(window,
                   {"TitleEd", "BtnEnter", "BtnDelete", "BtnJumpEmpty", "CBPicPrefix", "ImStopEdit"},
                   false, "editing ended");
-    expectEnabled(window, {"BtnEditAll", "BtnEditOne"}, true, "editing ended");
+    expectEnabled(window, {"BtnEditAll"}, true, "editing ended"); // BtnEditOne: the grid's row
     EXPECT_TRUE(window.stage2->TitleEd->text().isEmpty());
     EXPECT_EQ(window.stage2->BtnDelete->text(), QStringLiteral("&Delete"));
     EXPECT_TRUE(window.stage2->ImStage2->isVisibleTo(&window));

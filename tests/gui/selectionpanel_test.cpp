@@ -3,6 +3,7 @@
 #include "gui/editing/clickablelabel.h"
 #include "gui/editing/selectionpanel.h"
 #include "gui/editing/selectionstringswindow.h"
+#include "gui/shell/alertlook.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 
@@ -198,12 +199,14 @@ TEST_F(SelectionPanelTest, CountersFollowTheSelection) {
     panel.setCorrectionMode(true, 1);
     EXPECT_EQ(counters()->text(), QStringLiteral("1 error"));
     EXPECT_EQ(counters()->toolTip(), QStringLiteral("Number of erroneous titles"));
-    EXPECT_EQ(counters()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(counters()->palette().color(QPalette::WindowText),
+              alertInk(panel.palette().color(QPalette::Window)));
     panel.setCorrectionMode(true, 3);
     EXPECT_EQ(counters()->text(), QStringLiteral("3 errors"));
     panel.setCorrectionMode(false);
     EXPECT_EQ(counters()->text(), QStringLiteral("5/5"));
-    EXPECT_EQ(counters()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(counters()->palette().color(QPalette::WindowText),
+              panel.palette().color(QPalette::WindowText));
 }
 
 TEST_F(SelectionPanelTest, TheMaintenanceWindowRefillsTheListOnOk) {

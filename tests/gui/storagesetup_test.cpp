@@ -1,5 +1,6 @@
 #include "core/startup/storagesettingsfiles.h"
 #include "gui/editing/clickablelabel.h"
+#include "gui/shell/alertlook.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/storage/storagesetupcontroller.h"
 #include "gui/storage/storagesetupprompt.h"
@@ -192,9 +193,13 @@ TEST_F(StorageSetupFlow, AMissingMainFolderIsShownInRedWithItsWholePathAsHint) {
     StorageSetupWindow w(user(), prompts, [](const QString&, const QString&) { return QString(); });
     EXPECT_EQ(w.LblFolderCaption->text(),
               QStringLiteral("Selected folder: (does not exist anymore!)"));
-    EXPECT_EQ(w.LblFolder->text(), QDir::toNativeSeparators(gone).replace(u'&', "&&"));
+    // Shown as written: an "&" is neither doubled nor taken for an access key.
+    EXPECT_EQ(w.LblFolder->text(), QDir::toNativeSeparators(gone));
+    EXPECT_EQ(w.LblFolder->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w.LblFolder->buddy(), nullptr);
     EXPECT_EQ(w.LblFolder->toolTip(), QDir::toNativeSeparators(gone));
-    EXPECT_EQ(w.LblFolder->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(w.LblFolder->palette().color(QPalette::WindowText),
+              alertInk(w.palette().color(QPalette::Window)));
     EXPECT_FALSE(w.BtnNext->isEnabled());
 
     QTest::mouseClick(w.BtnSelectFolder, Qt::LeftButton);

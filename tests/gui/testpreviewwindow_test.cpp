@@ -66,9 +66,10 @@ TEST(ReportViewTest, LinesKeepTheirStyleTabStopsAndIndent) {
         QColor colour;
         bool bold, italic;
     };
-    const QList<Look> looks = {{Qt::black, true, false},  {Qt::red, true, false},
-                               {Qt::blue, true, false},   {QColor(0, 128, 0), true, false},
-                               {Qt::black, false, false}, {Qt::red, false, true}};
+    const QColor plain; // the view's own text colour
+    const QList<Look> looks = {{plain, true, false},    {Qt::red, true, false},
+                               {Qt::blue, true, false}, {QColor(0, 128, 0), true, false},
+                               {plain, false, false},   {Qt::red, false, true}};
     const QAbstractItemModel& model = *view.model();
     ASSERT_EQ(model.rowCount(), looks.size());
     for (int row = 0; row < looks.size(); ++row) {

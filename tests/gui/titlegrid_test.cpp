@@ -3,6 +3,7 @@
 #include "gui/editing/titlegriddelegate.h"
 #include "gui/editing/titlegridheader.h"
 #include "gui/editing/titlegridmodel.h"
+#include "gui/shell/contrast.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 
@@ -260,8 +261,8 @@ TEST(TitleGridColumns, DesignWidthsGrowForWhatTheyShowAndShareTheExtraRoom) {
 }
 
 TEST_F(TitleGridTest, DrawsTheThemeColoursTheRowsAndTheCurrentRowFrame) {
-    for (int index : {0, 5}) {
-        const Theme& theme = Theme::at(index);
+    for (int index : {0, 5, Theme::kSystem}) {
+        const Theme theme = Theme::at(index);
         grid.setTheme(theme);
         grid.setCurrentPictureRow(2);
         const QImage image = grid.viewport()->grab().toImage();
@@ -275,8 +276,8 @@ TEST_F(TitleGridTest, DrawsTheThemeColoursTheRowsAndTheCurrentRowFrame) {
             return image.pixelColor(cell.center().x(), cell.top());
         };
         EXPECT_EQ(pixel(0, TitleGridModel::Number, -20), theme.fixedCells) << index;
-        EXPECT_EQ(pixel(0, TitleGridModel::CurrentTitle), ThemeColours::oddRow) << index;
-        EXPECT_EQ(pixel(1, TitleGridModel::CurrentTitle), ThemeColours::evenRow) << index;
+        EXPECT_EQ(pixel(0, TitleGridModel::CurrentTitle), theme.surfaces.oddRow) << index;
+        EXPECT_EQ(pixel(1, TitleGridModel::CurrentTitle), theme.surfaces.evenRow) << index;
         EXPECT_EQ(pixel(2, TitleGridModel::CurrentTitle), theme.currentRow) << index;
         EXPECT_EQ(pixel(2, TitleGridModel::Number, -20), theme.fixedCells) << index;
         EXPECT_EQ(topOfRow(2), theme.frame) << index;
@@ -284,25 +285,31 @@ TEST_F(TitleGridTest, DrawsTheThemeColoursTheRowsAndTheCurrentRowFrame) {
     }
 }
 
+// While Stage 1 is locked the texts are greyed, still readable, except on the current row.
 TEST(TitleGridDrawing, TextColoursFollowStageOneAndTheCurrentRow) {
-    TitleGridLook look;
-    EXPECT_EQ(TitleGridDelegate::textColour(look, false, TitleGridModel::CurrentTitle),
-              QColor(Qt::black));
-    look.stage1Enabled = false;
-    EXPECT_EQ(TitleGridDelegate::textColour(look, false, TitleGridModel::CurrentTitle),
-              QColor(Qt::gray));
-    EXPECT_EQ(TitleGridDelegate::textColour(look, true, TitleGridModel::FreeText),
-              QColor(Qt::black));
-    EXPECT_EQ(TitleGridDelegate::textColour(look, true, TitleGridModel::Number), QColor(Qt::gray));
+    const auto colour = [](const TitleGridLook& look, bool current, int column) {
+        return TitleGridDelegate::textColour(look, current, column);
+    };
+    const int title = TitleGridModel::CurrentTitle;
+    const int number = TitleGridModel::Number;
+    for (int index : {0, 5}) { // light and dark fixed cells
+        TitleGridLook look{.theme = Theme::at(index)};
+        const QColor rowText = look.theme.surfaces.rowText;
+        const QColor numberText = plainInkOn(look.theme.fixedCells);
+        EXPECT_EQ(colour(look, false, title), rowText) << index;
+        EXPECT_EQ(colour(look, false, number), numberText) << index;
+        EXPECT_EQ(colour(look, true, title), look.theme.surfaces.highlightedText) << index;
 
-    look.theme = Theme::at(5); // dark fixed cells
-    EXPECT_EQ(TitleGridDelegate::textColour(look, false, TitleGridModel::Number),
-              QColor(Qt::lightGray));
-    look.stage1Enabled = true;
-    EXPECT_EQ(TitleGridDelegate::textColour(look, false, TitleGridModel::Number),
-              QColor(Qt::white));
-    EXPECT_EQ(TitleGridDelegate::textColour(look, false, TitleGridModel::CurrentTitle),
-              QColor(Qt::black));
+        look.stage1Enabled = false;
+        const QColor greyed = colour(look, false, title);
+        EXPECT_NE(greyed, rowText) << index;
+        EXPECT_GE(contrastRatio(greyed, look.theme.surfaces.oddRow), kReadableContrast) << index;
+        const QColor greyedNumber = colour(look, true, number);
+        EXPECT_NE(greyedNumber, numberText) << index;
+        EXPECT_GE(contrastRatio(greyedNumber, look.theme.fixedCells), kReadableContrast) << index;
+        EXPECT_EQ(colour(look, true, TitleGridModel::FreeText), look.theme.surfaces.highlightedText)
+            << index;
+    }
 }
 
 TEST(TitleGridDrawing, MarkerIconsByMarkAndState) {

@@ -2,6 +2,7 @@
 #include "core/retitle/uniquefolders.h"
 #include "core/startup/mainfolder.h"
 #include "core/startup/overallsettingsrec.h"
+#include "core/startup/picturetypes.h"
 #include "core/startup/sessionsettingsrec.h"
 #include "core/startup/usersettingsrec.h"
 #include "core/titles/elementsettings.h"
@@ -22,7 +23,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
+#include <unistd.h>
 
 namespace tessaro::test {
 namespace {
@@ -360,6 +363,80 @@ TEST_F(CommandLineProgram, UndoPutsEveryFileOfARunBackOnce) {
     EXPECT_EQ(pictureHashes(), before);
 }
 
+// A folder as a phone and a camera fill it: the pictures with a date taken are JPEG data under
+// their names; the rest, whose content is not looked at here, are dated by their file dates.
+class PhoneFolderProgram : public CommandLineProgram {
+protected:
+    void SetUp() override {
+        CommandLineProgram::SetUp();
+        titleByDateTaken();
+        writeJpegWithExif(at("IMG_1.HEIC"), {{"Exif.Photo.DateTimeOriginal", "2024:03:15 08:00:01"},
+                                             {"Exif.Image.Orientation", "6"}});
+        writeJpegWithExif(at("IMG_2.HEIF"), {});
+        fileDated("IMG_2.HEIF", 2);
+        for (const auto& [name, second] : {std::pair("IMG_3.WEBP", 3), std::pair("DSC_4.NEF", 4),
+                                           std::pair("clip.mp4", 6), std::pair("MVI_6.MOV", 7)}) {
+            writeBytes(at(name), QByteArray(name) + " data");
+            fileDated(name, second);
+        }
+        addPicture("DSC_5.JPG", "2024:03:15 08:00:05");
+        writeBytes(at("DSC_5.NEF"), "raw of the pair");
+        addPicture("IMG_7.HEIC", "2024:03:15 08:00:08");
+        writeBytes(at("IMG_7.MOV"), "movie of the Live Photo");
+    }
+    QString at(const QString& name) const { return QDir(pictures).filePath(name); }
+    void fileDated(const QString& name, int second) {
+        setModified(at(name), QDateTime(QDate(2024, 3, 15), QTime(8, 0, second)));
+    }
+    QMap<QString, QString> contents() const { return test::contentsByName(pictures); }
+};
+
+TEST_F(PhoneFolderProgram, TitlesByDateTakenMoveCompanionsInStepAndUndoPutsAllBack) {
+    const QMap<QString, QString> before = contents();
+
+    const QJsonObject report = runJson({"--test", pictures, "--json"}, 0);
+    EXPECT_EQ(titlePairs(report), (QStringList{
+                                      "clip.mp4 -> 20240315 080006.mp4",
+                                      "DSC_4.NEF -> 20240315 080004.NEF",
+                                      "DSC_5.JPG -> 20240315 080005.JPG",
+                                      "IMG_1.HEIC -> 20240315 080001.HEIC",
+                                      "IMG_2.HEIF -> 20240315 080002.HEIF",
+                                      "IMG_3.WEBP -> 20240315 080003.WEBP",
+                                      "IMG_7.HEIC -> 20240315 080008.HEIC",
+                                      "MVI_6.MOV -> 20240315 080007.MOV",
+                                  }));
+    QStringList companions;
+    for (const QJsonValue& picture : report["pictures"].toArray()) {
+        for (const QJsonValue& companion : picture["companions"].toArray())
+            companions << picture["current"].toString() + " + " + companion.toString();
+    }
+    EXPECT_EQ(companions, (QStringList{"DSC_5.JPG + DSC_5.NEF", "IMG_7.HEIC + IMG_7.MOV"}));
+    EXPECT_TRUE(report["canRetitle"].toBool());
+
+    const Outcome text = run({"--test", pictures});
+    EXPECT_TRUE(text.out.contains(
+        "20240315 080008.HEIC\t Current title: IMG_7.HEIC, synchronized: IMG_7.MOV\n"))
+        << text.out.toStdString();
+    EXPECT_EQ(contents(), before) << "a test changes no file";
+
+    const QJsonObject retitled = runJson({"--retitle", pictures, "--json"}, 0);
+    EXPECT_EQ(retitled["retitle"]["renamed"].toInt(), 8);
+    EXPECT_EQ(retitled["retitle"]["synchronizedRenamed"].toInt(), 2);
+    EXPECT_EQ(contents().keys(),
+              (QStringList{"20240315 080001.HEIC", "20240315 080002.HEIF", "20240315 080003.WEBP",
+                           "20240315 080004.NEF", "20240315 080005.JPG", "20240315 080005.nef",
+                           "20240315 080006.mp4", "20240315 080007.MOV", "20240315 080008.HEIC",
+                           "20240315 080008.mov"}));
+    EXPECT_EQ(contents().value("20240315 080005.nef"), before.value("DSC_5.NEF"));
+    EXPECT_EQ(contents().value("20240315 080008.mov"), before.value("IMG_7.MOV"));
+
+    ASSERT_EQ(logs().size(), 1);
+    const Outcome undo = run({"--undo", logs().constFirst()});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(undo.out, "10 file(s) moved back\n");
+    EXPECT_EQ(contents(), before);
+}
+
 TEST_F(CommandLineProgram, UndoLeavesAFileTakenSinceAndSaysSo) {
     titleByDateTaken();
     addPicture("a.jpg", "2024:03:16 09:30:05");
@@ -490,8 +567,7 @@ TEST_F(CommandLineProgram, AFolderThatCannotBeOpenedIsNotTested) {
         {missing, "folderMissing",
          "Tessaro: Folder '" + missing + "' does not exist, program terminated"},
         {file, "notAFolder", "Tessaro: '" + file + "' is not a folder, program terminated"},
-        {pictures, "sessionNotOpened",
-         "No pictures found in folder of types that Tessaro supports, choose a different folder"},
+        {pictures, "sessionNotOpened", NoPicturesMessage()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder.toStdString());
@@ -550,6 +626,33 @@ TEST_F(CommandLineProgram, AStorageFolderThatCannotBeMadeStopsTheRun) {
         EXPECT_EQ(pictureFiles(), QStringList{"a.jpg"});
         EXPECT_TRUE(logs().isEmpty());
     }
+}
+
+// The day folder is there but takes no file: the run fails the picture and says why.
+TEST_F(CommandLineProgram, APictureThatCannotBeMovedIsToldWithTheSystemsReason) {
+    const QString storage = dir.filePath("Storage");
+    fileIntoStorage(storage);
+    addPicture("a.jpg", "2024:03:15 08:00:00");
+    const QString day = storage + "/2024-03-15";
+    ASSERT_TRUE(QDir().mkpath(day));
+    const LockedFolder lock(day);
+    ASSERT_TRUE(lock.locked()) << lock.error().toStdString();
+    // The superuser's lock is a read-only mount, a normal user's a folder without write permission.
+    const QString reason = qt_error_string(::geteuid() == 0 ? EROFS : EACCES);
+    const QString summary = "0 picture(s) successfully retitled/moved, 1 failure(s) occurred "
+                            "(first failure: " +
+                            reason + ")";
+
+    const Outcome text = run({"--retitle", pictures});
+    EXPECT_EQ(text.exitCode, 2);
+    EXPECT_EQ(text.out, summary + "\n");
+
+    const QJsonObject json = runJson({"--retitle", pictures, "--json"}, 2);
+    EXPECT_EQ(json["retitle"]["firstFailure"].toString(), reason);
+    EXPECT_EQ(json["retitle"]["summary"].toString(), summary);
+    EXPECT_EQ(json["error"].toObject(),
+              (QJsonObject{{"code", "picturesNotRetitled"}, {"text", summary}}));
+    EXPECT_EQ(pictureFiles(), QStringList{"a.jpg"});
 }
 
 // Every key path of a JSON value: "counts.errors", "pictures[].error.code".

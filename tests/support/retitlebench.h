@@ -71,7 +71,7 @@ public:
         RetitleRun retitle(
             {folder, rows, settings, user, prompts, storageTree}, logs, [this] { return start; },
             std::move(mover));
-        return retitle.Retitle(titles, extensions, nextCounter, hooks);
+        return retitle.Retitle(titles, extensions, nextCounter, hooks, madeFolders);
     }
 
     QStringList logLines() const {
@@ -105,6 +105,7 @@ public:
     QString storageTree; // the main folder of the storage tree the titles go into; empty: none
     QStringList extensions{"wav", "mov"};
     qint64 nextCounter = 1;
+    QStringList madeFolders; // storage folders made for the next run
     RetitleHooks hooks;
     QStringList learned;
     int successSounds = 0;
@@ -149,10 +150,12 @@ inline QMap<QString, QByteArray> contentHashes(const QString& root) {
 
 // A session of four pictures whose run renames one in place (with its voice file and thumbnail
 // copy), files one into the storage tree (with its side file), deletes one (with its voice file)
-// and leaves one alone; deleted files go to a trash of the scene's own.
+// and leaves one alone; deleted files go to a trash of the scene's own. The storage tree is
+// beside the session folder unless another place is given (on another file system, say).
 class RetitleScene {
 public:
-    RetitleScene() {
+    explicit RetitleScene(const QString& storageFolder = {})
+        : storage(storageFolder.isEmpty() ? bench.dir.filePath("storage") : storageFolder) {
         const QMap<QString, QByteArray> files{
             {"IMG_1.JPG", "picture 1"},        {"IMG_1.wav", "voice 1"},
             {"zelthumb/IMG_1.JPG", "thumb 1"}, {"IMG_2.JPG", "picture 2"},
@@ -162,7 +165,8 @@ public:
         for (auto file = files.cbegin(); file != files.cend(); ++file)
             writeBytes(bench.at(file.key()), file.value());
         EXPECT_TRUE(QDir().mkpath(storage));
-        EXPECT_TRUE(CreateStorageFolders(storage, {storage + "/2024"}, bench.prompts));
+        EXPECT_TRUE(
+            CreateStorageFolders(storage, {storage + "/2024"}, bench.prompts, &bench.madeFolders));
         bench.storageTree = storage;
         bench.extensions = {"wav", "mov", "xmp"};
         bench.settings.session().usePSM = true;

@@ -21,6 +21,8 @@ public:
     // Takes the records the file was given elsewhere.
     void adopt(const QList<ContextDicRec>& records);
 
+    // A record with the same folded lower-case form is there.
+    bool knows(const ContextDicRec& record) const { return m_lows.contains(record.CTTitleLow); }
     // Appends the title unless a record with the same folded lower-case form is there already
     // (Known: nothing is written).
     LearnOutcome WriteContextDic(const QString& title);

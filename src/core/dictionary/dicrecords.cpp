@@ -42,6 +42,20 @@ const ContextLayout& contextLayout() {
     return table;
 }
 
+using MergeLayout = RecordLayout<ActiveMergeRec>;
+using M = ActiveMergeRec;
+
+const MergeLayout& mergeLayout() {
+    static const MergeLayout table(
+        M::kSize, {
+                      {0, &M::wordRecords},
+                      {4, &M::contextRecords},
+                      {8, MergeLayout::Text{&M::wordFingerprint, M::kFingerprintCapacity}},
+                      {73, MergeLayout::Text{&M::contextFingerprint, M::kFingerprintCapacity}},
+                  });
+    return table;
+}
+
 } // namespace
 
 QByteArray DicTitleFileRec::encode() const {
@@ -87,6 +101,14 @@ QByteArray ContextDicRec::encode() const {
 
 ContextDicRec ContextDicRec::decode(QByteArrayView bytes) {
     return contextLayout().decode(bytes);
+}
+
+QByteArray ActiveMergeRec::encode() const {
+    return mergeLayout().encode(*this);
+}
+
+ActiveMergeRec ActiveMergeRec::decode(QByteArrayView bytes) {
+    return mergeLayout().decode(bytes);
 }
 
 } // namespace tessaro

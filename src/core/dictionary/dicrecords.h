@@ -71,4 +71,24 @@ struct ContextDicRec {
     bool operator==(const ContextDicRec&) const = default;
 };
 
+// What the merge at the end of a session put into the static dictionaries ("TessDicMerged.dat"
+// in the session folder), so that a session whose work files outlive its merge (a kill, a work
+// file that could not be removed) is never merged twice: the numbers of active word and context
+// records merged, and a fingerprint of each part, which tells these records from others in a
+// file made anew since. 138 bytes.
+struct ActiveMergeRec {
+    static constexpr int kSize = 138;
+    static constexpr int kFingerprintCapacity = 64;
+
+    qint32 wordRecords = 0;
+    qint32 contextRecords = 0;
+    QString wordFingerprint; // the SHA-256 of the word records merged, in hexadecimal
+    QString contextFingerprint;
+
+    QByteArray encode() const;
+    static ActiveMergeRec decode(QByteArrayView bytes);
+
+    bool operator==(const ActiveMergeRec&) const = default;
+};
+
 } // namespace tessaro

@@ -1,12 +1,32 @@
 #include "core/dictionary/dictionaries.h"
 
 #include "core/dictionary/dictionarymessages.h"
-#include "core/io/stagedfile.h"
+#include "core/dictionary/staticreplacement.h"
 #include "core/shell/userprompts.h"
 
-#include <QFileInfo>
+#include <QCryptographicHash>
 
 namespace tessaro {
+namespace {
+
+// Tells the first count records of an active file from any others.
+template <typename Rec> QString fingerprintOf(const QList<Rec>& records, qsizetype count) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (qsizetype i = 0; i < count; ++i)
+        hash.addData(records[i].encode());
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// How many of the records were merged before: the number recorded when the file still begins
+// with them, none when the file was made anew since.
+template <typename Rec>
+qsizetype mergedPart(const QList<Rec>& records, qint32 count, const QString& fingerprint) {
+    const bool kept =
+        count > 0 && count <= records.size() && fingerprintOf(records, count) == fingerprint;
+    return kept ? count : 0;
+}
+
+} // namespace
 
 Dictionaries::Dictionaries(QString loadedDic, QString contextDic, QString version,
                            UserPrompts& prompts)
@@ -20,14 +40,19 @@ Dictionaries::Dictionaries(QString loadedDic, QString contextDic, QString versio
 Dictionaries::~Dictionaries() = default;
 
 void Dictionaries::LoadStaticDictionaries() {
+    finishInterrupted();
     ConvertDic(DicNumber::Static);
     load(m_staticContext);
     MakeDic(DicNumber::Static);
 }
 
-void Dictionaries::OpenSession(const QString& activeDic, const QString& activeContextDic) {
+void Dictionaries::OpenSession(const QString& activeDic, const QString& activeContextDic,
+                               const QString& mergeRecord) {
     m_activeFile = std::make_unique<LearnedFile<DicTitleFileRec>>(activeDic);
     m_activeContext = std::make_unique<ContextDictionary>(activeContextDic);
+    m_mergeRecord = mergeRecord;
+    // A merge record half written by a merge cut short before its end is of no use.
+    finishInterrupted({m_mergeRecord});
     ConvertDic(DicNumber::Active);
     MakeDic(DicNumber::Active);
 }
@@ -73,39 +98,51 @@ void Dictionaries::MakeDic(DicNumber dictionary) {
     emit countsChanged();
 }
 
-bool Dictionaries::InitStaticDic() {
-    if (m_mode == DicMode::Replace) {
-        RecordFile file(m_loadedDic, DicTitleFileRec::kSize);
-        if (isReadOnly(m_loadedDic) || !file.rewrite({}))
-            return reportFailure(m_loadedDic, file.errorString());
-    } else if (m_mode == DicMode::Add &&
-               RecordFile(m_loadedDic, DicTitleFileRec::kSize).count() > 0) {
-        return true;
-    }
+void Dictionaries::InitStaticDic() {
+    if (m_mode == DicMode::Add && RecordFile(m_loadedDic, DicTitleFileRec::kSize).count() > 0)
+        return;
     m_static.clear();
     m_lastExamined.clear();
-    return true;
 }
 
 bool Dictionaries::StartStaticBuild(DicMode mode) {
-    m_mode = mode;
-    if (mode == DicMode::Replace && !m_staticContext.empty())
-        return reportFailure(m_staticContext.path(), m_staticContext.errorString());
-    if (!InitStaticDic())
+    const bool add = mode == DicMode::Add;
+    auto build = replacement();
+    if (!finishInterrupted() ||
+        !(build->begin(add) || replaceFailed(*build, DictionaryBuildFailedMessage))) {
+        emit countsChanged(); // the status bar shows the counts again
         return false;
-    m_staticBuild = std::make_unique<RecordFile>(m_loadedDic, DicTitleFileRec::kSize);
-    // Without a kept file every record takes the usual way, which reports a failure once.
-    if (!m_staticBuild->create() || !m_staticBuild->keepOpen())
-        m_staticBuild->release();
-    m_staticContext.keepOpen();
+    }
+    if (add) {
+        for (const ContextDicRec& record : m_staticContext.entries())
+            build->addContext(record);
+    }
+    m_build = std::move(build);
+    m_mode = mode;
+    InitStaticDic();
     return true;
 }
 
-void Dictionaries::FinishStaticBuild() {
-    m_staticBuild.reset();
-    m_staticContext.release();
-    m_static.VulHulpDicTabel();
-    emit countsChanged();
+bool Dictionaries::staticBuildFailed() const {
+    return m_build && m_build->failed();
+}
+
+bool Dictionaries::FinishStaticBuild() {
+    const std::unique_ptr<StaticReplacement> build = std::move(m_build);
+    const bool committed = build->commit();
+    if (committed) {
+        m_staticContext.adopt(build->context());
+        replaced(*build);
+        m_static.VulHulpDicTabel();
+        emit countsChanged();
+    } else {
+        replaceFailed(*build, DictionaryBuildFailedMessage);
+        // What was learned is given up with the files it was written to.
+        load(m_staticContext);
+        MakeDic(DicNumber::Static);
+    }
+    m_mode = DicMode::Read;
+    return committed;
 }
 
 void Dictionaries::ExamineTitle(const QString& title, DicNumber dictionary, const QString& source) {
@@ -115,8 +152,8 @@ void Dictionaries::ExamineTitle(const QString& title, DicNumber dictionary, cons
         if (kept.isEmpty() || isOneCharacter(kept) || kept == m_lastExamined)
             return;
         m_lastExamined = kept;
-        report(m_staticContext.WriteContextDic(kept), m_staticContext.path(),
-               m_staticContext.errorString());
+        if (m_build)
+            m_build->addContextOnce(ContextDicRec::of(kept));
     } else if (isOneCharacter(title)) {
         return;
     }
@@ -126,7 +163,7 @@ void Dictionaries::ExamineTitle(const QString& title, DicNumber dictionary, cons
     const int countBefore = words.count();
     ForEachTitleEntry(kept, source, m_windowShown,
                       [&words](QStringView text) { words.AddToDictionary(text); });
-    if (m_mode != DicMode::Read && !m_staticBuild && words.count() != countBefore)
+    if (m_mode != DicMode::Read && !m_build && words.count() != countBefore)
         emit countsChanged();
 }
 
@@ -153,18 +190,10 @@ bool Dictionaries::ClearActiveClick() {
 
 bool Dictionaries::SaveActDicContents(ActiveDicAction action, const QStringList& freeTexts) {
     if (action != ActiveDicAction::Erase) {
-        QList<ContextDicRec> merged = m_activeContext->entries();
-        for (const QString& freeText : freeTexts) {
-            if (!freeText.isEmpty())
-                merged.append(ContextDicRec::of(freeText));
-        }
-        if (action == ActiveDicAction::AddToStatic)
-            merged.append(m_staticContext.entries());
-        if (!mergeIntoStatic(merged, action == ActiveDicAction::AddToStatic))
+        const bool add = action == ActiveDicAction::AddToStatic;
+        if (!mergeIntoStatic(add, freeTexts))
             return false;
-        m_static.setCount(action == ActiveDicAction::AddToStatic
-                              ? m_static.count() + m_active.count()
-                              : m_active.count());
+        m_static.setCount(add ? m_static.count() + m_active.count() : m_active.count());
     }
     m_active.setCount(0);
     emit countsChanged();
@@ -238,6 +267,7 @@ template <typename Store> void Dictionaries::load(Store& store) {
                   PromptButton::Ok);
 }
 
+// Static records are written only by a build, into its new file.
 void Dictionaries::WriteToDisk(const QString& title, const QString& source, DicNumber dictionary) {
     DicTitleFileRec record;
     record.title = title;
@@ -245,56 +275,82 @@ void Dictionaries::WriteToDisk(const QString& title, const QString& source, DicN
     record.source = source;
     if (dictionary == DicNumber::Active)
         report(m_activeFile->learn(record), m_activeFile->path(), m_activeFile->errorString());
-    else if (!m_staticBuild || !m_staticBuild->append(record.encode()))
-        writeToStatic({record});
+    else if (m_build)
+        m_build->addWord(record);
 }
 
-bool Dictionaries::writeToStatic(const QList<DicTitleFileRec>& records) {
-    RecordFile file(m_loadedDic, DicTitleFileRec::kSize);
-    if (isReadOnly(m_loadedDic))
-        return reportFailure(m_loadedDic, QString());
-    if (!appendAll(file, records))
-        return reportFailure(m_loadedDic, file.errorString());
-    m_failingFiles.remove(m_loadedDic);
-    return true;
+std::unique_ptr<StaticReplacement> Dictionaries::replacement() const {
+    auto next = std::make_unique<StaticReplacement>(m_loadedDic, m_staticContext.path());
+    next->onStep(m_replaceStep);
+    return next;
 }
 
-bool Dictionaries::mergeIntoStatic(const QList<ContextDicRec>& context, bool append) {
-    StagedFile words(m_loadedDic);
-    StagedFile contexts(m_staticContext.path());
-    QString failed = m_loadedDic;
-    bool written =
-        words.open() && (!append || !QFileInfo::exists(m_loadedDic) || words.copyFrom(m_loadedDic));
-    for (qsizetype i = 0; written && i < m_activeFile->entries().size(); ++i)
-        written = words.write(m_activeFile->entries()[i].encode());
-    if (written) {
-        failed = m_staticContext.path();
-        written = contexts.open();
-        for (qsizetype i = 0; written && i < context.size(); ++i)
-            written = contexts.write(context[i].encode());
-    }
-    written = written && contexts.commit() && words.commit();
-    if (!written) {
-        // Shown every time: the session is not ended.
-        m_failingFiles.remove(failed);
-        return reportFailure(failed, (failed == m_loadedDic ? words : contexts).errorString());
-    }
-    m_staticContext.adopt(context);
-    m_failingFiles.remove(m_loadedDic);
-    m_failingFiles.remove(m_staticContext.path());
-    return true;
+bool Dictionaries::finishInterrupted(const QStringList& further, FailureMessage message) {
+    const auto interrupted = replacement();
+    return interrupted->finishInterrupted(further) || replaceFailed(*interrupted, message);
 }
 
-bool Dictionaries::appendAll(RecordFile& file, const QList<DicTitleFileRec>& records) {
-    if (!file.create() || !file.keepOpen())
+bool Dictionaries::mergeIntoStatic(bool add, const QStringList& freeTexts) {
+    if (!finishInterrupted({m_mergeRecord}, DictionaryMergeFailedMessage))
         return false;
-    const int first = file.count();
-    for (int i = 0; i < records.size(); ++i) {
-        if (!file.writeAt(first + i, records[i].encode()))
-            return false;
+    // Merged before, a session adds only what it learned since; Replace is made whole again.
+    const MergedBefore before = add ? mergedBefore() : MergedBefore{};
+    const QList<DicTitleFileRec>& words = m_activeFile->entries();
+    const QList<ContextDicRec>& activeContext = m_activeContext->entries();
+    const auto next = replacement();
+    StagedFile* record = next->begin(add) ? next->alsoStage(m_mergeRecord) : nullptr;
+    if (!record)
+        return replaceFailed(*next, DictionaryMergeFailedMessage);
+    for (qsizetype i = before.words; i < words.size(); ++i)
+        next->addWord(words[i]);
+    for (qsizetype i = before.context; i < activeContext.size(); ++i)
+        next->addContext(activeContext[i]);
+    for (const QString& freeText : freeTexts) {
+        if (freeText.isEmpty())
+            continue;
+        const ContextDicRec text = ContextDicRec::of(freeText);
+        // The free texts joined the static context with the merge before.
+        if (!before.merged || !m_staticContext.knows(text))
+            next->addContext(text);
     }
-    file.release();
+    if (add) {
+        for (const ContextDicRec& kept : m_staticContext.entries())
+            next->addContext(kept);
+    }
+    const ActiveMergeRec merged{qint32(words.size()), qint32(activeContext.size()),
+                                fingerprintOf(words, words.size()),
+                                fingerprintOf(activeContext, activeContext.size())};
+    if (!record->write(merged.encode()) || !next->commit())
+        return replaceFailed(*next, DictionaryMergeFailedMessage);
+    m_staticContext.adopt(next->context());
+    replaced(*next);
     return true;
+}
+
+Dictionaries::MergedBefore Dictionaries::mergedBefore() const {
+    const std::optional<QByteArray> bytes =
+        OneRecordFile(m_mergeRecord, ActiveMergeRec::kSize).read();
+    if (!bytes)
+        return {};
+    const ActiveMergeRec merged = ActiveMergeRec::decode(*bytes);
+    return {
+        mergedPart(m_activeFile->entries(), merged.wordRecords, merged.wordFingerprint),
+        mergedPart(m_activeContext->entries(), merged.contextRecords, merged.contextFingerprint),
+        true};
+}
+
+void Dictionaries::replaced(const StaticReplacement& done) {
+    if (done.droppedBytes() > 0)
+        m_prompts.ask(PromptKind::Warning,
+                      DictionaryTailDroppedMessage(m_loadedDic, done.droppedBytes()),
+                      PromptButton::Ok);
+}
+
+bool Dictionaries::replaceFailed(const StaticReplacement& failed, FailureMessage message) {
+    const QString& path = failed.failedPath();
+    const QString reason = isReadOnly(path) ? DictionaryReadOnlyReason() : failed.errorString();
+    m_prompts.ask(PromptKind::Error, message(path, reason), PromptButton::Ok);
+    return false;
 }
 
 bool Dictionaries::emptyActive() {

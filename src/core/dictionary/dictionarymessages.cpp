@@ -14,6 +14,11 @@ QString fileText(const QString& path) {
     return text(942, "The dictionary file ") + QDir::toNativeSeparators(path);
 }
 
+// The first line of a failed write's message.
+QString notWritten(const QString& path, const QString& error) {
+    return NotWrittenMessage(fileText(path), error) + kLineBreak;
+}
+
 } // namespace
 
 QString EntriesText(int activeCount, int staticCount) {
@@ -36,9 +41,25 @@ QString ConvertedMessage(const QString& path, bool converted) {
 }
 
 QString DictionaryWriteFailedMessage(const QString& path, const QString& error) {
-    return NotWrittenMessage(fileText(path), error) + kLineBreak +
+    return notWritten(path, error) +
            text(944, "What was learned stays in use and is written as soon as the file can be "
                      "written again.");
+}
+
+QString DictionaryMergeFailedMessage(const QString& path, const QString& error) {
+    return notWritten(path, error) + text(506, "The session is not ended: its work files and what "
+                                               "was learned are kept until you end it again.");
+}
+
+QString DictionaryBuildFailedMessage(const QString& path, const QString& error) {
+    return notWritten(path, error) +
+           text(371, "The static dictionaries were left as they were before the build.");
+}
+
+QString DictionaryTailDroppedMessage(const QString& path, qint64 bytes) {
+    return fileText(path) + text(370, " ended in %1 bytes of a damaged record; they were left "
+                                      "out and every whole record before them was kept.")
+                                .arg(bytes);
 }
 
 QString DictionaryReadOnlyReason() {

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "core/io/readonly.h"
 #include "core/io/recordfile.h"
 #include "core/io/recordliststore.h"
-#include "core/platform/systemfacts.h"
 
 #include <QFileInfo>
-
-#include <memory>
 
 namespace tessaro {
 
@@ -37,13 +35,6 @@ public:
     }
 
     LearnOutcome learn(const Rec& record) {
-        if (m_kept && !m_behind) {
-            if (m_kept->append(record.encode())) {
-                this->editableEntries().append(record);
-                return LearnOutcome::Appended;
-            }
-            m_kept.reset(); // the usual way below finds out what went wrong
-        }
         const bool vanished = !QFileInfo(this->path()).isFile();
         const bool writable = !isReadOnly(this->path());
         if (!m_behind && !vanished && writable && this->append(record))
@@ -54,15 +45,6 @@ public:
             return LearnOutcome::Failed;
         return vanished ? LearnOutcome::Restored : LearnOutcome::Appended;
     }
-
-    // Keeps the file open for a long series of learn() calls (a build) until release(), so each
-    // record costs one write; a file that cannot be kept open is written the usual way.
-    void keepOpen() {
-        m_kept = std::make_unique<RecordFile>(this->path(), Rec::kSize);
-        if (m_behind || !m_kept->keepOpen())
-            m_kept.reset();
-    }
-    void release() { m_kept.reset(); }
 
     // Replaces the list and the whole file (atomically) by the given records.
     bool replaceAll(const QList<Rec>& records) {
@@ -80,7 +62,6 @@ protected:
 
 private:
     bool m_behind = false; // the file lacks records of the list
-    std::unique_ptr<RecordFile> m_kept;
 };
 
 } // namespace tessaro

@@ -5,6 +5,7 @@
 #include "core/platform/folderentries.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
+#include "core/startup/picturescan.h"
 #include "core/startup/picturetypes.h"
 #include "core/startup/programoptions.h"
 #include "core/startup/runform6message.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+
+#include <vector>
 
 namespace tessaro {
 namespace {
@@ -50,6 +53,26 @@ QString canonicalOf(const QString& folder) {
     return canonical.isEmpty() ? folder : canonical;
 }
 
+// The entries of a folder sorted by name as the picture list is, so a numbered series is learned
+// in a row, whatever order the file system keeps them in.
+bool ReadSortedEntries(const QString& folder, std::vector<FolderEntry>& sorted, QString& error) {
+    std::vector<FolderEntry> entries;
+    QStringList names;
+    const bool read = ReadFolderEntries(
+        folder,
+        [&](const FolderEntry& entry) {
+            entries.push_back(entry);
+            names.append(entry.name);
+            return true;
+        },
+        error);
+    sorted.clear();
+    sorted.reserve(entries.size());
+    for (int i : PictureNameOrder(names))
+        sorted.push_back(std::move(entries[i]));
+    return read;
+}
+
 } // namespace
 
 StaticBuilder::StaticBuilder(Dictionaries& dictionaries, UserSettings& settings,
@@ -68,9 +91,8 @@ BuildEnd StaticBuilder::MakeDic(const QString& folder, DicMode mode, bool subfol
     if (end == BuildEnd::Full)
         RunForm6Message(ProgramMessage::DictionaryFull, m_settings, m_prompts);
     reportUnreadable();
-    finish(text(296, " Building Dictionary from folder : creating contents table.."),
-           text(297, " Building Dictionary from folder : creating index table.."));
-    return end;
+    return finish(text(296, " Building Dictionary from folder : creating contents table.."),
+                  text(297, " Building Dictionary from folder : creating index table.."), end);
 }
 
 BuildEnd StaticBuilder::buildFromText(const QStringList& lines, DicMode mode) {
@@ -78,13 +100,13 @@ BuildEnd StaticBuilder::buildFromText(const QStringList& lines, DicMode mode) {
         return BuildEnd::Failed;
     const int lineLength = ProgramOptions::of(m_settings.record()).clipboardLineLength;
     for (const QString& line : lines) {
-        if (m_cancelled)
+        if (stopping())
             break;
         learnLine(line, lineLength);
     }
-    finish(text(296, " Building Dictionary from private source : creating contents table.."),
-           text(297, " Building Dictionary from private source : creating index table.."));
-    return m_cancelled ? BuildEnd::Cancelled : BuildEnd::Complete;
+    return finish(text(296, " Building Dictionary from private source : creating contents table.."),
+                  text(297, " Building Dictionary from private source : creating index table.."),
+                  m_cancelled ? BuildEnd::Cancelled : BuildEnd::Complete);
 }
 
 bool StaticBuilder::start(DicMode mode) {
@@ -92,7 +114,14 @@ bool StaticBuilder::start(DicMode mode) {
     m_unreadable.clear();
     m_steps = 0;
     m_cancelled = false;
-    return m_dictionaries.StartStaticBuild(mode);
+    if (m_dictionaries.StartStaticBuild(mode))
+        return true;
+    showStatus(m_prompts, QString());
+    return false;
+}
+
+bool StaticBuilder::stopping() const {
+    return m_cancelled || m_dictionaries.staticBuildFailed();
 }
 
 BuildEnd StaticBuilder::walk(const QString& root, bool subfolders) {
@@ -107,38 +136,37 @@ BuildEnd StaticBuilder::walk(const QString& root, bool subfolders) {
         const QString folder = work[next]; // a copy: the list grows below
         ++m_counts.folders;
         report();
-        if (m_cancelled)
+        if (stopping())
             return BuildEnd::Cancelled;
         QString error;
-        const bool read = ReadFolderEntries(
-            folder,
-            [&](const FolderEntry& entry) {
-                if (entry.isFile && isPictureName(entry.name)) {
-                    ++m_counts.titles;
-                    m_dictionaries.ExamineTitle(entry.name, DicNumber::Static, kPictureName);
-                } else if (entry.isFolder && subfolders && entry.name != kSkippedFolder) {
-                    const QString path = PathInFolder(folder, entry.name);
-                    const QString canonical = canonicalOf(path);
-                    if (!seen.contains(canonical)) {
-                        seen.insert(canonical);
-                        work.append(path);
-                    }
-                }
-                step();
-                return !m_cancelled;
-            },
-            error);
-        if (!read)
+        std::vector<FolderEntry> entries;
+        if (!ReadSortedEntries(folder, entries, error))
             m_unreadable.append(QDir::toNativeSeparators(folder) + QStringLiteral(": ") + error);
+        for (const FolderEntry& entry : entries) {
+            if (entry.isFile && isPictureName(entry.name)) {
+                ++m_counts.titles;
+                m_dictionaries.ExamineTitle(entry.name, DicNumber::Static, kPictureName);
+            } else if (entry.isFolder && subfolders && entry.name != kSkippedFolder) {
+                const QString path = PathInFolder(folder, entry.name);
+                const QString canonical = canonicalOf(path);
+                if (!seen.contains(canonical)) {
+                    seen.insert(canonical);
+                    work.append(path);
+                }
+            }
+            step();
+            if (stopping())
+                return BuildEnd::Cancelled;
+        }
     }
-    return m_cancelled ? BuildEnd::Cancelled : BuildEnd::Complete;
+    return BuildEnd::Complete;
 }
 
 void StaticBuilder::learnLine(const QString& line, int lineLength) {
     const QString cleaned = CollapseSpaces(CleanClipboardText(line));
     // A view walks the line, so a line of megabytes is never copied part by part.
     QStringView rest(cleaned);
-    while (!rest.isEmpty() && !m_cancelled) {
+    while (!rest.isEmpty() && !stopping()) {
         const QString part = CutAtWordEnd(rest, fittingLength(rest, lineLength));
         if (part.isEmpty())
             return;
@@ -154,12 +182,13 @@ void StaticBuilder::learnLine(const QString& line, int lineLength) {
 }
 
 // The letter index is filled and sorted in one go, after both texts.
-void StaticBuilder::finish(const QString& contents, const QString& index) {
+BuildEnd StaticBuilder::finish(const QString& contents, const QString& index, BuildEnd end) {
     showStatus(m_prompts, contents);
     showStatus(m_prompts, index);
-    m_dictionaries.FinishStaticBuild();
+    const bool replaced = m_dictionaries.FinishStaticBuild();
     report();
     showStatus(m_prompts, QString());
+    return replaced ? end : BuildEnd::Failed;
 }
 
 void StaticBuilder::step() {

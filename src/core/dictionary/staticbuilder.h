@@ -21,13 +21,14 @@ struct BuildProgress {
 };
 
 // How a build ended: the whole source was read, the static maximum stopped the folder walk, the
-// user stopped it, or the static file could not be prepared (nothing was learned).
+// user stopped it, or the static files could not be written (the old ones were kept).
 enum class BuildEnd { Complete, Full, Cancelled, Failed };
 
 // Builds the static dictionary from the picture names of a folder tree or from lines of text,
 // adding to it or replacing it, and indexes it anew. Runs on the user-interface thread: the window
 // system is let through at a steady pace, and every step of the way is reported to the progress
-// callback, which may cancel; what was learned until then stays.
+// callback, which may cancel; what was learned until then stays. The static files are replaced
+// only at the end, when the build wrote them whole: a failure leaves the old ones.
 class StaticBuilder {
 public:
     using Progress = std::function<void(const BuildProgress&)>;
@@ -38,7 +39,8 @@ public:
     // Stops the running build at its next step.
     void cancel() { m_cancelled = true; }
 
-    // Learns the picture names of the folder (source "F"), breadth first through its subfolders
+    // Learns the picture names of the folder (source "F"), each folder's entries sorted by name as
+    // the picture list is (so a numbered series is one title), breadth first through its subfolders
     // when asked (never "zelthumb", and no folder twice, however links lead to it), until the
     // static dictionary holds more entries than the options allow: then "Dictionary full!".
     // Folders that cannot be read are skipped and named in one message at the end.
@@ -55,7 +57,9 @@ private:
     bool start(DicMode mode);
     BuildEnd walk(const QString& root, bool subfolders);
     void learnLine(const QString& line, int lineLength);
-    void finish(const QString& contents, const QString& index);
+    // Stops at the next step: cancelled, or a write of the build failed.
+    bool stopping() const;
+    BuildEnd finish(const QString& contents, const QString& index, BuildEnd end);
     // Counts one step of the work; lets the window system through every so many.
     void step();
     void report();

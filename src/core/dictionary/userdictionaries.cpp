@@ -10,7 +10,7 @@ LoadSessionDictionaries(const DataFiles& user, const WorkFiles& session, UserPro
     auto dictionaries = std::make_unique<Dictionaries>(user.loadedDic, user.contextDic,
                                                        QString::fromLatin1(kVersionText), prompts);
     dictionaries->LoadStaticDictionaries();
-    dictionaries->OpenSession(session.activeDic, session.activeContextDic);
+    dictionaries->OpenSession(session.activeDic, session.activeContextDic, session.dicMerged);
     return dictionaries;
 }
 

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include <cstdlib>
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace tessaro {
@@ -33,8 +33,11 @@ std::optional<FileFacts> FileFacts::of(const QString& path) {
                      qint64(facts.st_dev), qint64(facts.st_ino)};
 }
 
+// The distance between the times is taken without overflow, whatever they are: a damaged journal
+// may hold any time.
 bool FileFacts::matches(const FileFacts& other) const {
-    return size == other.size && std::llabs(modified - other.modified) <= kTimeToleranceMs &&
+    const auto [earlier, later] = std::minmax(modified, other.modified);
+    return size == other.size && quint64(later) - quint64(earlier) <= quint64(kTimeToleranceMs) &&
            !differ(device, other.device) && !differ(inode, other.inode);
 }
 

@@ -4,10 +4,11 @@
 
 namespace tessaro {
 
-// The name of the program's desktop entry, which offers it for folders in the file manager.
-inline constexpr char kFolderMenuEntryName[] = "tessaro.desktop";
+// The name of the program's hidden desktop entry that offers it for folders in the file manager
+// (the one in the menus, tessaro.desktop, names no types).
+inline constexpr char kFolderMenuEntryName[] = "zz-tessaro-folder.desktop";
 
-// The file manager offers the program on a folder's context menu: the program's desktop entry is
+// The file manager offers the program on a folder's context menu: the folder entry is
 // found in the XDG applications folders, names folders (inode/directory) among its types and is
 // not hidden.
 bool FolderMenuEntryInstalled();

@@ -3,15 +3,39 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include <cmath>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace tessaro {
 namespace {
+
+bool isOpticalFileSystem(quint32 type) {
+    return type == ISOFS_SUPER_MAGIC || type == UDF_SUPER_MAGIC;
+}
+
+// File systems whose files lie on another machine.
+bool isNetworkFileSystem(quint32 type) {
+    switch (type) {
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case CIFS_SUPER_MAGIC:
+    case SMB2_SUPER_MAGIC:
+    case AFS_SUPER_MAGIC:
+    case AFS_FS_MAGIC:
+    case CODA_SUPER_MAGIC:
+    case CEPH_SUPER_MAGIC:
+    case NCP_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The removable flag of the block device holding the file system, from /sys. Partitions carry
 // the flag on their parent disk.
@@ -35,15 +59,20 @@ bool deviceIsRemovable(const QString& path) {
 
 } // namespace
 
+// Asked of the file system itself, not of the mount table: in a chroot or a container the
+// table may not list the root at all.
 VolumeFacts LocalSystem::volumeOf(const QString& path) const {
     VolumeFacts facts;
-    const QStorageInfo storage(path);
-    if (!storage.isValid() || !storage.isReady())
+    const QByteArray name = QFile::encodeName(path);
+    struct statvfs space {};
+    struct statfs kind {};
+    if (::statvfs(name.constData(), &space) != 0 || ::statfs(name.constData(), &kind) != 0)
         return facts;
     facts.known = true;
-    facts.bytesAvailable = storage.bytesAvailable();
-    const QByteArray type = storage.fileSystemType().toLower();
-    facts.optical = type == "iso9660" || type == "udf";
+    facts.bytesAvailable = qint64(space.f_bavail) * qint64(space.f_frsize);
+    const auto type = quint32(kind.f_type);
+    facts.optical = isOpticalFileSystem(type);
+    facts.network = isNetworkFileSystem(type);
     facts.removable = deviceIsRemovable(path);
     facts.maxNameLength = nameLengthLimit(path);
     return facts;
@@ -59,11 +88,6 @@ qint64 roundedMegabytes(qint64 bytes) {
 
 bool isNetworkPath(const QString& path) {
     return path.startsWith(QStringLiteral("//")) || path.startsWith(QStringLiteral("\\\\"));
-}
-
-bool isReadOnly(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
 }
 
 long nameLengthLimit(const QString& path) {

@@ -2,11 +2,13 @@
 
 #include "core/platform/filefacts.h"
 #include "core/platform/pathbounds.h"
+#include "core/io/readonly.h"
 #include "core/platform/safemove.h"
 #include "core/platform/trash.h"
 #include "core/retitle/companionnames.h"
 #include "core/retitle/deletioncompanions.h"
 #include "core/retitle/foldernameindex.h"
+#include "core/retitle/interruptedmove.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 #include "core/startup/sessionrows.h"
@@ -71,7 +73,7 @@ QString thumbnailOf(const QString& picturePath) {
 } // namespace
 
 bool CreateStorageFolders(const QString& mainFolder, const QStringList& folders,
-                          UserPrompts& prompts) {
+                          UserPrompts& prompts, QStringList* made) {
     if (folders.isEmpty())
         return true;
     if (!QFileInfo(mainFolder).isDir()) {
@@ -84,10 +86,15 @@ bool CreateStorageFolders(const QString& mainFolder, const QStringList& folders,
         for (const QString& level : folderChain(folder)) {
             if (there.contains(level))
                 continue;
-            // A file where a folder must go fails as mkdir does: nothing can be moved into it.
-            if (!QFileInfo(level).isDir() && !QDir().mkdir(level)) {
-                prompts.ask(PromptKind::Error, FolderNotCreatedMessage(level), PromptButton::Ok);
-                return false;
+            if (!QFileInfo(level).isDir()) {
+                // A file where a folder must go fails as mkdir does: nothing can be moved into it.
+                if (!makeFolder(level)) {
+                    prompts.ask(PromptKind::Error, FolderNotCreatedMessage(level),
+                                PromptButton::Ok);
+                    return false;
+                }
+                if (made)
+                    made->append(level);
             }
             there.insert(level);
         }
@@ -104,10 +111,13 @@ QString RetitleSummary(const RetitleCounts& counts, bool storageOn) {
         summary += (storageOn ? text(700, " picture(s) successfully retitled/moved, ")
                               : text(701, " picture(s) successfully retitled, ")) +
                    QString::number(counts.renameFailures) + text(703, " failure(s) occurred");
+        if (!counts.firstFailure.isEmpty())
+            summary += text(664, " (first failure: %1)").arg(counts.firstFailure);
     }
     if (counts.syncRenamed > 0)
         summary += QStringLiteral(", ") + QString::number(counts.syncRenamed) +
                    text(702, " file(s) synchronized");
+    summary += CleanedUpRemark(counts.cleanedUp);
     if (counts.deletionAttempted())
         summary += text(788, " (Delete information...)");
     return summary;
@@ -131,18 +141,17 @@ RetitleRun::RetitleRun(RetitleSession session, QString logsFolder, Clock clock, 
     : m_session(std::move(session))
     , m_log(std::move(logsFolder), clock)
     , m_journal(std::move(clock))
-    , m_mover(mover ? std::move(mover) : [](const QString& from, const QString& to) {
-        return moveNoReplace(from, to);
-    }) {}
+    , m_mover(mover ? std::move(mover) : moveNoReplace) {}
 
 RetitleRun::~RetitleRun() = default;
 
 RetitleResult RetitleRun::Retitle(const RtitleList& titles, const QStringList& extensions,
-                                  qint64 nextCounter, const RetitleHooks& hooks) {
+                                  qint64 nextCounter, const RetitleHooks& hooks,
+                                  const QStringList& madeFolders) {
     m_journal.onWritten(hooks.journaled);
     if (!m_log.open(m_session.folder))
         return cannotWrite(m_log.path(), m_log.errorString());
-    if (!beginJournal(titles, extensions, nextCounter))
+    if (!beginJournal(titles, extensions, nextCounter, madeFolders))
         return cannotWrite(RetitleJournal::PathForLog(m_log.path()), m_journal.errorString());
     return run(titles, extensions, nextCounter, {}, hooks);
 }
@@ -155,13 +164,15 @@ RetitleResult RetitleRun::Finish(const UnfinishedRun& unfinished, const RtitleLi
         return cannotWrite(logPath, m_log.errorString());
     if (!m_journal.resume(unfinished.journalPath))
         return cannotWrite(unfinished.journalPath, m_journal.errorString());
-    return run(titles, unfinished.extensions, unfinished.nextCounter, unfinished.done, hooks);
+    RetitleCounts done = unfinished.done;
+    done.cleanedUp += m_journal.cleanedUp();
+    return run(titles, unfinished.extensions, unfinished.nextCounter, done, hooks);
 }
 
-// The journal opens with the run's start and every picture it will delete or rename, each with
-// its row as it is now.
+// The journal opens with the run's start, the folders made for it and every picture it will
+// delete or rename, each with its row as it is now.
 bool RetitleRun::beginJournal(const RtitleList& titles, const QStringList& extensions,
-                              qint64 nextCounter) {
+                              qint64 nextCounter, const QStringList& madeFolders) {
     const SessionRows& rows = m_session.rows;
     const auto planned = [&](int row, const QString& to) {
         JournalEntry entry{
@@ -172,6 +183,8 @@ bool RetitleRun::beginJournal(const RtitleList& titles, const QStringList& exten
         return entry;
     };
     QList<JournalEntry> pictures;
+    for (const QString& folder : madeFolders)
+        pictures.append({.event = JournalEvent::FolderMade, .to = QFile::encodeName(folder)});
     for (int row = 0; row < rows.count(); ++row) {
         const PictureRow& picture = rows.row(row);
         if (picture.selection != SelectionMark::None && picture.markedForDeletion)
@@ -265,12 +278,17 @@ void RetitleRun::RenamePictures(const RtitleList& titles, RetitleCounts& counts,
         const QString oldPath = pathIn(m_session.folder, picture.currentName);
         const QString newPath = pathIn(title.Folder, title.FinalTitle);
         int renamed = 0;
-        if (isPlainFileName(title.FinalTitle) && m_bounds->contains(newPath))
+        m_failure.clear();
+        if (isPlainFileName(title.FinalTitle) && m_bounds->contains(newPath)) {
             renamed = RenameIsSuccess(oldPath, newPath);
-        else
+        } else {
             m_log.WriteLog(LogEvent::RenameFailed, oldPath, newPath);
+            failedBecause(text(666, "the new title is not a plain file name"));
+        }
         if (renamed == 0) {
             ++counts.renameFailures;
+            if (counts.firstFailure.isEmpty())
+                counts.firstFailure = m_failure;
             keepRowOnDisk(row, newPath);
         } else {
             if (hooks.learn)
@@ -302,13 +320,11 @@ int RetitleRun::DeleteIsSuccess(const QString& path) {
     if (m_thumbnails)
         trash(FileRole::Thumbnail, thumbnailOf(path));
     int count = 1;
-    for (const QString& extension : std::as_const(m_extensions)) {
-        for (const CompanionForm form : kCompanionForms) {
-            const QString sync = m_names->find(CompanionName(name, extension, form));
-            if (!sync.isEmpty() && FateOfCompanion(QFileInfo(sync).fileName(), name,
-                                                   m_stayingStems) == CompanionFate::Deleted)
-                count += DeleteCompanion(sync);
-        }
+    for (const Companion& companion : CompanionsOf(name, m_extensions)) {
+        const QString sync = m_names->find(CompanionName(name, companion));
+        if (!sync.isEmpty() && FateOfCompanion(QFileInfo(sync).fileName(), name, m_stayingStems) ==
+                                   CompanionFate::Deleted)
+            count += DeleteCompanion(sync);
     }
     return count;
 }
@@ -343,20 +359,17 @@ bool RetitleRun::MoveSyncFiles(const QString& oldPath, const QString& newPath,
                                QList<Moved>& moved) {
     const QString oldName = QFileInfo(oldPath).fileName();
     const QFileInfo target(newPath);
-    for (const QString& extension : std::as_const(m_extensions)) {
-        for (const CompanionForm form : kCompanionForms) {
-            const QString from = m_names->find(CompanionName(oldName, extension, form));
-            if (from.isEmpty())
-                continue;
-            const QString to =
-                pathIn(target.path(), CompanionName(target.fileName(), extension, form));
-            if (!move(FileRole::Companion, from, to)) {
-                m_log.WriteLog(LogEvent::SyncRenameFailed, from, to);
-                return false;
-            }
-            m_log.WriteLog(LogEvent::SyncRenamed, from, to);
-            moved.append({from, to});
+    for (const Companion& companion : CompanionsOf(oldName, m_extensions)) {
+        const QString from = m_names->find(CompanionName(oldName, companion));
+        if (from.isEmpty())
+            continue;
+        const QString to = pathIn(target.path(), CompanionName(target.fileName(), companion));
+        if (!move(FileRole::Companion, from, to)) {
+            m_log.WriteLog(LogEvent::SyncRenameFailed, from, to);
+            return false;
         }
+        m_log.WriteLog(LogEvent::SyncRenamed, from, to);
+        moved.append({from, to});
     }
     return true;
 }
@@ -400,18 +413,23 @@ void RetitleRun::MoveThumbnail(const QString& oldPath, const QString& newPath) {
         return;
     const QString target = thumbnailOf(newPath);
     // Failures are of no concern: the thumbnail copy is made again when needed.
-    if (QDir().mkpath(QFileInfo(target).path()))
+    if (makeFolders(QFileInfo(target).path()))
         move(FileRole::Thumbnail, thumbnail, target);
 }
 
 // Every file operation is in the journal before the file is touched; without the entry the file
 // stays where it is.
 bool RetitleRun::move(FileRole role, const QString& from, const QString& to) {
-    if (!touchable(role, from) || !m_journal.moving(role, from, to))
+    if (!touchable(role, from))
         return false;
-    if (!m_mover(from, to)) {
+    if (!m_journal.moving(role, from, to))
+        return failedBecause(m_journal.errorString());
+    QString error;
+    if (!m_mover(from, to, &error, m_journal.partFilesOf(from))) {
+        // A part file that could not be entered stopped the move: the journal tells why.
+        const bool journalWritten = m_journal.isOpen();
         m_journal.failed();
-        return false;
+        return failedBecause(journalWritten ? error : m_journal.errorString());
     }
     const QFileInfo source(from);
     const QFileInfo target(to);
@@ -420,6 +438,12 @@ bool RetitleRun::move(FileRole role, const QString& from, const QString& to) {
     if (QDir::cleanPath(target.path()) == m_names->folder())
         m_names->added(target.fileName());
     return true;
+}
+
+bool RetitleRun::failedBecause(const QString& reason) {
+    if (m_failure.isEmpty())
+        m_failure = reason;
+    return false;
 }
 
 bool RetitleRun::trash(FileRole role, const QString& path) {
@@ -458,7 +482,7 @@ void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const Retitle
     if (!m_notRegular.isEmpty())
         m_session.prompts.ask(PromptKind::Warning, NotRegularMessage(m_notRegular),
                               PromptButton::Ok);
-    QDir(m_session.folder).rmdir(kThumbnailFolder); // goes only when nothing is left in it
+    removeEmptyFolder(pathIn(m_session.folder, kThumbnailFolder)); // goes only when it is empty
 
     const RetitleCounts& counts = result.counts;
     const SessionSettingsRec& settings = m_session.sessionSettings.session();

@@ -46,11 +46,14 @@ WorkFiles WorkFiles::in(const QString& folder) {
     f.activeDic = inside(folder, QLatin1String("TessActiveDic.dat"));
     f.activeContextDic = inside(folder, QLatin1String("TessAContextDic.dat"));
     f.picNewFolder = inside(folder, QLatin1String("PicNewFolder.dat"));
+    f.dicMerged = inside(folder, QLatin1String("TessDicMerged.dat"));
     return f;
 }
 
 QStringList WorkFiles::removable() const {
-    return {sessionSettings, activeDic, titleFile, picNewFolder, activeContextDic};
+    // The merge record goes last: while an active file is left, it keeps the session from
+    // being merged twice.
+    return {sessionSettings, activeDic, titleFile, picNewFolder, activeContextDic, dicMerged};
 }
 
 } // namespace tessaro

@@ -23,6 +23,7 @@ struct DataFiles {
 struct WorkFiles {
     QString folder;
     QString titleFile, olderTitleFile, sessionSettings, activeDic, activeContextDic, picNewFolder;
+    QString dicMerged; // what the session's merge put into the static dictionaries, once made
 
     static WorkFiles in(const QString& folder);
     // The files that ending the session deletes, in the order they are deleted.

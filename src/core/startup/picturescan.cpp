@@ -1,5 +1,6 @@
 #include "core/startup/picturescan.h"
 
+#include "core/io/readonly.h"
 #include "core/shell/userprompts.h"
 #include "core/startup/picturetypes.h"
 
@@ -21,12 +22,12 @@ namespace {
 
 constexpr int kEntriesPerYield = 501;
 
-// A regular file (not a link) the owner may write: the program may rename it. One look at the
+// A regular file (not a link) that is not read-only: the program may rename it. One look at the
 // entry's status: a folder of ten thousand pictures is scanned at every start.
 bool isRenamableFile(int folder, const char* name) {
     struct stat status {};
     return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
-           (status.st_mode & S_IWUSR) != 0;
+           !isReadOnlyMode(status.st_mode);
 }
 
 bool isDotOrDotDot(const char* name) {
@@ -80,10 +81,19 @@ PictureScan ListPictureFiles(const QString& folder, UserPrompts& prompts) {
             sinceYield = 0;
         }
     }
+    scan.names = WithoutCompanions(scan.names);
     return scan;
 }
 
 void SortPictureNames(QStringList& names, const QLocale& locale) {
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (int i : PictureNameOrder(names, locale))
+        sorted.append(names[i]);
+    names = std::move(sorted);
+}
+
+std::vector<int> PictureNameOrder(const QStringList& names, const QLocale& locale) {
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     // The sort keys of the C locale ignore the case setting: fold the case there first.
@@ -98,11 +108,7 @@ void SortPictureNames(QStringList& names, const QLocale& locale) {
         const int byLocale = keys[a].compare(keys[b]);
         return byLocale != 0 ? byLocale < 0 : names[a] < names[b];
     });
-    QStringList sorted;
-    sorted.reserve(names.size());
-    for (int i : order)
-        sorted.append(names[i]);
-    names = std::move(sorted);
+    return order;
 }
 
 } // namespace tessaro

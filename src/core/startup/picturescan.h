@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace tessaro {
 
 class UserPrompts;
@@ -11,7 +13,7 @@ class UserPrompts;
 // What a look into a picture folder found.
 struct PictureScan {
     // The pictures the program may rename: regular files (no folders, no links) of a picture
-    // type that are not read-only.
+    // type that are not read-only, and no companion of another one (see WithoutCompanions).
     QStringList names;
     // Every entry of the folder, pictures or not.
     int entries = 0;
@@ -28,5 +30,7 @@ PictureScan ListPictureFiles(const QString& folder, UserPrompts& prompts);
 // locale; names that collate equal keep their code-unit order, so the result never depends on
 // the order the folder was read in.
 void SortPictureNames(QStringList& names, const QLocale& locale = QLocale());
+// The order SortPictureNames gives the names, as their indexes.
+std::vector<int> PictureNameOrder(const QStringList& names, const QLocale& locale = QLocale());
 
 } // namespace tessaro

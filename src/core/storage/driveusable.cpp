@@ -1,23 +1,16 @@
 #include "core/storage/driveusable.h"
 
-#include <QStorageInfo>
-
 #include <cmath>
 
 namespace tessaro {
 
-bool DriveIsUsable(const QByteArray& fileSystemType, qint64 bytesFree) {
-    const QByteArray type = fileSystemType.toLower();
-    if (type == "iso9660" || type == "udf")
-        return false;
-    return std::lround(double(bytesFree) / 1024 / 1024) >= 5;
+bool DriveIsUsable(const VolumeFacts& volume) {
+    return volume.known && !volume.optical &&
+           std::lround(double(volume.bytesAvailable) / 1024 / 1024) >= 5;
 }
 
 bool DriveIsUsable(const QString& path) {
-    const QStorageInfo volume(path);
-    if (!volume.isValid())
-        return false;
-    return DriveIsUsable(volume.fileSystemType(), volume.bytesAvailable());
+    return DriveIsUsable(LocalSystem().volumeOf(path));
 }
 
 } // namespace tessaro

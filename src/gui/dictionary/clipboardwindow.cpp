@@ -5,6 +5,7 @@
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 #include "gui/dictionary/buildchoicebox.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/shellcontrols.h"
 
 #include <QDir>
@@ -83,6 +84,7 @@ ClipboardWindow::ClipboardWindow(DicMode mode, QString privateFolder, UserPrompt
             &ClipboardWindow::helpRequested);
     updateControls();
     MemoClipboard->setFocus();
+    nameControls(*this);
 }
 
 QStringList ClipboardWindow::lines() const {

@@ -41,13 +41,14 @@ ContextPanel::ContextPanel(QWidget* parent)
     layout->addWidget(REHist, 1);
     layout->addWidget(SBHist);
     connect(REHist, &DictionaryLines::leftAtTop, this, &ContextPanel::hideItself);
+    m_caption->setText(ContextPanelCaption());
+    m_caption->setBuddy(REHist);
 }
 
 void ContextPanel::showHits(const ContextHits& hits, int searchLength) {
     REHist->setLines(contextLines(hits, searchLength));
     m_shown.examined = hits.examined;
     m_shown.staticRecords = hits.staticRecords;
-    m_caption->setText(ContextPanelCaption());
     show();
     showCounts();
     REHist->setFocus();

@@ -1,5 +1,7 @@
 #include "gui/dictionary/dictionarylines.h"
 
+#include "gui/shell/contrast.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
@@ -14,21 +16,25 @@ namespace {
 // A second press this soon after the first one is a double click.
 constexpr quint64 kDoubleClickMs = 300;
 
+// Active entries are blue; static ones have no colour of their own and take the list's.
 QColor sourceColour(DicNumber source) {
-    return source == DicNumber::Active ? QColor(Qt::blue) : QColor(Qt::black);
+    return source == DicNumber::Active ? QColor(Qt::blue) : QColor();
 }
 
 Qt::KeyboardModifiers withoutKeypad(Qt::KeyboardModifiers modifiers) {
     return modifiers & ~Qt::KeypadModifier;
 }
 
-// Writes one line at the cursor: its text in its colour, the marked ranges on yellow. Ranges
-// are clipped to the text and to each other.
-void insertLine(QTextCursor& cursor, const DictionaryLine& line) {
+// Writes one line at the cursor: its text in its colour, the marked ranges on yellow, each
+// readable on what it stands on. Ranges are clipped to the text and to each other.
+void insertLine(QTextCursor& cursor, const DictionaryLine& line, const QPalette& palette) {
+    const QColor markedGround(Qt::yellow);
+    const QColor ink = line.colour.isValid() ? line.colour : palette.color(QPalette::Text);
     QTextCharFormat plain;
-    plain.setForeground(line.colour);
-    QTextCharFormat marked = plain;
-    marked.setBackground(QColor(Qt::yellow));
+    plain.setForeground(readableOn(ink, {palette.color(QPalette::Base)}));
+    QTextCharFormat marked;
+    marked.setForeground(readableOn(ink, {markedGround}));
+    marked.setBackground(markedGround);
     const auto insert = [&](int from, int to, const QTextCharFormat& format) {
         if (to > from)
             cursor.insertText(line.text.sliced(from, to - from), format);
@@ -86,7 +92,7 @@ void DictionaryLines::setLines(const QList<DictionaryLine>& lines) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
             cursor.insertBlock();
-        insertLine(cursor, lines[i]);
+        insertLine(cursor, lines[i], palette());
     }
     cursor.endEditBlock();
     selectLine(0);

@@ -13,8 +13,8 @@
 
 namespace tessaro {
 
-// One line of a dictionary list: its text in its colour, with character ranges (0-based start,
-// length) marked on a yellow background.
+// One line of a dictionary list: its text in its colour (none: the list's own text colour), with
+// character ranges (0-based start, length) marked on a yellow background.
 struct DictionaryLine {
     QString text;
     QColor colour;
@@ -23,7 +23,7 @@ struct DictionaryLine {
     bool operator==(const DictionaryLine&) const = default;
 };
 
-// The completion list's lines: active entries in blue, static ones in black.
+// The completion list's lines: active entries in blue, static ones in the list's text colour.
 QList<DictionaryLine> completionLines(const CompletionList& completions);
 // The context panel's lines, every occurrence of the search text (1-based starts) marked.
 QList<DictionaryLine> contextLines(const ContextHits& hits, int searchLength);

@@ -1,6 +1,7 @@
 #include "gui/editing/cutwindow.h"
 
 #include "core/shell/language.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/shellcontrols.h"
 
 #include <QHBoxLayout>
@@ -46,13 +47,15 @@ CutWindow::CutWindow(const QString& freeText, QWidget* parent)
     EdBefore->setText(freeText);
 
     auto* rows = new QVBoxLayout(this);
-    rows->addWidget(new QLabel(
+    rows->addWidget(captionOf(
+        EdBefore,
         text(377, "Free text of the first selected picture to rename before cutting characters"),
         this));
     rows->addWidget(EdBefore);
     rows->addWidget(BtnLeading);
     rows->addWidget(BtnTrailing);
-    rows->addWidget(new QLabel(
+    rows->addWidget(captionOf(
+        EdAfter,
         text(378, "Free text of the first selected picture to rename after cutting characters"),
         this));
     rows->addWidget(EdAfter);
@@ -70,6 +73,7 @@ CutWindow::CutWindow(const QString& freeText, QWidget* parent)
     connect(BtnApply, &QPushButton::clicked, this, &CutWindow::accept);
     connect(BtnCancel, &QPushButton::clicked, this, &CutWindow::reject);
     BtnResetClick();
+    nameControls(*this);
 }
 
 void CutWindow::BtnLeadingClick() {

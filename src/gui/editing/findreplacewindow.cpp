@@ -6,6 +6,9 @@
 #include "core/shell/messageboxtexts.h"
 #include "core/shell/userprompts.h"
 #include "core/startup/usersettings.h"
+#include "gui/shell/accessiblenames.h"
+#include "gui/shell/alertlook.h"
+#include "gui/shell/contrast.h"
 #include "gui/shell/shellcontrols.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -108,14 +111,15 @@ FindReplaceWindow::FindReplaceWindow(QList<RFreeText> lines, UserSettings& setti
     MemoFreeText->setLineWrapMode(QTextEdit::NoWrap);
     MemoFreeText->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     EdLine->hide();
+    nameAfter(*EdLine, BtnEditMode->text());
     CBIgnoreCase->setChecked(settings.record().findIgnoresCase);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(text(455, "Find string"), this), 0, 0);
+    fields->addWidget(captionOf(EdFind, text(455, "Find string"), this), 0, 0);
     fields->addWidget(EdFind, 0, 1);
     fields->addWidget(BtnFind, 0, 2);
     fields->addWidget(CBIgnoreCase, 0, 3);
-    fields->addWidget(new QLabel(text(456, "Replace by"), this), 1, 0);
+    fields->addWidget(captionOf(EdReplace, text(456, "Replace by"), this), 1, 0);
     fields->addWidget(EdReplace, 1, 1);
     fields->addWidget(BtnReplaceOne, 1, 2);
     fields->addWidget(BtnReplaceAll, 1, 3);
@@ -135,7 +139,8 @@ FindReplaceWindow::FindReplaceWindow(QList<RFreeText> lines, UserSettings& setti
     status->addWidget(StatusPanel1, 2);
     auto* rows = new QVBoxLayout(this);
     rows->addWidget(
-        new QLabel(text(454, "Find/Replace in Free text element of the selected pictures"), this));
+        captionOf(MemoFreeText,
+                  text(454, "Find/Replace in Free text element of the selected pictures"), this));
     rows->addWidget(MemoFreeText, 1);
     rows->addLayout(fields);
     rows->addLayout(buttons);
@@ -149,6 +154,7 @@ FindReplaceWindow::FindReplaceWindow(QList<RFreeText> lines, UserSettings& setti
     BtnApply->setEnabled(false);
     render();
     EdFind->setFocus();
+    nameControls(*this);
 }
 
 void FindReplaceWindow::buildQuestion() {
@@ -303,7 +309,8 @@ void FindReplaceWindow::render() {
             cursor.setPosition(occurrence.RStart + m_model.findLength(), QTextCursor::KeepAnchor);
             QTextCharFormat format;
             format.setFontWeight(QFont::Bold);
-            format.setForeground(colourOf(m_model.state(i)));
+            format.setForeground(readableOn(colourOf(m_model.state(i)),
+                                            {MemoFreeText->palette().color(QPalette::Base)}));
             cursor.mergeCharFormat(format);
         }
         cursor.endEditBlock();
@@ -407,7 +414,7 @@ void FindReplaceWindow::guardField(QLineEdit& field) {
         return;
     field.setText(guarded.text);
     field.setCursorPosition(guarded.caret);
-    StatusPanel0->setStyleSheet(QStringLiteral("color: red"));
+    setAlertLook(*StatusPanel0, true);
     StatusPanel0->setText(illegalCharMessage());
     m_messageTimer.start(kMessageSeconds * 1000);
     m_prompts.errorSound();

@@ -7,6 +7,7 @@
 #include "core/startup/sessionrows.h"
 #include "gui/editing/clickablelabel.h"
 #include "gui/editing/selectionstringswindow.h"
+#include "gui/shell/alertlook.h"
 #include "gui/shell/mainmenu.h"
 
 #include <QButtonGroup>
@@ -71,13 +72,13 @@ SelectionPanel::SelectionPanel(QWidget* parent)
     , SBStrings(new QToolButton(this))
     , CBSelect(new QListWidget(this))
     , BtnSelectS(pushButton("BtnSelectS", this))
+    , LblIndividually(new QLabel(text(24, "Select pictures individually"), this))
     , LblTellers(new QLabel(this)) {
     setObjectName(QStringLiteral("SelectionPanel"));
     buildSelectBox();
     buildStringsBox();
 
-    auto* individually = new QLabel(text(24, "Select pictures individually"), this);
-    individually->setObjectName(QStringLiteral("LblIndividually"));
+    LblIndividually->setObjectName(QStringLiteral("LblIndividually"));
     LblTellers->setObjectName(QStringLiteral("LblTellers"));
 
     auto* layout = new QGridLayout(this);
@@ -93,7 +94,7 @@ SelectionPanel::SelectionPanel(QWidget* parent)
     right->addWidget(CBSelect, 1);
     right->addWidget(BtnSelectS);
     auto* counters = new QHBoxLayout;
-    counters->addWidget(individually);
+    counters->addWidget(LblIndividually);
     counters->addWidget(LblTellers, 1);
     layout->addLayout(left, 0, 0);
     layout->addLayout(right, 0, 1);
@@ -148,6 +149,7 @@ void SelectionPanel::buildStringsBox() {
     connect(SBStrings, &QToolButton::clicked, this, &SelectionPanel::maintainStrings);
 
     CBSelect->setObjectName(QStringLiteral("CBSelect"));
+    STCBSelect->setBuddy(CBSelect);
     CBSelect->setToolTip(
         text(27, "Make a selection based on the occurrence of a string within the current title"));
     CBSelect->installEventFilter(this);
@@ -323,9 +325,11 @@ void SelectionPanel::showCounters() {
         m_correctionMode ? errorCountersText(m_errors) : countersText(pictures, m_selectedCount);
     LblTellers->setText(counters.text);
     LblTellers->setToolTip(counters.hint);
-    QPalette palette = LblTellers->palette();
-    palette.setColor(QPalette::WindowText, counters.error ? Qt::red : Qt::black);
-    LblTellers->setPalette(palette);
+    setAlertLook(*LblTellers, counters.error);
+}
+
+void SelectionPanel::captionPictureList(QWidget* list) {
+    LblIndividually->setBuddy(list);
 }
 
 SelectionMenuState SelectionPanel::menuState() const {

@@ -38,6 +38,8 @@ public:
 
     // The session's selection and the user's selection strings; the panel acts on them from now on.
     void attach(PictureSelection& selection, SelectionStrings& strings);
+    // The caption "Select pictures individually" names the picture list it stands above.
+    void captionPictureList(QWidget* list);
 
     // Enables or disables the Stage 1 controls as a group.
     void setStage1Enabled(bool enabled);
@@ -105,6 +107,7 @@ private:
     QToolButton* SBStrings;
     QListWidget* CBSelect;
     QPushButton* BtnSelectS;
+    QLabel* LblIndividually;
     QLabel* LblTellers;
 };
 

@@ -3,6 +3,7 @@
 #include "core/editing/selectionstrings.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/fieldbytes.h"
 
 #include <QApplication>
@@ -23,6 +24,14 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     result->setObjectName(QLatin1String(name));
     result->setAutoDefault(false);
     return result;
+}
+
+// The field is at least wide enough to show its whole placeholder: its size hint holds 17
+// average characters inside the frame and margins.
+void showWholePlaceholder(QLineEdit& field) {
+    const QFontMetrics metrics = field.fontMetrics();
+    const int frameAndMargins = field.sizeHint().width() - 17 * metrics.horizontalAdvance(u'x');
+    field.setMinimumWidth(metrics.horizontalAdvance(field.placeholderText()) + frameAndMargins);
 }
 
 QLabel* label(const QString& caption, const char* name, QWidget* parent) {
@@ -57,6 +66,7 @@ SelectionStringsWindow::SelectionStringsWindow(SelectionStrings& strings, UserPr
     limitToFieldBytes(*EdNewString, SelectionStrings::kCapacity);
     EdNewString->setToolTip(text(971, "Type a new string and press Add"));
     EdNewString->setPlaceholderText(EdNewString->toolTip());
+    showWholePlaceholder(*EdNewString);
     BtnOK->setToolTip(text(972, "Make changes permanent"));
 
     auto* layout = new QGridLayout(this);
@@ -92,6 +102,7 @@ SelectionStringsWindow::SelectionStringsWindow(SelectionStrings& strings, UserPr
             &SelectionStringsWindow::helpRequested);
     updateControls();
     EdNewString->setFocus();
+    nameControls(*this);
 }
 
 void SelectionStringsWindow::addItem(const QString& text, bool checked) {

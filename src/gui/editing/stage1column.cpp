@@ -17,7 +17,7 @@ Stage1Column::Stage1Column(QWidget* parent)
     , header(named(new PicturePanel(PicturePanel::Kind::StageHeader,
                                     text(37, "Stage 1 - Select pictures to retitle"), this),
                    "PanelStage1"))
-    , ImPRGuide(iconButton<CommandToolButton>("ImPRGuide", QStyle::SP_DialogHelpButton,
+    , ImPRGuide(iconButton<CommandToolButton>("ImPRGuide", ToolIcon::Guide,
                                               text(34, "Show Tessaro's Hands on Guide"), this))
     , m_selectionSlot(new QVBoxLayout)
     , m_gridSlot(new QVBoxLayout) {
@@ -47,13 +47,15 @@ void Stage1Column::buildSubjectPanel() {
     BtnNewSubj1 =
         named(new CommandButton(text(36, "&New/Edit"), PanelStage1Subject), "BtnNewSubj1");
     SBUndoSubject = iconButton<CommandToolButton>(
-        "SBUndoSubject", QStyle::SP_DialogResetButton,
-        text(43, "Erase subject of all selected pictures"), PanelStage1Subject);
+        "SBUndoSubject", ToolIcon::EraseSubject, text(43, "Erase subject of all selected pictures"),
+        PanelStage1Subject);
 
     auto* grid = new QGridLayout(PanelStage1Subject);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(3);
-    grid->addWidget(new QLabel(text(225, "Assign subject to selected pictures")), 0, 0, 1, 4);
+    grid->addWidget(
+        captionOf(CBSubject1, text(225, "Assign subject to selected pictures"), PanelStage1Subject),
+        0, 0, 1, 4);
     grid->addWidget(CBSubject1, 1, 0);
     grid->addWidget(BtnAssignSubj, 1, 1);
     grid->addWidget(BtnNewSubj1, 1, 2);
@@ -69,10 +71,9 @@ void Stage1Column::buildEditPanel() {
                        "BtnEditAll");
     BtnEditOne =
         named(new CommandButton(text(72, "Ed&it free text #"), PanelStage1Edit), "BtnEditOne");
-    SBUndo = iconButton<CommandToolButton>("SBUndo", QStyle::SP_DialogDiscardButton, {},
-                                           PanelStage1Edit);
-    SBFindReplace = iconButton<CommandToolButton>(
-        "SBFindReplace", QStyle::SP_FileDialogContentsView, {}, PanelStage1Edit);
+    SBUndo = iconButton<CommandToolButton>("SBUndo", ToolIcon::EraseFreeText, {}, PanelStage1Edit);
+    SBFindReplace =
+        iconButton<CommandToolButton>("SBFindReplace", ToolIcon::FindReplace, {}, PanelStage1Edit);
     BtnCopyOld = named(new CommandButton(text(46, "Current title t&o free text"), PanelStage1Edit),
                        "BtnCopyOld");
     BtnCopyOld->setToolTip(text(933, "Copy current title of all selected titles to free text"));

@@ -2,6 +2,7 @@
 
 #include "core/shell/language.h"
 #include "gui/editing/clickablelabel.h"
+#include "gui/shell/contrast.h"
 #include "gui/shell/picturepanel.h"
 #include "gui/shell/placeholderpicture.h"
 #include "gui/shell/shellcontrols.h"
@@ -21,7 +22,6 @@ namespace {
 using Widgets = std::initializer_list<QWidget*>;
 
 constexpr int kThumbnailHeight = 190;
-const QColor kSilver{0xC0, 0xC0, 0xC0};
 
 void setBold(QLabel* label, bool bold) {
     QFont font = label->font();
@@ -29,9 +29,12 @@ void setBold(QLabel* label, bool bold) {
     label->setFont(font);
 }
 
-void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+// A background and the text on it, always from one source.
+void setColours(QWidget* widget, QPalette::ColorRole background, const QColor& ground,
+                QPalette::ColorRole foreground, const QColor& ink) {
     QPalette palette = widget->palette();
-    palette.setColor(role, colour);
+    palette.setColor(background, ground);
+    palette.setColor(foreground, ink);
     widget->setPalette(palette);
 }
 
@@ -100,13 +103,14 @@ void Stage2Column::buildEditPanel() {
     freeTextHeader = named(new PicturePanel(PicturePanel::Kind::StageHeader,
                                             text(41, "Free text element of new title"), this),
                            "PanelFreeText");
-    ImStopEdit = iconButton<QToolButton>("ImStopEdit", QStyle::SP_BrowserStop,
+    ImStopEdit = iconButton<QToolButton>("ImStopEdit", ToolIcon::Stop,
                                          text(49, "Quit edit free text - Escape"), this);
     freeTextHeader->addCaptionButton(ImStopEdit);
 
     PanelEdit = named(new QFrame(this), "PanelEdit");
     PanelEdit->setAutoFillBackground(true);
     TitleEd = named(new QLineEdit(PanelEdit), "TitleEd");
+    freeTextHeader->setCaptionBuddy(TitleEd);
     BtnEnter = named(new CommandButton(text(81, "Same"), PanelEdit), "BtnEnter");
     BtnEnter->setToolTip(
         text(82, "Copy free text of previous selected title (alternatively press Enter)"));
@@ -114,6 +118,8 @@ void Stage2Column::buildEditPanel() {
     CBPicPrefix = editableBox("CBPicPrefix", PanelEdit);
     LblPicSuffix = affixLabel(text(69, "Suffix:"), "LblPicSuffix", PanelEdit);
     CBPicSuffix = editableBox("CBPicSuffix", PanelEdit);
+    LblPicPrefix->setBuddy(CBPicPrefix);
+    LblPicSuffix->setBuddy(CBPicSuffix);
 
     auto* grid = new QGridLayout(PanelEdit);
     grid->setContentsMargins(4, 4, 4, 4);
@@ -133,6 +139,7 @@ QWidget* Stage2Column::buildDictionaryArea() {
     PBEdit->setFixedHeight(10);
     PBEdit->setTextVisible(false);
     StringsRE = named(new DictionaryLines(area), "StringsRE");
+    StringsRE->setAccessibleName(text(539, "Words from the dictionaries"));
     ImStage2 = named(new PlaceholderPicture(area), "ImStage2");
     PnlHist = named(new ContextPanel(area), "PnlHist");
     REHist = PnlHist->REHist;
@@ -152,10 +159,10 @@ QWidget* Stage2Column::buildDictionaryArea() {
 void Stage2Column::buildDictionaryButtons() {
     PanelMakeDictionary = named(new QWidget(this), "PanelMakeDictionary");
     SBMakeDictionary = iconButton<CommandToolButton>(
-        "SBMakeDictionary", QStyle::SP_DirOpenIcon, text(712, "Make static dictionary from folder"),
+        "SBMakeDictionary", ToolIcon::FolderOpen, text(712, "Make static dictionary from folder"),
         PanelMakeDictionary);
     SBClipboard =
-        iconButton<CommandToolButton>("SBClipboard", QStyle::SP_FileIcon, {}, PanelMakeDictionary);
+        iconButton<CommandToolButton>("SBClipboard", ToolIcon::Clipboard, {}, PanelMakeDictionary);
     auto* row = new QHBoxLayout(PanelMakeDictionary);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new QLabel(text(71, "Create or add to static dictionary")), 1);
@@ -168,6 +175,7 @@ void Stage2Column::buildSubjectPanel() {
     LblSubj2 = named(new QLabel(text(45, "Subject") + u':', PanelStage2Subject), "LblSubj2");
     CBSubject2 = named(new QComboBox(PanelStage2Subject), "CBSubject2");
     BtnNewSubj2 = named(new CommandButton(text(73, "&New"), PanelStage2Subject), "BtnNewSubj2");
+    LblSubj2->setBuddy(CBSubject2);
     auto* row = new QHBoxLayout(PanelStage2Subject);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(LblSubj2);
@@ -189,9 +197,42 @@ void Stage2Column::buildJumpPanel() {
 }
 
 void Stage2Column::setTheme(const Theme& theme) {
+    m_theme = theme;
     header->setTheme(theme);
     freeTextHeader->setTheme(theme);
     ImStage2->setTheme(theme);
+    paintEditArea();
+}
+
+void Stage2Column::showFieldLook(bool marked) {
+    m_marked = marked;
+    QFont font = TitleEd->font();
+    font.setItalic(marked);
+    TitleEd->setFont(font);
+    paintEditArea();
+}
+
+// While free text is edited the box is white on a silver panel in every theme (the System
+// theme: the desktop's field and button colours); otherwise both wear the window's colour.
+void Stage2Column::paintEditArea() {
+    const ThemeSurfaces& s = m_theme.surfaces;
+    const QPalette& desktop = palette();
+    if (!m_editing) {
+        setColours(TitleEd, QPalette::Base, desktop.color(QPalette::Window), QPalette::Text,
+                   desktop.color(QPalette::WindowText));
+        setColours(PanelEdit, QPalette::Window, desktop.color(QPalette::Window),
+                   QPalette::WindowText, desktop.color(QPalette::WindowText));
+        return;
+    }
+    setColours(TitleEd, QPalette::Base, s.field, QPalette::Text,
+               m_marked ? greyedOn(s.fieldText, {s.field}) : s.fieldText);
+    setColours(PanelEdit, QPalette::Window, s.editPanel, QPalette::WindowText, s.editPanelText);
+}
+
+void Stage2Column::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        paintEditArea();
 }
 
 void Stage2Column::setCompact(bool compact) {
@@ -210,7 +251,7 @@ void Stage2Column::lockEditArea() {
     }
     BtnDelete->setText(text(777, "&Delete"));
     BtnDelete->setToolTip(text(779, "Mark this picture for deletion"));
-    BtnDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    BtnDelete->setIcon(toolIcon(ToolIcon::Trash));
     for (QComboBox* box : {CBPicPrefix, CBPicSuffix})
         box->setCurrentText({});
     for (QLabel* label : {LblPicPrefix, LblPicSuffix})
@@ -233,10 +274,8 @@ void Stage2Column::setEditing(bool editing, bool editAll) {
     for (QWidget* control : Widgets{freeTextHeader, TitleEd, StringsRE, CBSubject2, LblSubj2,
                                     LblPicPrefix, CBPicPrefix, LblPicSuffix, CBPicSuffix})
         control->setEnabled(editing);
-    setBackground(TitleEd, QPalette::Base,
-                  editing ? QColor(Qt::white) : palette().color(QPalette::Window));
-    setBackground(PanelEdit, QPalette::Window,
-                  editing ? kSilver : palette().color(QPalette::Window));
+    m_editing = editing;
+    paintEditArea();
 }
 
 } // namespace tessaro

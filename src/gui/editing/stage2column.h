@@ -33,6 +33,8 @@ public:
     // Makes the column's own controls usable for editing free text, or locks them. Jumping to
     // an empty free text is offered only when all selected pictures are edited.
     void setEditing(bool editing, bool editAll = false);
+    // A picture marked for deletion shows the mark text in greyed italics.
+    void showFieldLook(bool marked);
     // The compact layout for low screens leaves out the dictionary-building buttons.
     void setCompact(bool compact);
 
@@ -81,6 +83,14 @@ private:
     void buildSubjectPanel();
     void buildJumpPanel();
     void lockEditArea();
+    void paintEditArea();
+
+    Theme m_theme = Theme::at(0);
+    bool m_editing = false;
+    bool m_marked = false;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace tessaro

@@ -42,7 +42,7 @@ constexpr int kStatusSeconds = 5;
 } // namespace
 
 Stage2Controller::Stage2Controller(const Parts& parts)
-    : QObject(&parts.window)
+    : QObject(&parts.window.controllers())
     , m_window(parts.window)
     , m_column(*parts.window.stage2)
     , m_session(parts.session)
@@ -203,7 +203,7 @@ void Stage2Controller::show(const EditArea& area) {
     showAffixes(area);
     if (m_subjects)
         m_subjects->showPictureSubject(area);
-    showFieldLook(area.marked);
+    m_column.showFieldLook(area.marked);
     m_savedSelection = {-1, 0};
     setField(area.text, area.caret);
     showProgress();
@@ -216,17 +216,6 @@ void Stage2Controller::showAffixes(const EditArea& area) {
     m_column.CBPicSuffix->setEditText(area.suffix);
     for (QComboBox* box : {m_column.CBPicPrefix, m_column.CBPicSuffix})
         box->setEnabled(!area.marked);
-}
-
-// A picture marked for deletion shows the mark text in grey italics.
-void Stage2Controller::showFieldLook(bool marked) {
-    QLineEdit* field = m_column.TitleEd;
-    QFont font = field->font();
-    font.setItalic(marked);
-    field->setFont(font);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, marked ? QColor(Qt::gray) : QColor(Qt::black));
-    field->setPalette(palette);
 }
 
 void Stage2Controller::showProgress() {
@@ -391,7 +380,7 @@ void Stage2Controller::BtnDeleteClick() {
     showAffixes(area);
     if (m_subjects)
         m_subjects->showPictureSubject(area);
-    showFieldLook(area.marked);
+    m_column.showFieldLook(area.marked);
     setField(area.text, area.caret);
     focusField();
 }

@@ -78,7 +78,6 @@ private:
     void leaveStage2();
     void show(const EditArea& area);
     void showAffixes(const EditArea& area);
-    void showFieldLook(bool marked);
     void showProgress();
 
     void TitleEdChange();

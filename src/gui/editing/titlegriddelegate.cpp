@@ -11,8 +11,6 @@
 namespace tessaro {
 namespace {
 
-const QColor kGridLine{0xC0, 0xC0, 0xC0};
-
 int currentRowOf(const QStyleOptionViewItem& option) {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     return view ? view->currentIndex().row() : -1;
@@ -35,16 +33,22 @@ QColor TitleGridDelegate::background(const TitleGridLook& look, bool currentRow,
     if (currentRow)
         return look.theme.currentRow;
     // Picture numbers count from 1: row 0 shows the odd picture number 1.
-    return row % 2 == 0 ? ThemeColours::oddRow : ThemeColours::evenRow;
+    const ThemeSurfaces& surfaces = look.theme.surfaces;
+    return row % 2 == 0 ? surfaces.oddRow : surfaces.evenRow;
 }
 
+// While Stage 1 is locked the texts are greyed, except on the current row, and still readable.
 QColor TitleGridDelegate::textColour(const TitleGridLook& look, bool currentRow, int column) {
-    // The numbers stay readable on the dark fixed-cell colours of some themes.
-    if (column == TitleGridModel::Number && plainInkOn(look.theme.fixedCells) == Qt::white)
-        return look.stage1Enabled ? Qt::white : Qt::lightGray;
-    if ((currentRow && column != TitleGridModel::Number) || look.stage1Enabled)
-        return Qt::black;
-    return Qt::gray;
+    const ThemeSurfaces& surfaces = look.theme.surfaces;
+    if (column == TitleGridModel::Number) {
+        // The numbers stay readable on the dark fixed-cell colours of some themes.
+        const QColor ink = plainInkOn(look.theme.fixedCells);
+        return look.stage1Enabled ? ink : greyedOn(ink, {look.theme.fixedCells});
+    }
+    if (currentRow)
+        return surfaces.highlightedText;
+    return look.stage1Enabled ? surfaces.rowText
+                              : greyedOn(surfaces.rowText, {surfaces.oddRow, surfaces.evenRow});
 }
 
 void TitleGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -61,7 +65,7 @@ void TitleGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     } else {
         paintText(*painter, option, index, current);
     }
-    painter->setPen(kGridLine);
+    painter->setPen(m_look.theme.surfaces.gridLine);
     painter->drawLine(cell.topRight(), cell.bottomRight());
     painter->drawLine(cell.bottomLeft(), cell.bottomRight());
     painter->restore();

@@ -15,6 +15,7 @@ namespace {
 // line of a large report would cost more than showing it.
 constexpr int kMeasuredLines = 64;
 
+// The colour that marks a line; plain lines have none and take the view's text colour.
 QColor colourOf(ReportStyle style) {
     switch (style) {
     case ReportStyle::Alert:
@@ -29,7 +30,7 @@ QColor colourOf(ReportStyle style) {
     case ReportStyle::TitleLine:
         break;
     }
-    return Qt::black;
+    return {};
 }
 
 // The text after a line's last tab and where it starts, in points.
@@ -73,7 +74,9 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return line.text;
     case Qt::ForegroundRole:
-        return colourOf(line.style);
+        if (const QColor colour = colourOf(line.style); colour.isValid())
+            return colour;
+        return {};
     case Qt::FontRole:
         return fontOf(line.style);
     case ReportView::TabStopsRole: {

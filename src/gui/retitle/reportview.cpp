@@ -1,6 +1,7 @@
 #include "gui/retitle/reportview.h"
 
 #include "gui/retitle/reportmodel.h"
+#include "gui/shell/contrast.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +25,14 @@ QFont reportFont() {
     return font;
 }
 
+// A line's own colour made readable on the view's background, else the view's text colour.
+QColor inkOf(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const QVariant colour = index.data(Qt::ForegroundRole);
+    if (!colour.isValid())
+        return option.palette.text().color();
+    return readableOn(colour.value<QColor>(), {option.palette.base().color()});
+}
+
 // Paints a report line in its colour and font, with its tab stops and indent, on one row.
 class ReportLineDelegate : public QStyledItemDelegate {
 public:
@@ -38,8 +47,7 @@ public:
         if (selected)
             painter->fillRect(option.rect, option.palette.highlight());
         painter->setFont(index.data(Qt::FontRole).value<QFont>());
-        painter->setPen(selected ? option.palette.highlightedText().color()
-                                 : index.data(Qt::ForegroundRole).value<QColor>());
+        painter->setPen(selected ? option.palette.highlightedText().color() : inkOf(option, index));
         QString line = index.data().toString();
         QList<QTextOption::Tab> tabs;
         for (qreal stop : index.data(ReportView::TabStopsRole).value<QList<qreal>>())

@@ -32,7 +32,7 @@ void clearStatus(UserPrompts& prompts) {
 RetitleController::RetitleController(MainWindow& window, UserData& user, Session& session,
                                      Stage1Controller& stage1, Stage3Controller& stage3,
                                      UserPrompts& prompts, const SystemFacts& system)
-    : QObject(&window)
+    : QObject(&window.controllers())
     , m_window(window)
     , m_user(user)
     , m_session(session)
@@ -101,7 +101,8 @@ void RetitleController::BtnTestPreviewClick() {
     m_titles = window.testResult().titles;
     m_haveTitles = !window.testResult().cancelled;
     if (outcome == TestPreviewWindow::RetitleNow)
-        Retitle(window.testResult(), inputs.setup.syncExtensions, inputs.storageTop);
+        Retitle(window.testResult(), inputs.setup.syncExtensions, inputs.storageTop,
+                window.madeFolders());
     else if (outcome == TestPreviewWindow::EditErrors)
         DisplayCorrectionGrid();
 }
@@ -123,7 +124,7 @@ void RetitleController::maintainSyncExtensions() {
 }
 
 void RetitleController::Retitle(const TestPreviewResult& result, const QStringList& extensions,
-                                const QString& storageTree) {
+                                const QString& storageTree, const QStringList& madeFolders) {
     emit retitleStarted();
     const Session::Busy busy(m_session);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -149,7 +150,8 @@ void RetitleController::Retitle(const TestPreviewResult& result, const QStringLi
                                             .successSound =
                                                 [this] {
                                                     m_window.PlayDoneSound();
-                                                }});
+                                                }},
+                                           madeFolders);
     // The title list is used up by the run.
     m_titles.clear();
     m_haveTitles = false;

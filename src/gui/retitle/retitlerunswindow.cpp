@@ -2,6 +2,7 @@
 
 #include "core/shell/language.h"
 #include "core/shell/messageboxtexts.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/menucaption.h"
 #include "gui/shell/shellcontrols.h"
@@ -69,6 +70,7 @@ RetitleRunsWindow::RetitleRunsWindow(const QList<RetitleRunInfo>& runs, QWidget*
     connect(TVRuns, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(TVRuns, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { BtnOK->setEnabled(current != nullptr); });
+    nameControls(*this);
 }
 
 std::optional<QString> RetitleRunsWindow::chosen() const {

@@ -5,6 +5,7 @@
 #include "core/editing/illegalchars.h"
 #include "core/shell/userprompts.h"
 #include "gui/retitle/checklist.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/shellcontrols.h"
 
 #include <QCompleter>
@@ -74,6 +75,7 @@ SyncExtensionsDialog::SyncExtensionsDialog(SyncExtensions& store, UserPrompts& p
     offerSuggestions();
     showEntries();
     LEExtension->setFocus();
+    nameControls(*this);
 }
 
 // Common side-file and raw extensions complete what is typed; Down in the field lists them all.

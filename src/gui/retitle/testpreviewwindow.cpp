@@ -8,6 +8,9 @@
 #include "core/startup/sessionsettingsrec.h"
 #include "gui/retitle/reportview.h"
 #include "gui/retitle/testprogresspanel.h"
+#include "gui/shell/accessiblenames.h"
+#include "gui/shell/alertlook.h"
+#include "gui/shell/screenfit.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -31,11 +34,11 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     return made;
 }
 
-void setAlertLook(QLabel* label, bool alert) {
+void showAlert(QLabel* label, bool alert) {
     QFont font = label->font();
     font.setBold(alert);
     label->setFont(font);
-    label->setStyleSheet(alert ? QStringLiteral("color: red") : QString());
+    setAlertLook(*label, alert);
 }
 
 } // namespace
@@ -59,7 +62,7 @@ TestPreviewWindow::TestPreviewWindow(const TestPreviewInputs& inputs, StorageUse
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(text(393, "Tessaro: Test and Preview"));
     setModal(true);
-    resize(kSize);
+    resizeWithinScreen(*this, kSize);
     LblCreatingReport->setObjectName(QStringLiteral("LblCreatingReport"));
     REPreview->setObjectName(QStringLiteral("REPreview"));
     REPreview->hide();
@@ -74,6 +77,7 @@ TestPreviewWindow::TestPreviewWindow(const TestPreviewInputs& inputs, StorageUse
     layout->addWidget(m_progressArea, 1);
     layout->addWidget(REPreview, 1);
     layout->addWidget(buildButtons());
+    nameControls(*this);
 }
 
 TestPreviewWindow::~TestPreviewWindow() = default;
@@ -139,7 +143,7 @@ void TestPreviewWindow::run() {
 
 void TestPreviewWindow::showReport() {
     REPreview->hide();
-    setAlertLook(LblCreatingReport, true);
+    showAlert(LblCreatingReport, true);
     m_prompts.yieldToUi();
     const QList<ReportLine> lines =
         BuildPreviewReport({.result = m_result,
@@ -155,7 +159,7 @@ void TestPreviewWindow::showReport() {
 
 void TestPreviewWindow::RetitleNowClick() {
     // Without the new storage folders the run cannot start; the window stays open.
-    if (CreateStorageFolders(m_inputs.storageTop, m_result.newFolders, m_prompts))
+    if (CreateStorageFolders(m_inputs.storageTop, m_result.newFolders, m_prompts, &m_madeFolders))
         done(RetitleNow);
 }
 

@@ -5,6 +5,7 @@
 #include "core/io/fieldtext.h"
 #include "core/shell/userprompts.h"
 #include "gui/retitle/checklist.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/shellcontrols.h"
 #include "gui/startup/folderchooser.h"
 
@@ -80,6 +81,7 @@ UniqueFoldersDialog::UniqueFoldersDialog(UniqueFolders& store, const FolderChoos
             &UniqueFoldersDialog::helpRequested);
     enableWhileSelected(BtnRemove, CLBFolders);
     showEntries();
+    nameControls(*this);
 }
 
 bool UniqueFoldersDialog::load() {

@@ -61,12 +61,12 @@ const ButtonText kButtons[] = {
 } // namespace
 
 DialogPrompts::DialogPrompts(QWidget* parent)
-    : m_parent(parent)
-    , m_theme(&Theme::at(0)) {}
+    : m_parent(parent) {}
 
 PromptButton DialogPrompts::ask(PromptKind kind, const QString& message, PromptButtons buttons) {
     const MessageBoxTexts texts = messageBoxTexts();
     QMessageBox box(iconOf(kind), titleOf(kind, texts), message, QMessageBox::NoButton, m_parent);
+    box.setTextFormat(Qt::PlainText); // shown as written: an "&" or a "<" is part of a name
     for (const ButtonText& b : kButtons) {
         if (buttons.testFlag(b.button))
             box.addButton(b.standard)->setText(texts.*b.caption);
@@ -86,7 +86,7 @@ PromptButton DialogPrompts::ask(PromptKind kind, const QString& message, PromptB
 }
 
 MessageAnswer DialogPrompts::messageWindow(const MessageWindowText& message) {
-    return MessageWindow::run(message, *m_theme, m_parent);
+    return MessageWindow::run(message, m_theme, m_parent);
 }
 
 std::optional<MessageAnswer> DialogPrompts::offerStorageSetup() {

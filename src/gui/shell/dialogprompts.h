@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shell/userprompts.h"
+#include "gui/shell/theme.h"
 #include "gui/shell/uipacer.h"
 
 #include <functional>
@@ -8,8 +9,6 @@
 class QWidget;
 
 namespace tessaro {
-
-struct Theme;
 
 // The user-facing side of UserPrompts: standard message boxes titled "Tessaro" over a parent
 // window. Status messages and the error sound go to whoever shows them (the main window).
@@ -23,7 +22,7 @@ public:
     void setStatusSink(StatusSink sink) { m_statusSink = std::move(sink); }
     void setSoundSink(std::function<void()> sink) { m_soundSink = std::move(sink); }
     // The colour theme the message window wears.
-    void setTheme(const Theme& theme) { m_theme = &theme; }
+    void setTheme(const Theme& theme) { m_theme = theme; }
 
     PromptButton ask(PromptKind kind, const QString& text, PromptButtons buttons) override;
     MessageAnswer messageWindow(const MessageWindowText& message) override;
@@ -35,7 +34,7 @@ public:
 
 private:
     QWidget* m_parent;
-    const Theme* m_theme;
+    Theme m_theme = Theme::at(0);
     StatusSink m_statusSink;
     std::function<void()> m_soundSink;
     UiPacer m_pacer;

@@ -1,6 +1,7 @@
 #include "gui/shell/guidewindow.h"
 
 #include "core/shell/guidetexts.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/guideplacement.h"
 #include "gui/shell/shellcontrols.h"
 
@@ -32,11 +33,11 @@ QPushButton* stepButton(const QString& caption, const char* name, QWidget* paren
 } // namespace
 
 GuideWindow::GuideWindow(QString folder, QString languageCode, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint)
+    : QWidget(mainWindow, Qt::Tool) // in front of the main window, behind its dialogs
     , LblTitle(named(new QLabel(this), "LblTitle"))
     , REGuide(named(new QTextBrowser(this), "REGuide"))
-    , SBTopics(iconButton<QToolButton>("SBTopics", QStyle::SP_FileDialogListView,
-                                       guidetexts::chooseTopicHint(), this))
+    , SBTopics(iconButton<QToolButton>("SBTopics", ToolIcon::Topics, guidetexts::chooseTopicHint(),
+                                       this))
     , TopicMenu(named(new QMenu(this), "TopicMenu"))
     , BtnPrevious(stepButton(guidetexts::previous(), "BtnPrevious", this))
     , BtnSkip(stepButton(guidetexts::skip(), "BtnSkip", this))
@@ -51,6 +52,7 @@ GuideWindow::GuideWindow(QString folder, QString languageCode, QWidget* mainWind
     setFixedSize(kGuideSize);
     buildLayout();
     connectButtons();
+    nameControls(*this);
 }
 
 void GuideWindow::buildLayout() {

@@ -200,6 +200,8 @@ void MainMenu::buildView(QMenuBar* bar) {
     Themes = addSubMenu(View, text(204, "&Theme"));
     ThemeItems = new QActionGroup(this);
     for (int index = 0; index < Theme::kCount; ++index) {
+        if (index == Theme::kSystem)
+            Themes->addSeparator();
         QAction* item = addItem(Themes, Theme::at(index).caption.text());
         item->setCheckable(true);
         item->setData(index);

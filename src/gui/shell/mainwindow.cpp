@@ -4,8 +4,10 @@
 #include "core/startup/usersettings.h"
 #include "gui/editing/stage1column.h"
 #include "gui/editing/stage2column.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/picturepanel.h"
+#include "gui/shell/programicon.h"
 #include "gui/shell/screenfit.h"
 #include "gui/shell/statusbar.h"
 #include "gui/shell/theme.h"
@@ -74,6 +76,8 @@ MainWindow::MainWindow(QWidget* parent)
     , mainMenu(new MainMenu(menuBar(), this))
     , m_style(new WindowStyle) {
     setObjectName(QStringLiteral("TForm1"));
+    // Title and task bars show it; dialogs the window owns inherit it.
+    setWindowIcon(programWindowIcon());
     m_style->setParent(this);
     setFont(interfaceFont());
     buildColumns();
@@ -104,6 +108,7 @@ MainWindow::MainWindow(QWidget* parent)
         widget->setStyle(m_style);
     setStyle(m_style);
     qApp->installEventFilter(this);
+    nameControls(*this);
 }
 
 void MainWindow::buildColumns() {
@@ -199,6 +204,7 @@ void MainWindow::prepareThemeMenu() {
 
 void MainWindow::setUserSettings(UserSettings& settings) {
     m_settings = &settings;
+    // A theme number this version does not know (a file of a later one) gives the first theme.
     const int stored = settings.record().colourTheme;
     applyTheme(stored >= 0 && stored < Theme::kCount ? stored : 0);
     mainMenu->AlwaysThumbnail->setChecked(settings.record().showThumbnail);
@@ -214,6 +220,7 @@ void MainWindow::placeStage1(QWidget* selectionPanel, QTableView* grid) {
         for (QWidget* widget : placed->findChildren<QWidget*>())
             widget->setStyle(m_style);
     }
+    nameControls(*this);
     emit themeChanged(Theme::at(m_themeIndex));
 }
 
@@ -317,8 +324,7 @@ void MainWindow::EnableStage2(bool editAll) {
 void MainWindow::DisableStage2() {
     m_editing = false;
     stage2->setEditing(false);
-    setUsable(stage1->BtnEditAll, true);
-    setUsable(stage1->BtnEditOne, true);
+    setUsable(stage1->BtnEditAll, true); // "Ed&it free text #" follows the grid's current row
     if (!mainMenu->AlwaysThumbnail->isChecked())
         stage2->ImPic->hide();
     if (QTableView* view = grid())
@@ -513,6 +519,9 @@ void MainWindow::changeEvent(QEvent* event) {
         }
     } else if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         showAccessKeys(false);
+    } else if (event->type() == QEvent::PaletteChange && m_themeIndex == Theme::kSystem) {
+        // The desktop changed its colours: the System theme follows.
+        applyTheme(Theme::kSystem);
     }
     QMainWindow::changeEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "core/shell/userprompts.h"
 #include "core/startup/usersettings.h"
 #include "core/startup/viewingsettings.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/shellcontrols.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ OptionsWindow::OptionsWindow(UserSettings& settings, ViewingSettings& viewing, U
     showOptions(ProgramOptions::of(settings.record()));
     EdMapService->setText(viewing.mapService());
     resize(480, 300);
+    nameControls(*this);
 }
 
 QWidget* OptionsWindow::programPage() {

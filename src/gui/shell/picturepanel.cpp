@@ -58,6 +58,10 @@ QString PicturePanel::caption() const {
     return m_caption->text();
 }
 
+void PicturePanel::setCaptionBuddy(QWidget* control) {
+    m_caption->setBuddy(control);
+}
+
 void PicturePanel::addCaptionButton(QWidget* button) {
     m_captionRow->addWidget(button, 0, Qt::AlignVCenter);
 }

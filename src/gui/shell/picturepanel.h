@@ -26,6 +26,8 @@ public:
     void setRed(bool red);
     bool isRed() const { return m_red; }
     QString caption() const;
+    // The caption names a control that stands under the panel rather than in its body.
+    void setCaptionBuddy(QWidget* control);
 
     // Buttons at the right end of the caption.
     void addCaptionButton(QWidget* button);

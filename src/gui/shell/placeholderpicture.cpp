@@ -1,20 +1,11 @@
 #include "gui/shell/placeholderpicture.h"
 
+#include "gui/shell/contrast.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 namespace tessaro {
-namespace {
-
-// The colour that lies the given share of the way from b to a.
-QColor blend(const QColor& a, const QColor& b, qreal share) {
-    return QColor::fromRgbF(a.redF() * share + b.redF() * (1 - share),
-                            a.greenF() * share + b.greenF() * (1 - share),
-                            a.blueF() * share + b.blueF() * (1 - share));
-}
-
-} // namespace
-
 PlaceholderPicture::PlaceholderPicture(QWidget* parent)
     : QWidget(parent) {}
 
@@ -27,8 +18,9 @@ void PlaceholderPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient ground(0, 0, 0, height());
-    ground.setColorAt(0, ThemeColours::evenRow);
-    ground.setColorAt(1, blend(m_theme.fixedCells, ThemeColours::evenRow, 0.35));
+    const QColor& light = m_theme.surfaces.evenRow;
+    ground.setColorAt(0, light);
+    ground.setColorAt(1, blend(m_theme.fixedCells, light, 0.35));
     painter.fillRect(rect(), ground);
 
     // A framed landscape: a sun over two hills, in the theme's frame colour.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "gui/shell/toolicons.h"
+
+#include <QLabel>
 #include <QString>
 #include <QStyle>
 #include <QWidget>
@@ -14,12 +17,19 @@ template <class Control> Control* named(Control* control, const char* name) {
     return control;
 }
 
-// A flat button with a standard icon and a tool tip.
+// A label that captions a control: its access key moves to the control, and screen readers say
+// it as the control's name.
+inline QLabel* captionOf(QWidget* control, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(control);
+    return label;
+}
+
+// A flat button with one of the program's pictures and a tool tip.
 template <class Button>
-Button* iconButton(const char* name, QStyle::StandardPixmap icon, const QString& hint,
-                   QWidget* parent) {
+Button* iconButton(const char* name, ToolIcon icon, const QString& hint, QWidget* parent) {
     auto* button = named(new Button(parent), name);
-    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIcon(toolIcon(icon));
     button->setAutoRaise(true);
     button->setToolTip(hint);
     return button;

@@ -6,6 +6,8 @@
 #include <QLinearGradient>
 #include <QString>
 
+class QPalette;
+
 namespace tessaro {
 
 // The texts of the status bar: messages in red, blue or plain colour (counters after their
@@ -22,9 +24,30 @@ struct ThemeName {
     QString text() const;
 };
 
-// One of the seven colour schemes of the main window. The three pictures of a theme are
-// gradients drawn in code: main (headers), bottom-up (status bar) and top-down (menu bar).
-// Every text a theme colours reaches a contrast of 4.5:1 against the colours behind it.
+// The surfaces besides the theme's own colours that a theme paints, and the texts on them. The
+// seven colour schemes share one set; the System theme takes them from the desktop's palette.
+struct ThemeSurfaces {
+    QColor oddRow{0xDE, 0xDE, 0xDE}; // title grid rows of odd picture numbers
+    QColor evenRow{0xFA, 0xFA, 0xFA};
+    QColor rowText{Qt::black};
+    QColor gridLine{0xC0, 0xC0, 0xC0};
+    QColor highlightedText{Qt::black}; // on the current row and the highlighted menu item
+    QColor menu{0xFA, 0xFA, 0xFA};
+    QColor menuGutter{0xE3, 0xE3, 0xE3};
+    QColor menuText{Qt::black};
+    QColor menuBorder{0xA0, 0xA0, 0xA0};
+    QColor menuSeparator{0xC5, 0xC5, 0xC5};
+    QColor disabledHighlight{0xEB, 0xEB, 0xEB};
+    QColor field{Qt::white}; // the free-text box while it is edited
+    QColor fieldText{Qt::black};
+    QColor editPanel{0xC0, 0xC0, 0xC0}; // the panel around it: silver
+    QColor editPanelText{Qt::black};
+};
+
+// One of the colour schemes of the main window: seven of the program's own and "System", which
+// takes the desktop's palette, dark or light. The three pictures of a theme are gradients drawn
+// in code: main (headers), bottom-up (status bar) and top-down (menu bar). Every text a theme
+// colours reaches a contrast of 4.5:1 against the colours behind it.
 struct Theme {
     ThemeName caption;
     QColor fixedCells;
@@ -36,10 +59,15 @@ struct Theme {
     QColor bottomFrom, bottomTo; // bottom-up picture, from the bottom edge
     QColor topFrom, topTo;       // top-down picture, from the top edge
     StatusInks statusInks;
+    ThemeSurfaces surfaces;
 
-    static constexpr int kCount = 7;
-    // Theme index 0 to 6; any other index gives theme 0.
-    static const Theme& at(int index);
+    static constexpr int kSystem = 7;
+    static constexpr int kCount = 8;
+    // Theme index 0 to 7, the System theme from the application's palette; any other index gives
+    // theme 0.
+    static Theme at(int index);
+    // The System theme over a palette.
+    static Theme fromPalette(const QPalette& palette);
 
     // The pictures as gradients over a rectangle of the given height.
     QLinearGradient mainPicture(int height) const;
@@ -48,13 +76,5 @@ struct Theme {
 
     QColor statusInk(StatusColour colour) const;
 };
-
-// Colours shared by all themes.
-namespace ThemeColours {
-inline const QColor oddRow{0xDE, 0xDE, 0xDE};
-inline const QColor evenRow{0xFA, 0xFA, 0xFA}; // also the menu item background
-inline const QColor menuGutter{0xE3, 0xE3, 0xE3};
-inline const QColor disabledHighlight{0xEB, 0xEB, 0xEB};
-} // namespace ThemeColours
 
 } // namespace tessaro

@@ -1,5 +1,6 @@
 #include "gui/shell/windowstyle.h"
 
+#include "gui/shell/contrast.h"
 #include "gui/shell/menucaption.h"
 
 #include <QApplication>
@@ -14,11 +15,7 @@ namespace {
 
 constexpr int kTextGap = 8;     // between the gutter and the item text
 constexpr int kArrowSpace = 20; // at the right of an item, for the sub-menu arrow
-const QColor kMenuBorder{0xA0, 0xA0, 0xA0};
-const QColor kSeparator{0xC5, 0xC5, 0xC5};
-const QColor kGreyedText{0x8D, 0x8D, 0x8D};
-
-void drawCheckMark(const QRect& gutter, bool enabled, QPainter* painter) {
+void drawCheckMark(const QRect& gutter, const QColor& ink, QPainter* painter) {
     const QPointF c = QRectF(gutter).center();
     QPainterPath tick;
     tick.moveTo(c + QPointF(-4, 0));
@@ -26,18 +23,18 @@ void drawCheckMark(const QRect& gutter, bool enabled, QPainter* painter) {
     tick.lineTo(c + QPointF(4, -3));
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(enabled ? QColor(Qt::black) : kGreyedText, 1.6));
+    painter->setPen(QPen(ink, 1.6));
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(tick);
     painter->restore();
 }
 
-void drawSubMenuArrow(const QRect& item, bool enabled, QPainter* painter) {
+void drawSubMenuArrow(const QRect& item, const QColor& ink, QPainter* painter) {
     const QPointF tip(item.right() - 8, item.center().y() + 0.5);
     const QPolygonF arrow{tip + QPointF(-4, -4), tip, tip + QPointF(-4, 4)};
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(enabled ? QColor(Qt::black) : kGreyedText, 1.3));
+    painter->setPen(QPen(ink, 1.3));
     painter->drawPolyline(arrow);
     painter->restore();
 }
@@ -55,6 +52,13 @@ void WindowStyle::setTheme(const Theme& theme) {
     m_theme = theme;
 }
 
+QColor WindowStyle::menuInk(const Theme& theme, State state) {
+    const ThemeSurfaces& s = theme.surfaces;
+    if (!(state & State_Enabled))
+        return greyedOn(s.menuText, {s.menu, s.menuGutter, s.disabledHighlight});
+    return state & State_Selected ? s.highlightedText : s.menuText;
+}
+
 int WindowStyle::textFlags() const {
     return Qt::TextShowMnemonic | Qt::TextSingleLine |
            (m_accessKeysShown ? 0 : int(Qt::TextHideMnemonic));
@@ -63,16 +67,16 @@ int WindowStyle::textFlags() const {
 void WindowStyle::drawHighlight(const QRect& rect, bool enabled, QPainter* painter) const {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(enabled ? m_theme.frame : kMenuBorder);
-    painter->setBrush(enabled ? m_theme.currentRow : ThemeColours::disabledHighlight);
+    painter->setPen(enabled ? m_theme.frame : m_theme.surfaces.menuBorder);
+    painter->setBrush(enabled ? m_theme.currentRow : m_theme.surfaces.disabledHighlight);
     painter->drawRoundedRect(QRectF(rect).adjusted(1.5, 0.5, -1.5, -0.5), 3, 3);
     painter->restore();
 }
 
 void WindowStyle::drawMenuBackground(const QRect& rect, QPainter* painter) const {
-    painter->fillRect(rect, ThemeColours::evenRow);
+    painter->fillRect(rect, m_theme.surfaces.menu);
     painter->fillRect(QRect(rect.left(), rect.top(), kGutterWidth, rect.height()),
-                      ThemeColours::menuGutter);
+                      m_theme.surfaces.menuGutter);
 }
 
 void WindowStyle::drawMenuText(const QStyleOptionMenuItem& item, const QRect& box,
@@ -83,7 +87,7 @@ void WindowStyle::drawMenuText(const QStyleOptionMenuItem& item, const QRect& bo
     const QRect shown = enabled ? box : box.translated(1, 1);
     painter->save();
     painter->setFont(item.font);
-    painter->setPen(enabled ? QColor(Qt::black) : kGreyedText);
+    painter->setPen(menuInk(m_theme, item.state));
     painter->drawText(shown, Qt::AlignLeft | Qt::AlignVCenter | textFlags(), caption.text);
     if (!caption.shortcutHint.isEmpty())
         painter->drawText(shown, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -95,7 +99,7 @@ void WindowStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* paint
     const QRect& r = item.rect;
     drawMenuBackground(r, painter);
     if (item.menuItemType == QStyleOptionMenuItem::Separator) {
-        painter->setPen(kSeparator);
+        painter->setPen(m_theme.surfaces.menuSeparator);
         const int y = r.center().y();
         painter->drawLine(r.left() + kGutterWidth + 4, y, r.right() - 4, y);
         return;
@@ -105,13 +109,13 @@ void WindowStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* paint
         drawHighlight(r, enabled, painter);
     const QRect gutter(r.left(), r.top(), kGutterWidth, r.height());
     if (item.checked)
-        drawCheckMark(gutter, enabled, painter);
+        drawCheckMark(gutter, menuInk(m_theme, item.state), painter);
     else if (!item.icon.isNull())
         item.icon.paint(painter, gutter.adjusted(3, 3, -3, -3), Qt::AlignCenter,
                         enabled ? QIcon::Normal : QIcon::Disabled);
     drawMenuText(item, r.adjusted(kGutterWidth + kTextGap, 0, -kArrowSpace, 0), painter);
     if (item.menuItemType == QStyleOptionMenuItem::SubMenu)
-        drawSubMenuArrow(r, enabled, painter);
+        drawSubMenuArrow(r, menuInk(m_theme, item.state), painter);
 }
 
 void WindowStyle::drawMenuBarItem(const QStyleOptionMenuItem& item, QPainter* painter,
@@ -124,7 +128,7 @@ void WindowStyle::drawMenuBarItem(const QStyleOptionMenuItem& item, QPainter* pa
         drawHighlight(item.rect, true, painter);
     painter->save();
     painter->setFont(item.font);
-    painter->setPen(highlighted ? QColor(Qt::black) : m_theme.textOnPictures);
+    painter->setPen(highlighted ? m_theme.surfaces.highlightedText : m_theme.textOnPictures);
     painter->drawText(item.rect, Qt::AlignCenter | textFlags(), splitMenuCaption(item.text).text);
     painter->restore();
 }
@@ -158,7 +162,7 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         return drawMenuBackground(option->rect.adjusted(1, 1, -1, -1), painter);
     case PE_FrameMenu:
         painter->save();
-        painter->setPen(kMenuBorder);
+        painter->setPen(m_theme.surfaces.menuBorder);
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
         painter->restore();

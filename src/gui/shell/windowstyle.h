@@ -19,6 +19,10 @@ public:
 
     WindowStyle();
 
+    // The text of a menu item in a theme: on the current-row colour while highlighted, greyed
+    // while disabled.
+    static QColor menuInk(const Theme& theme, State state);
+
     void setTheme(const Theme& theme);
     const Theme& theme() const { return m_theme; }
     void setAccessKeysShown(bool shown) { m_accessKeysShown = shown; }

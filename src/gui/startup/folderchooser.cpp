@@ -3,10 +3,12 @@
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 #include "core/startup/picturetypes.h"
+#include "gui/shell/accessiblenames.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 namespace tessaro {
@@ -29,10 +31,7 @@ std::optional<QString> FolderChooser::choose(Mode mode) const {
             return std::nullopt;
         if (mode != Mode::Start || FolderHoldsPictures(folder))
             return folder;
-        m_prompts.ask(PromptKind::Error,
-                      text(336, "No pictures found in folder of types that Tessaro supports, "
-                                "choose a different folder"),
-                      PromptButton::Ok);
+        m_prompts.ask(PromptKind::Error, NoPicturesMessage(), PromptButton::Ok);
     }
 }
 
@@ -63,6 +62,14 @@ void prepareFolderDialog(QFileDialog& dialog, const QWidget* owner) {
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     dialog.move(area.center() - dialog.rect().center() + QPoint(0, kBelowCentre));
+    // The dialog's own labels of its two drop-downs name them.
+    for (const auto& [label, box] :
+         {std::pair{"lookInLabel", "lookInCombo"}, std::pair{"fileTypeLabel", "fileTypeCombo"}}) {
+        auto* caption = dialog.findChild<QLabel*>(QLatin1String(label));
+        if (caption)
+            caption->setBuddy(dialog.findChild<QWidget*>(QLatin1String(box)));
+    }
+    nameControls(dialog);
 }
 
 } // namespace tessaro

@@ -30,11 +30,12 @@ void openOptions(MainWindow& window, UserSettings& settings, ViewingSettings& vi
 
 void showAbout(MainWindow& window, const UserSettingsRec& settings, const QUrl& helpContents,
                const AboutWindow::Opener& opener) {
-    const AboutWindow::Facts facts{
-        .version = settings.version,
-        .retitleCount = settings.totalRetitled,
-        .link = helpContents,
-        .picture = splashPicture(kProgramPicture, QRect(QPoint(), kProgramPicture))};
+    const AboutWindow::Facts facts{.version = settings.version,
+                                   .retitleCount = settings.totalRetitled,
+                                   .link = helpContents,
+                                   .picture = splashPicture(kProgramPicture,
+                                                            QRect(QPoint(), kProgramPicture),
+                                                            window.devicePixelRatio())};
     AboutWindow(facts, opener, &window).exec();
 }
 

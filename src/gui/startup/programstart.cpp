@@ -138,6 +138,8 @@ int runTessaro(const QString& folderArgument) {
     SingleInstance instance;
     if (instance.CheckPreviousInstance())
         return 0;
+    // Wayland task bars find the program's entry, and with it its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessaro"));
 
     // The splash speaks the system's language; the user's stored choice follows at start.
     setCurrentLanguage(Language::fromIndex(GetLocalLang()));

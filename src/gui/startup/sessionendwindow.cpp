@@ -1,6 +1,7 @@
 #include "gui/startup/sessionendwindow.h"
 
 #include "core/shell/language.h"
+#include "gui/shell/alertlook.h"
 #include "gui/shell/shellcontrols.h"
 #include "gui/shell/theme.h"
 #include "gui/shell/themeband.h"
@@ -133,9 +134,7 @@ QWidget* SessionEndWindow::buildWarning() {
         lines->addWidget(label);
     }
     QLabel* beware = block->findChild<QLabel*>(QStringLiteral("LblBeware"));
-    QPalette palette = beware->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    beware->setPalette(palette);
+    setAlertLook(*beware, true);
     return block;
 }
 

@@ -1,5 +1,7 @@
 #include "gui/startup/splashpictures.h"
 
+#include "gui/shell/programicon.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -15,21 +17,6 @@ constexpr int kTileStep = 16;
 constexpr QSize kMark(6, 11);
 constexpr int kFailureSize = 72;
 
-// A fixed pseudo-random value from 0 to 1 for a tile, so the mosaic looks the same every start.
-double tileNoise(int column, int row) {
-    quint32 h = quint32(column) * 73856093u ^ quint32(row) * 19349663u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return (h % 1000) / 999.0;
-}
-
-// The colour of a tile the given share of the way from the top left (sea green) to the bottom
-// right (amber), lighter as its noise is higher.
-QColor tileColour(double along, double noise) {
-    return QColor::fromHsv(int(185 - 165 * along), 190, int(165 + 90 * noise));
-}
-
 // Tiles thin out towards the rim, so the mosaic fades into the black.
 void paintMosaic(QPainter& painter, const QRect& area) {
     const int columns = area.width() / kTileStep;
@@ -41,10 +28,10 @@ void paintMosaic(QPainter& painter, const QRect& area) {
             const double dx = (column - centre.x()) / (centre.x() + 1);
             const double dy = (row - centre.y()) / (centre.y() + 1);
             const double rim = std::sqrt(dx * dx + dy * dy);
-            const double noise = tileNoise(column, row);
+            const double noise = mosaicTileNoise(column, row);
             if (rim > 0.55 + 0.5 * noise)
                 continue;
-            QColor colour = tileColour(double(column + row) / (columns + rows - 2), noise);
+            QColor colour = mosaicTileColour(double(column + row) / (columns + rows - 2), noise);
             colour.setAlphaF(std::clamp(1.25 - rim, 0.25, 1.0));
             painter.setBrush(colour);
             const QRect tile(area.left() + column * kTileStep, area.top() + row * kTileStep, kTile,
@@ -73,11 +60,18 @@ void paintName(QPainter& painter, const QRect& area) {
     painter.fillRect(QRect(area.left() + 30, lineTop, area.width() - 60, 2), rule);
 }
 
+// A picture of a size in pixels of the window, for a screen of the given pixel ratio.
+QPixmap canvas(QSize size, qreal ratio, const QColor& ground) {
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(ground);
+    return picture;
+}
+
 } // namespace
 
-QPixmap splashPicture(QSize size, const QRect& frame) {
-    QPixmap picture(size);
-    picture.fill(Qt::black);
+QPixmap splashPicture(QSize size, const QRect& frame, qreal ratio) {
+    QPixmap picture = canvas(size, ratio, Qt::black);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const int nameHeight = 70;
@@ -87,35 +81,8 @@ QPixmap splashPicture(QSize size, const QRect& frame) {
     return picture;
 }
 
-QImage programIcon(int size) {
-    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    const QRectF ground(0, 0, size, size);
-    painter.drawRoundedRect(ground, size * 0.18, size * 0.18);
-    // Small sizes keep fewer, larger tiles, so each stays a tile.
-    const int tiles = size < 32 ? 3 : 4;
-    const double margin = size * 0.12;
-    const double step = (size - 2 * margin) / tiles;
-    const double gap = std::max(1.0, step * 0.14);
-    for (int row = 0; row < tiles; ++row) {
-        for (int column = 0; column < tiles; ++column) {
-            painter.setBrush(
-                tileColour(double(column + row) / (2 * tiles - 2), tileNoise(column + 3, row + 2)));
-            const QRectF tile(margin + column * step + gap / 2, margin + row * step + gap / 2,
-                              step - gap, step - gap);
-            painter.drawRoundedRect(tile, step * 0.12, step * 0.12);
-        }
-    }
-    return icon;
-}
-
-QPixmap progressMarkPicture() {
-    QPixmap mark(kMark);
-    mark.fill(Qt::transparent);
+QPixmap progressMarkPicture(qreal ratio) {
+    QPixmap mark = canvas(kMark, ratio, Qt::transparent);
     QPainter painter(&mark);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient fill(0, 0, 0, kMark.height());
@@ -127,12 +94,11 @@ QPixmap progressMarkPicture() {
     return mark;
 }
 
-QPixmap failurePicture() {
-    QPixmap picture(kFailureSize, kFailureSize);
-    picture.fill(Qt::transparent);
+QPixmap failurePicture(qreal ratio) {
+    QPixmap picture = canvas(QSize(kFailureSize, kFailureSize), ratio, Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF disc = QRectF(picture.rect()).adjusted(3, 3, -3, -3);
+    const QRectF disc = QRectF(QPointF(), picture.deviceIndependentSize()).adjusted(3, 3, -3, -3);
     painter.setPen(QPen(Qt::white, 3));
     painter.setBrush(QColor(0xc6, 0x28, 0x28));
     painter.drawEllipse(disc);

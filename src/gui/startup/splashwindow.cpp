@@ -38,7 +38,7 @@ SplashWindow::SplashWindow(QWidget* parent)
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("ImSplash"));
-    picture->setPixmap(splashPicture(kSize, kPictureFrame));
+    picture->setPixmap(splashPicture(kSize, kPictureFrame, devicePixelRatio()));
     picture->setGeometry(rect());
 
     auto* label = new QLabel(text(987, "Initializing.."), this);
@@ -48,7 +48,7 @@ SplashWindow::SplashWindow(QWidget* parent)
 
     m_failed = new QLabel(this);
     m_failed->setObjectName(QStringLiteral("ImFailed"));
-    m_failed->setPixmap(failurePicture());
+    m_failed->setPixmap(failurePicture(devicePixelRatio()));
     m_failed->adjustSize();
     m_failed->move(kPictureFrame.center() - m_failed->rect().center());
     m_failed->hide();
@@ -65,13 +65,13 @@ SplashWindow::SplashWindow(QWidget* parent)
 }
 
 void SplashWindow::layOutMarks() {
-    const QPixmap markPicture = progressMarkPicture();
+    const QPixmap markPicture = progressMarkPicture(devicePixelRatio());
     QPoint at = kFirstMark;
     for (int i = 0; i < kMarks; ++i) {
         auto* mark = new QLabel(this);
         mark->setObjectName(QStringLiteral("ImProgress%1").arg(i + 1));
         mark->setPixmap(markPicture);
-        mark->setGeometry(QRect(at, markPicture.size()));
+        mark->setGeometry(QRect(at, markPicture.deviceIndependentSize().toSize()));
         mark->hide();
         m_marks.append(mark);
         if (at.y() <= kLastTopInColumn)

@@ -2,6 +2,7 @@
 
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/comboitems.h"
 #include "gui/shell/namefield.h"
 #include "gui/shell/shellcontrols.h"
@@ -37,14 +38,13 @@ QDateEdit* datePicker(const char* name, QWidget* parent) {
 }
 
 // The folder pictures of the tree and its legend.
-QIcon folderIcon(const QWidget* window, bool exists) {
-    return window->style()->standardIcon(exists ? QStyle::SP_DirIcon
-                                                : QStyle::SP_FileDialogNewFolder);
+QIcon folderIcon(bool exists) {
+    return toolIcon(exists ? ToolIcon::Folder : ToolIcon::NewFolder);
 }
 
 QLabel* legendPicture(QWidget* window, bool exists, const char* name) {
     QLabel* picture = named(new QLabel(window), name);
-    picture->setPixmap(folderIcon(window, exists).pixmap(kIconSize));
+    picture->setPixmap(folderIcon(exists).pixmap(kIconSize));
     return picture;
 }
 
@@ -111,9 +111,17 @@ GroupFolderWindow::GroupFolderWindow(const GroupFolderSettings& settings,
     BtnDone->hide();
     buildLayout();
     connectControls();
+    nameControls(*this);
 }
 
 void GroupFolderWindow::buildLayout() {
+    const std::pair<QLabel*, QWidget*> captions[] = {{LblDateFrom, DPDateFrom},
+                                                     {LblDateTo, DPDateTo},
+                                                     {LblSubject, CBSubject},
+                                                     {LblFolderDesc, LEFolderDesc},
+                                                     {LblTV, TV}};
+    for (const auto& [caption, control] : captions)
+        caption->setBuddy(control);
     auto* scheme = new QHBoxLayout;
     scheme->addWidget(LblPSM);
     scheme->addWidget(LblScheme, 1);
@@ -224,7 +232,7 @@ void GroupFolderWindow::showNodes(const QList<GroupFolderNode>& nodes) {
             m_nodes.isEmpty() ? new QTreeWidgetItem(TV) : new QTreeWidgetItem(m_nodes.last());
         item->setText(0, node.name);
         item->setData(0, Qt::UserRole, node.path);
-        item->setIcon(0, folderIcon(this, node.exists));
+        item->setIcon(0, folderIcon(node.exists));
         item->setToolTip(0, QDir::toNativeSeparators(node.path));
         m_nodes.append(item);
     }
@@ -241,7 +249,7 @@ QTreeWidgetItem* GroupFolderWindow::nodeOf(const QString& folder) const {
 
 void GroupFolderWindow::markExisting(const QString& folder) {
     if (QTreeWidgetItem* item = nodeOf(folder))
-        item->setIcon(0, folderIcon(this, true));
+        item->setIcon(0, folderIcon(true));
 }
 
 void GroupFolderWindow::BtnCreateClick() {

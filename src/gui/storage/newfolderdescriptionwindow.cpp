@@ -2,7 +2,10 @@
 
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
+#include "gui/shell/accessiblenames.h"
+#include "gui/shell/alertlook.h"
 #include "gui/shell/namefield.h"
+#include "gui/shell/screenfit.h"
 #include "gui/shell/shellcontrols.h"
 #include "gui/viewing/pictureview.h"
 
@@ -77,9 +80,9 @@ NewFolderDescriptionWindow::NewFolderDescriptionWindow(NewFolderDescriptions& mo
     , RETitles(named(new QListWidget(this), "RETitles"))
     , LblNoFreeText(boldLabel(text(611, "No free text elements supplied!"), "LblNoFreeText", this))
     , ImThumb(named(new PictureView(QStringLiteral("ImThumb"), this), "ImThumb"))
-    , BtnPrevious(iconButton<QToolButton>("BtnPrevious", QStyle::SP_ArrowLeft,
+    , BtnPrevious(iconButton<QToolButton>("BtnPrevious", ToolIcon::Previous,
                                           text(614, "Previous picture - Cursor left"), this))
-    , BtnNext(iconButton<QToolButton>("BtnNext", QStyle::SP_ArrowRight,
+    , BtnNext(iconButton<QToolButton>("BtnNext", ToolIcon::Next,
                                       text(615, "Next picture - Cursor right"), this))
     , BtnDone(dialogButton<QPushButton>(text(616, "D&one"), "BtnDone", this))
     , BtnCancel(dialogButton<QPushButton>(text(8, "&Cancel"), "BtnCancel", this))
@@ -101,13 +104,14 @@ NewFolderDescriptionWindow::NewFolderDescriptionWindow(NewFolderDescriptions& mo
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sides, 1);
     layout->addWidget(buildButtons());
-    resize(1200, 700);
+    resizeWithinScreen(*this, {1200, 700});
 
     connectControls();
     fillGrid();
     if (SGNewFolder->rowCount() > 0)
         selectRow(0);
     LEDesc->setFocus();
+    nameControls(*this);
 }
 
 QWidget* NewFolderDescriptionWindow::buildFolderSide() {
@@ -139,6 +143,11 @@ QWidget* NewFolderDescriptionWindow::buildFolderSide() {
     grid->addWidget(LblDesc, 3, 0, 1, 4);
     grid->addWidget(LEDesc, 4, 0, 1, 3);
     grid->addWidget(BtnEnter, 4, 3);
+    LblList->setBuddy(SGNewFolder);
+    LblInfo->setBuddy(RETitles);
+    LblDesc->setBuddy(LEDesc);
+    LblTop5->setBuddy(LETop5);
+    LblMinChar->setBuddy(SPMinChar);
     auto* top5 = new QHBoxLayout;
     top5->addWidget(LblTop5);
     top5->addWidget(SPMinChar);
@@ -159,7 +168,8 @@ QWidget* NewFolderDescriptionWindow::buildPictureSide() {
     // Headings of any length wrap, so the panes keep their widths from folder to folder.
     LblInfo->setWordWrap(true);
     PnlFolder->setWordWrap(true);
-    LblNoFreeText->setStyleSheet(QStringLiteral("color: red"));
+    PnlFolder->setTextFormat(Qt::PlainText); // a folder name, shown as it is written
+    setAlertLook(*LblNoFreeText, true);
     LblNoFreeText->setAlignment(Qt::AlignCenter);
     ImThumb->setMinimumSize(240, 180);
     RETitles->installEventFilter(this);

@@ -8,6 +8,10 @@
 #include "core/storage/sizefoldername.h"
 #include "core/storage/storageexample.h"
 #include "gui/editing/clickablelabel.h"
+#include "gui/shell/accessiblenames.h"
+#include "gui/shell/alertlook.h"
+#include "gui/shell/screenfit.h"
+#include "gui/shell/toolicons.h"
 #include "gui/startup/folderchooser.h"
 
 #include <QApplication>
@@ -34,6 +38,8 @@ constexpr int kHintMs = 10000;
 constexpr int kFolderPoints = 10;
 constexpr int kFolderLabelWidth = 420;
 constexpr int kShift = 24;
+// Room for the three scheme panels of step 2 side by side, their captions wrapped.
+constexpr QSize kDesignSize(920, 540);
 
 QFont folderFont(QFont font) {
     font.setPointSize(kFolderPoints);
@@ -54,6 +60,7 @@ QCheckBox* wrappedCheckBox(const QString& caption, QWidget* parent) {
     layout->setContentsMargins(20, 0, 0, 0);
     layout->addWidget(wrapped(caption, box));
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum); // a check box is fixed
+    nameAfter(*box, caption);
     return box;
 }
 
@@ -65,12 +72,6 @@ template <class Widget> Widget* named(Widget* widget, const QString& name) {
 void setHint(QWidget* widget, const QString& hint) {
     widget->setToolTip(hint);
     widget->setToolTipDuration(kHintMs);
-}
-
-void setColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 // The last name of the main folder, the root of the example trees.
@@ -106,8 +107,10 @@ StorageSetupWindow::StorageSetupWindow(UserData& user, UserPrompts& prompts, Fol
     layout->addWidget(LblStep);
     layout->addWidget(PageControl, 1);
     layout->addWidget(buildButtons());
+    resizeWithinScreen(*this, kDesignSize);
     connectControls();
     refresh();
+    nameControls(*this);
 }
 
 QWidget* StorageSetupWindow::buildFolderPage() {
@@ -125,6 +128,7 @@ QWidget* StorageSetupWindow::buildFolderPage() {
     LblFolderCaption = named(new QLabel(page), QStringLiteral("LblFolderCaption"));
     LblFolder = named(new QLabel(page), QStringLiteral("LblFolder"));
     LblFolder->setFont(folderFont(LblFolder->font()));
+    LblFolder->setTextFormat(Qt::PlainText); // a path, shown as it is written
     LblFolder->setFixedWidth(kFolderLabelWidth);
     LblFolder->setToolTipDuration(kHintMs);
     const QString selectHint = text(482, "Select a folder as your main picture storage folder");
@@ -132,7 +136,7 @@ QWidget* StorageSetupWindow::buildFolderPage() {
                             QStringLiteral("BtnSelectFolder"));
     setHint(BtnSelectFolder, selectHint);
     ImFolder = named(new ClickableLabel(page), QStringLiteral("ImFolder"));
-    ImFolder->setPixmap(style()->standardIcon(QStyle::SP_DirIcon).pixmap(48, 48));
+    ImFolder->setPixmap(toolIcon(ToolIcon::Folder).pixmap(48, 48));
     setHint(ImFolder, selectHint);
 
     auto* folderRow = new QHBoxLayout;
@@ -178,6 +182,7 @@ QWidget* StorageSetupWindow::buildSchemePanel(int scheme) {
     LblHeader[i] = header;
     TVScheme[i] = named(new QTreeWidget(panel), QStringLiteral("TVScheme") + n);
     TVScheme[i]->setHeaderHidden(true);
+    header->setBuddy(TVScheme[i]);
     RGSubj[i] = named(new QGroupBox(text(201, "Subject"), panel), QStringLiteral("RGSubj") + n);
     m_subjectChoices[i] = new QButtonGroup(RGSubj[i]);
     auto* items = new QVBoxLayout(RGSubj[i]);
@@ -409,9 +414,9 @@ void StorageSetupWindow::showFolder() {
                          : SizeFolderName(folder, LblFolder->width(), [&metrics](const QString& t) {
                                return metrics.horizontalAdvance(t);
                            });
-    LblFolder->setText(QString(shown).replace(u'&', QStringLiteral("&&")));
+    LblFolder->setText(shown);
     LblFolder->setToolTip(folder);
-    setColour(LblFolder, missing ? Qt::red : palette().color(QPalette::WindowText));
+    setAlertLook(*LblFolder, missing);
 }
 
 void StorageSetupWindow::showSchemePanel(int scheme) {
@@ -419,8 +424,9 @@ void StorageSetupWindow::showSchemePanel(int scheme) {
     const bool selected = m_setup.scheme() == scheme;
     const StorageSetup::Panel& panel = m_setup.panel(scheme);
     LblHeader[i]->setText(m_setup.headerCaption(scheme));
+    // White on blue or on a grey dark enough to read it (4.5:1), on any desktop.
     QPalette palette = LblHeader[i]->palette();
-    palette.setColor(QPalette::Window, selected ? QColor(0, 0, 255) : QColor(128, 128, 128));
+    palette.setColor(QPalette::Window, selected ? QColor(0, 0, 255) : QColor(0x76, 0x76, 0x76));
     palette.setColor(QPalette::WindowText, Qt::white);
     LblHeader[i]->setPalette(palette);
     TVScheme[i]->setEnabled(selected);

@@ -1,8 +1,7 @@
 #include "gui/titles/stage3panel.h"
 
 #include "core/shell/language.h"
-#include "core/startup/sessionsettingsrec.h"
-#include "gui/shell/fieldbytes.h"
+#include "gui/shell/accessiblenames.h"
 #include "gui/shell/picturepanel.h"
 #include "gui/shell/shellcontrols.h"
 
@@ -35,7 +34,6 @@ QComboBox* choiceBox(const char* name, const QStringList& items, QWidget* parent
 
 QLineEdit* textBox(const char* name, const QString& hint, QWidget* parent) {
     auto* box = named(new QLineEdit(parent), name);
-    limitToFieldBytes(*box, SessionSettingsRec::kTextCapacity);
     box->setToolTip(hint);
     return box;
 }
@@ -89,7 +87,7 @@ Stage3Panel::Stage3Panel(QWidget* parent)
                                     text(39, "Stage 3 - Add title elements"), this),
                    "PanelStage3"))
     , SBSaveLocalSession(iconButton<CommandToolButton>(
-          "SBSaveLocalSession", QStyle::SP_DialogSaveButton,
+          "SBSaveLocalSession", ToolIcon::Save,
           text(96, "Save element settings for future sessions"), this)) {
     header->addCaptionButton(SBSaveLocalSession);
     buildPrefixSuffix();
@@ -144,14 +142,17 @@ void Stage3Panel::buildNumber() {
     QGridLayout* grid = gridIn(PanelNumber);
     grid->addWidget(CBExtractNumber, 0, 0, 1, 5);
     LblInspect = new QLabel(text(113, "Inspect title from:"), body);
+    LblInspect->setBuddy(CBInspect);
     grid->addWidget(LblInspect, 1, 1, 1, 2, Qt::AlignRight);
     grid->addWidget(CBInspect, 1, 3, 1, 2);
     grid->addWidget(CBUseCounter, 2, 0);
     LblStartWith = new QLabel(text(114, "Start with:"), body);
+    LblStartWith->setBuddy(EdNumber);
     grid->addWidget(LblStartWith, 2, 2, Qt::AlignRight);
     grid->addWidget(EdNumber, 2, 3);
     grid->addWidget(CBReset, 2, 4);
     LblDigits = new QLabel(text(115, "Number of digits to make number:"), body);
+    LblDigits->setBuddy(CBDigits);
     grid->addWidget(LblDigits, 3, 0, 1, 4);
     grid->addWidget(CBDigits, 3, 4);
     grid->setColumnStretch(1, 1);
@@ -163,6 +164,7 @@ void Stage3Panel::buildDateTime() {
     SBDateTimeFold = named(new QToolButton(this), "SBDateTimeFold");
     SBDateTimeFold->setAutoRaise(true);
     SBDateTimeFold->hide();
+    showFolding(true);
     PanelDateTime->addCaptionButton(SBDateTimeFold);
     connect(SBDateTimeFold, &QToolButton::clicked, this,
             [this] { setDateTimeExpanded(!dateTimeExpanded()); });
@@ -173,6 +175,7 @@ void Stage3Panel::buildDateTime() {
                        {text(119, "Use picture date taken (EXIF)"), text(120, "Use file date"),
                         text(121, "Pick date from calendar")},
                        body);
+    nameAfter(*CBDate, CBUseDate->text());
     QGridLayout* top = gridIn(PanelDateTime);
     top->addWidget(CBUseDate, 0, 0);
     top->addWidget(CBDate, 0, 1);
@@ -201,28 +204,34 @@ void Stage3Panel::buildDateTime() {
                               QStringLiteral("hh.mm.ss"), QStringLiteral("hh.mm.ss am"),
                               QStringLiteral("hh.mm"), QStringLiteral("hh.mm am")},
                              m_dateTimeDetails);
+    nameAfter(*CBTime, CBUseTime->text());
     TimePicker = named(new QTimeEdit(QTime::currentTime(), m_dateTimeDetails), "TimePicker");
     CBSepDateTime = choiceBox("CBSepDateTime", separators(), m_dateTimeDetails);
 
     QGridLayout* grid = newGrid(m_dateTimeDetails);
     LblDateFormat = new QLabel(text(274, "Date format"), m_dateTimeDetails);
+    LblDateFormat->setBuddy(CBFormatDate);
     grid->addWidget(LblDateFormat, 0, 0);
     grid->addWidget(CBFormatDate, 0, 1);
     grid->addWidget(BtnDayName, 0, 2);
     LblPickDate = new QLabel(text(287, "Pick date"), m_dateTimeDetails);
+    LblPickDate->setBuddy(DatePicker);
     grid->addWidget(LblPickDate, 1, 0);
     grid->addWidget(DatePicker, 1, 1);
     grid->addWidget(CBUseTime, 2, 0);
     grid->addWidget(CBTime, 2, 1, 1, 2);
     LblTimeFormat = new QLabel(text(275, "Time format"), m_dateTimeDetails);
+    LblTimeFormat->setBuddy(CBFormatTime);
     grid->addWidget(LblTimeFormat, 3, 0);
     grid->addWidget(CBFormatTime, 3, 1);
     LblPickTime = new QLabel(text(273, "Pick time"), m_dateTimeDetails);
+    LblPickTime->setBuddy(TimePicker);
     grid->addWidget(LblPickTime, 4, 0);
     grid->addWidget(TimePicker, 4, 1);
     grid->setColumnStretch(1, 1);
     auto* separator = new QHBoxLayout;
     LblSepDateTime = new QLabel(text(276, "Date/Day/Time separator:"), m_dateTimeDetails);
+    LblSepDateTime->setBuddy(CBSepDateTime);
     separator->addWidget(LblSepDateTime);
     separator->addWidget(CBSepDateTime, 1);
     grid->addLayout(separator, 5, 0, 1, 3);
@@ -264,9 +273,10 @@ void Stage3Panel::buildFinal() {
 
     // A caption stays with its strip and the subject choice with storage management.
     QGridLayout* rows = gridIn(PanelFinal);
+    LblElementOrder->setBuddy(SGElementOrder);
     rows->addLayout(tightRows({LblElementOrder, SGElementOrder}), 0, 0, Qt::AlignVCenter);
     auto* separator = new QHBoxLayout;
-    separator->addWidget(new QLabel(text(284, "Elements separator:"), body));
+    separator->addWidget(captionOf(CBSepEl, text(284, "Elements separator:"), body));
     separator->addWidget(CBSepEl, 1);
     rows->addLayout(separator, 1, 0, Qt::AlignVCenter);
     rows->addLayout(tightRows({CBUsePSM, CBOnlySubject}), 2, 0, Qt::AlignVCenter);
@@ -280,9 +290,10 @@ void Stage3Panel::setTheme(const Theme& theme) {
     for (PicturePanel* panel : {header, PanelPrefixSuffix, PanelNumber, PanelDateTime, PanelFinal})
         panel->setTheme(theme);
     QPalette palette = SGElementOrder->palette();
-    palette.setColor(QPalette::Base, ThemeColours::evenRow);
+    palette.setColor(QPalette::Base, theme.surfaces.evenRow);
+    palette.setColor(QPalette::Text, theme.surfaces.rowText);
     palette.setColor(QPalette::Highlight, theme.currentRow);
-    palette.setColor(QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::HighlightedText, theme.surfaces.highlightedText);
     SGElementOrder->setPalette(palette);
 }
 
@@ -309,6 +320,10 @@ void Stage3Panel::setDateTimeExpanded(bool expanded) {
     PanelDateTime->bodyWidget()->updateGeometry();
     PanelDateTime->updateGeometry();
     shareHeight();
+    showFolding(expanded);
+}
+
+void Stage3Panel::showFolding(bool expanded) {
     SBDateTimeFold->setArrowType(expanded ? Qt::UpArrow : Qt::DownArrow);
     SBDateTimeFold->setToolTip(expanded ? text(285, "Collapse") : text(286, "Expand"));
 }

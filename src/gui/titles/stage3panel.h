@@ -87,6 +87,7 @@ private:
     void buildDateTime();
     void buildFinal();
     void setDateTimeExpanded(bool expanded);
+    void showFolding(bool expanded);
     void shareHeight();
 
     QWidget* m_dateTimeDetails = nullptr;

@@ -1,6 +1,7 @@
 #include "gui/viewing/pictureview.h"
 
 #include "core/shell/language.h"
+#include "gui/shell/alertlook.h"
 #include "gui/viewing/picturefit.h"
 #include "gui/viewing/viewericons.h"
 
@@ -38,7 +39,10 @@ QLabel* messageLabel(const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    setAlertLook(*label, true);
     label->hide();
     return label;
 }
@@ -75,9 +79,14 @@ PictureView::PictureView(const QString& imageName, QWidget* parent)
     voiceRow->setContentsMargins(0, 0, 0, 0);
     voiceRow->addWidget(SBPlayVoice);
     SBPlayVoice->show();
+    SBPlayVoice->setToolTip(noVoiceHint());
     PanelVoice->hide();
     ImGPS->setToolTip(text(856, "Show location where picture was taken in Google Maps"));
     ImLens->setToolTip(text(882, "Search for this picture with Google Lens"));
+}
+
+QString PictureView::noVoiceHint() {
+    return text(94, "No voice file available");
 }
 
 void PictureView::setPicture(const QImage& picture) {

@@ -17,6 +17,9 @@ class PictureView : public QWidget {
 public:
     PictureView(const QString& imageName, QWidget* parent = nullptr);
 
+    // The voice button's hint while the picture has no voice file.
+    static QString noVoiceHint();
+
     void setPicture(const QImage& picture);
     void hidePicture();
     bool pictureShown() const { return m_shown; }

@@ -82,7 +82,7 @@ void PictureViewer::SetMicro(VoiceFile::Kind kind) {
                               : text(897, "Voice file (mov) available but no movie player found"));
     } else {
         button.setEnabled(false);
-        button.setToolTip(text(94, "No voice file available"));
+        button.setToolTip(PictureView::noVoiceHint());
     }
     if (m_services.voice.playingFor(this))
         m_services.voice.stop();

@@ -81,3 +81,14 @@ TEST(DicRecords, AContextRecordHoldsTheTitleAndItsFoldedLowerCaseForm) {
     EXPECT_EQ(cut.CTTitle.size(), 255);
     EXPECT_EQ(cut.CTTitleLow.size(), 255);
 }
+
+TEST(DicRecords, AMergeRecordPutsBothCountsAndFingerprintsAtTheirOffsetsAndReadsBack) {
+    const ActiveMergeRec rec{3, 70000, QString(64, u'a'), QStringLiteral("0f1e")};
+    const QByteArray bytes = rec.encode();
+    ASSERT_EQ(bytes.size(), 138);
+    expectOnlyBytes(bytes, {{0, test::le32(3)},
+                            {4, test::le32(70000)},
+                            {8, pstr(QByteArray(64, 'a'))},
+                            {73, pstr("0f1e")}});
+    EXPECT_EQ(ActiveMergeRec::decode(bytes), rec);
+}

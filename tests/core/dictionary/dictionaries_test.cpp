@@ -3,8 +3,10 @@
 #include "support/testfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 using namespace tessaro;
@@ -74,7 +76,7 @@ TEST(Dictionaries, AConfirmedTextIsOneAppendAndIsOfferedAtOnce) {
     EXPECT_EQ(storedTitles(f.activeDic()).size(), 2) << "a one-character text is not learned";
 
     // Opening the session again (the window shown) reads the file without writing to it.
-    f.dictionaries->OpenSession(f.activeDic(), f.activeContextDic());
+    f.dictionaries->OpenSession(f.activeDic(), f.activeContextDic(), f.mergeRecord());
     EXPECT_EQ(storedTitles(f.activeDic()).size(), 2);
     EXPECT_EQ(f.dictionaries->counts().active, 5);
     EXPECT_EQ(f.dictionaries->mode(), DicMode::Read);
@@ -83,10 +85,11 @@ TEST(Dictionaries, AConfirmedTextIsOneAppendAndIsOfferedAtOnce) {
 TEST(Dictionaries, BuildingTheStaticDictionaryKeepsFileNamesWithoutNumbersAndExtensions) {
     DictionaryFolders f;
     f.startAndOpenSession();
-    f.dictionaries->setMode(DicMode::Add);
+    ASSERT_TRUE(f.dictionaries->StartStaticBuild(DicMode::Add));
     for (const char* name : {"Beach_Sunset_012.jpg", "IMG_0001.jpg", "IMG_0002.jpg", "7.jpg"})
         f.dictionaries->ExamineTitle(QString::fromLatin1(name), DicNumber::Static, "F");
     f.dictionaries->ExamineTitle(QStringLiteral("Mr. Smith went home"), DicNumber::Static, "C");
+    ASSERT_TRUE(f.dictionaries->FinishStaticBuild());
 
     EXPECT_EQ(storedTitles(f.loadedDic()), (QStringList{"F:Beach_Sunset", "F:IMG", "C:Mr"}));
     EXPECT_EQ(storedContext(f.contextDic()),
@@ -124,7 +127,7 @@ TEST(Dictionaries, AnOldFileThatCannotBeWrittenKeepsItsContent) {
     rec.PicTitle = QStringLiteral("Canal");
     writeBytes(f.activeDic(), rec.encode());
     makeReadOnly(f.activeDic());
-    f.dictionaries->OpenSession(f.activeDic(), f.activeContextDic());
+    f.dictionaries->OpenSession(f.activeDic(), f.activeContextDic(), f.mergeRecord());
     EXPECT_EQ(questionTexts(f.prompts).value(0), f.activeDic() + " NOT succesfully converted");
     EXPECT_EQ(readBytes(f.activeDic()), rec.encode());
 }
@@ -188,6 +191,54 @@ TEST(Dictionaries, TheSessionEndMergeAddsReplacesOrDiscards) {
     }
 }
 
+TEST(Dictionaries, AddingToAWordFileWithADamagedEndAppendsAfterItsLastWholeRecordAndSaysSo) {
+    const struct {
+        const char* how;
+        std::function<void(Dictionaries&)> add;
+        QString added;
+    } cases[] = {
+        {"the merge at the end of a session",
+         [](Dictionaries& d) {
+             EXPECT_TRUE(d.SaveActDicContents(ActiveDicAction::AddToStatic, {}));
+         },
+         "N:Blue boat"},
+        {"a folder build",
+         [](Dictionaries& d) {
+             ASSERT_TRUE(d.StartStaticBuild(DicMode::Add));
+             d.ExamineTitle(QStringLiteral("Blue boat_01.jpg"), DicNumber::Static, "F");
+             EXPECT_TRUE(d.FinishStaticBuild());
+         },
+         "F:Blue boat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        DictionaryFolders f;
+        writeWordFile(f.loadedDic(), {"Old harbour wall", "Lighthouse", "Sand dunes"});
+        writeBytes(f.loadedDic(), readBytes(f.loadedDic()) + QByteArray(100, '\x5a'));
+        writeWordFile(f.activeDic(), {"Blue boat"});
+        f.startAndOpenSession();
+
+        c.add(*f.dictionaries);
+        EXPECT_EQ(QFileInfo(f.loadedDic()).size(), 4 * DicTitleFileRec::kSize);
+        EXPECT_EQ(storedTitles(f.loadedDic()),
+                  (QStringList{"N:Old harbour wall", "N:Lighthouse", "N:Sand dunes", c.added}));
+        EXPECT_EQ(questionTexts(f.prompts),
+                  QStringList{"The dictionary file " + f.loadedDic() +
+                              " ended in 100 bytes of a damaged record; they were left out and "
+                              "every whole record before them was kept."});
+
+        // The next start reads the title back, and what is added later follows it.
+        f.prompts.clearRecord();
+        f.startAndOpenSession();
+        EXPECT_EQ(f.completions("blue b"), QStringList{"Blue boat"});
+        ASSERT_TRUE(f.dictionaries->StartStaticBuild(DicMode::Add));
+        f.dictionaries->ExamineTitle(QStringLiteral("Red kite.jpg"), DicNumber::Static, "F");
+        EXPECT_TRUE(f.dictionaries->FinishStaticBuild());
+        EXPECT_EQ(storedTitles(f.loadedDic()).mid(3), (QStringList{c.added, "F:Red kite"}));
+        EXPECT_TRUE(f.prompts.questions().isEmpty());
+    }
+}
+
 TEST(Dictionaries, AMergeIntoAReadOnlyStaticFileFailsAndSaysSo) {
     DictionaryFolders f;
     writeWordFile(f.activeDic(), {"Blue boat"});
@@ -196,8 +247,9 @@ TEST(Dictionaries, AMergeIntoAReadOnlyStaticFileFailsAndSaysSo) {
     EXPECT_FALSE(f.dictionaries->SaveActDicContents(ActiveDicAction::AddToStatic, {}));
     EXPECT_EQ(questionTexts(f.prompts),
               QStringList{"The dictionary file " + f.contextDic() +
-                          " could not be written: it is set to read-only\r\nWhat was learned "
-                          "stays in use and is written as soon as the file can be written again."});
+                          " could not be written: it is set to read-only\r\nThe session is not "
+                          "ended: its work files and what was learned are kept until you end it "
+                          "again."});
     EXPECT_EQ(f.dictionaries->counts().active, 2) << "the active dictionary is not given up";
 }
 

@@ -64,7 +64,7 @@ DictionaryFolders::DictionaryFolders() {
 
 void DictionaryFolders::startAndOpenSession() {
     dictionaries->LoadStaticDictionaries();
-    dictionaries->OpenSession(activeDic(), activeContextDic());
+    dictionaries->OpenSession(activeDic(), activeContextDic(), mergeRecord());
     dictionaries->setMainWindowShown(true);
 }
 

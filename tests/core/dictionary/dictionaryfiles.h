@@ -27,6 +27,7 @@ struct DictionaryFolders {
     QString contextDic() const { return data.filePath("ContextDic.dat"); }
     QString activeDic() const { return session.filePath("TessActiveDic.dat"); }
     QString activeContextDic() const { return session.filePath("TessAContextDic.dat"); }
+    QString mergeRecord() const { return session.filePath("TessDicMerged.dat"); }
     // Loads the static dictionaries and opens the session, as the program start does, then shows
     // the main window.
     void startAndOpenSession();

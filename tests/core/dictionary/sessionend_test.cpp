@@ -13,6 +13,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace tessaro;
 using namespace tessaro::test;
 
@@ -21,13 +26,24 @@ namespace {
 // A session opened on a picture folder of the shared data folder, as the program opens it, with
 // its dictionaries loaded and its end in the hands of a scripted confirmation window.
 struct EndingSession {
+    // With the active dictionary holding the titles.
     EndingSession(const QString& data, const QString& folder, const QStringList& pictures,
                   const QStringList& activeTitles) {
+        open(data, folder, pictures, &activeTitles);
+    }
+    // With the session's files as they are.
+    EndingSession(const QString& data, const QString& folder, const QStringList& pictures) {
+        open(data, folder, pictures, nullptr);
+    }
+
+    void open(const QString& data, const QString& folder, const QStringList& pictures,
+              const QStringList* activeTitles) {
         EXPECT_TRUE(QDir().mkpath(folder));
         for (const QString& name : pictures)
             writeBytes(folder + '/' + name, "x");
         startSession(startup, data, folder);
-        writeWordFile(startup.session().workFiles().activeDic, activeTitles);
+        if (activeTitles)
+            writeWordFile(startup.session().workFiles().activeDic, *activeTitles);
         dictionaries = LoadSessionDictionaries(startup.userData().files(),
                                                startup.session().workFiles(), prompts);
         dictionaries->setMainWindowShown(true);
@@ -174,8 +190,135 @@ TEST_F(SessionEndFlow, AFailingMergeLeavesBothDictionariesAndTheWorkFiles) {
         // Storing a changed action in the locked folder fails too, and says so first.
         ASSERT_EQ(session.prompts.questions().size(),
                   action == ActiveDicAction::AddToStatic ? 1 : 2);
-        EXPECT_TRUE(session.prompts.questions().back().text.startsWith(
-            "The dictionary file " + data + "/LoadedDic.dat could not be written"));
+        const QString failure = session.prompts.questions().back().text;
+        EXPECT_TRUE(failure.startsWith("The dictionary file " + data +
+                                       "/LoadedDic.dat could not be written"));
+        // It says what is true: the program closes after this, with the session kept.
+        EXPECT_TRUE(failure.endsWith("\r\nThe session is not ended: its work files and what was "
+                                     "learned are kept until you end it again."))
+            << failure.toStdString();
         EXPECT_EQ(session.dictionaries->counts().active, 2) << "nothing of the session is lost";
     }
+}
+
+namespace {
+
+// Where a child process ending the session is killed: after so many steps of putting the new
+// static files in place or, with none given, after the merge and the removal of so many of the
+// work files.
+struct KillPoint {
+    int replaceSteps = 0;
+    int workFilesRemoved = 0;
+};
+
+// Ends the session with "Add" in a child process that is killed at the point; true when the
+// point was reached.
+bool endKilledAt(EndingSession& session, KillPoint point) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int steps = 0;
+        session.dictionaries->onReplaceStep([&] {
+            if (++steps == point.replaceSteps)
+                ::raise(SIGKILL);
+        });
+        if (point.replaceSteps > 0) {
+            session.quit({.yes = true, .action = ActiveDicAction::AddToStatic});
+            ::_exit(0);
+        }
+        session.dictionaries->SaveActDicContents(
+            ActiveDicAction::AddToStatic, session.startup.session().rows().list().freeTexts());
+        const QStringList workFiles = session.startup.session().workFiles().removable();
+        for (int i = 0; i < point.workFilesRemoved; ++i)
+            QFile::remove(workFiles[i]);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+} // namespace
+
+TEST_F(SessionEndFlow, AnEndKilledAtAnyStepIsMergedOnceByTheNextEnd) {
+    std::vector<KillPoint> points;
+    for (int step = 1; step <= 20; ++step)
+        points.push_back({.replaceSteps = step});
+    for (int removed = 0; removed <= 6; ++removed)
+        points.push_back({.workFilesRemoved = removed});
+    int stepsReached = 0;
+    for (const KillPoint& point : points) {
+        SCOPED_TRACE(::testing::Message() << "killed after " << point.replaceSteps << " steps, "
+                                          << point.workFilesRemoved << " removals");
+        SetUp();
+        {
+            EndingSession session(data, pictures, {"p1.jpg"}, {"Blue boat", "Red kite"});
+            session.dictionaries->LearnRetitledText("Sailing boat");
+            ASSERT_TRUE(session.startup.session().rows().update(
+                0, [](PictureRow& row) { row.freeText = "Harbour at dawn"; }));
+            const bool killed = endKilledAt(session, point);
+            if (point.replaceSteps > 0 && !killed)
+                break; // every step of the merge was reached before
+            ASSERT_TRUE(killed);
+            stepsReached += point.replaceSteps > 0;
+        }
+
+        // The next start on the folder, and its end.
+        EndingSession next(data, pictures, {"p1.jpg"});
+        const SessionEndResult result =
+            next.quit({.yes = true, .action = ActiveDicAction::AddToStatic});
+        EXPECT_TRUE(result.dictionariesSaved);
+        EXPECT_TRUE(result.removal.filesRemoved);
+        EXPECT_EQ(storedTitles(data + "/LoadedDic.dat"),
+                  (QStringList{"N:Old harbour wall", "N:Blue boat", "N:Red kite"}));
+        EXPECT_EQ(storedContext(data + "/ContextDic.dat"),
+                  (QStringList{"Sailing boat|sailing boat", "Harbour at dawn|harbour at dawn",
+                               "Old harbour wall|old harbour wall"}));
+        EXPECT_EQ(QDir(data).entryList({"*.new", "DicReplacing.dat"}, QDir::Files), QStringList());
+        EXPECT_EQ(QDir(pictures).entryList(QDir::Files), QStringList{"p1.jpg"});
+        QDir(pictures).removeRecursively();
+        QDir(data).removeRecursively();
+    }
+    EXPECT_GE(stepsReached, 8) << "three new files, the note, three renames, the note removed";
+}
+
+// A session that could not end in a locked folder keeps its work files; closing the window then
+// cannot store the session's settings and says which file and why, never a bare reason.
+TEST_F(SessionEndFlow, ClosingAfterAnEndThatFailedNamesTheFileThatCouldNotBeWritten) {
+    EndingSession session(data, pictures, {"p1.jpg"}, {});
+    const LockedFolder locked(pictures);
+    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+    EXPECT_FALSE(
+        session.quit({.yes = true, .action = ActiveDicAction::Erase}).removal.filesRemoved);
+    session.prompts.clearRecord();
+    SessionEnd(session.startup.session(), session.startup.userData().settings(), session.prompts,
+               {}, {})
+        .windowClosing(false);
+    ASSERT_EQ(session.prompts.questions().size(), 1);
+    const QString text = session.prompts.questions().front().text;
+    EXPECT_TRUE(text.startsWith(pictures + "/TessSessionSet.dat could not be written: "))
+        << text.toStdString();
+    EXPECT_GT(text.size(), (pictures + "/TessSessionSet.dat could not be written: ").size());
+}
+
+// A data folder whose mode bits make it read-only is not written, also when the superuser, whom
+// the system would let write, runs the program.
+TEST_F(SessionEndFlow, AReadOnlyDataFolderKeepsBothDictionariesAndTheWorkFiles) {
+    EndingSession session(data, pictures, {"p1.jpg"}, {"Blue boat"});
+    const QByteArray staticBefore = readBytes(data + "/LoadedDic.dat");
+    const QByteArray contextBefore = readBytes(data + "/ContextDic.dat");
+    const QStringList filesBefore = QDir(data).entryList(QDir::Files | QDir::Hidden);
+    const LockedFolder locked(data, LockedFolder::By::ModeBits);
+    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+    const SessionEndResult result =
+        session.quit({.yes = true, .action = ActiveDicAction::AddToStatic});
+    EXPECT_FALSE(result.dictionariesSaved);
+    EXPECT_FALSE(result.removal.filesRemoved);
+    EXPECT_EQ(readBytes(data + "/LoadedDic.dat"), staticBefore);
+    EXPECT_EQ(readBytes(data + "/ContextDic.dat"), contextBefore);
+    EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden), filesBefore)
+        << "nothing new beside them";
+    EXPECT_EQ(session.workFilesLeft(), kAllWorkFiles);
+    ASSERT_EQ(session.prompts.questions().size(), 1);
+    EXPECT_TRUE(session.prompts.questions().front().text.startsWith(
+        "The dictionary file " + data + "/LoadedDic.dat could not be written"));
 }

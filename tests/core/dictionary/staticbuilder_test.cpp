@@ -1,12 +1,17 @@
 #include "core/dictionary/staticbuilder.h"
+#include "core/platform/folderentries.h"
 #include "core/startup/usersettings.h"
 #include "dictionaryfiles.h"
+#include "support/filesizelimit.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 using namespace tessaro;
 using namespace tessaro::test;
@@ -32,6 +37,20 @@ QString letterName(int number) {
 QStringList sorted(QStringList texts) {
     texts.sort();
     return texts;
+}
+
+// The names of a folder in the order the file system lists them.
+QStringList listed(const QString& folder) {
+    QStringList names;
+    QString error;
+    ReadFolderEntries(
+        folder,
+        [&](const FolderEntry& entry) {
+            names.append(entry.name);
+            return true;
+        },
+        error);
+    return names;
 }
 
 QStringList messageHeaders(const FakePrompts& prompts) {
@@ -154,6 +173,19 @@ TEST(StaticBuilder, LinksAreFollowedButNoFolderIsReadTwice) {
     EXPECT_EQ(sorted(storedTitles(b.f.loadedDic())), (QStringList{"F:Harbour", "F:Sailing boat"}));
     EXPECT_EQ(b.builder.progress().folders, 2);
     EXPECT_TRUE(b.f.prompts.questions().isEmpty());
+}
+
+TEST(StaticBuilder, PhoneAndCameraFilesAreLearnedAsPictures) {
+    BuildFixture b;
+    for (const char* name :
+         {"Harbour.HEIC", "Old mill.NEF", "Sunset walk.mp4", "Boat trip.MOV", "Lake.webp"})
+        b.picture(QString::fromLatin1(name));
+    writeBytes(b.tree.filePath("Voice note.wav"), {});
+    writeBytes(b.tree.filePath("Edits.xmp"), {});
+
+    EXPECT_EQ(b.builder.MakeDic(b.tree.path(), DicMode::Replace, false), BuildEnd::Complete);
+    EXPECT_EQ(sorted(storedTitles(b.f.loadedDic())),
+              (QStringList{"F:Boat trip", "F:Harbour", "F:Lake", "F:Old mill", "F:Sunset walk"}));
 }
 
 TEST(StaticBuilder, AFolderThatCannotBeReadIsNamedAndTheRestIsLearned) {
@@ -299,4 +331,81 @@ TEST(StaticBuilder, TitlesLearnedAfterTheContextFileVanishedMidBuildStillReachIt
     b.picture("0/qnew.jpg");
     EXPECT_EQ(b.builder.MakeDic(b.tree.path(), DicMode::Add, true), BuildEnd::Complete);
     EXPECT_EQ(storedContext(b.f.contextDic()).size(), 401);
+}
+
+TEST(StaticBuilder, NumberedSeriesAreLearnedInARowWhateverOrderTheFolderKeepsThemIn) {
+    BuildFixture b;
+    QStringList names;
+    for (int i = 1; i <= 10; ++i)
+        names << QString("Beach_%1.jpg").arg(i, 3, 10, QChar(u'0'))
+              << QString("Zebra_%1.jpg").arg(i, 3, 10, QChar(u'0'));
+    std::shuffle(names.begin(), names.end(), std::mt19937(20));
+    for (const QString& name : names)
+        b.picture(name);
+    b.picture("Zoo/Yak.jpg");
+    b.picture("Arc/Ant.jpg");
+    ASSERT_NE(listed(b.tree.path()), sorted(listed(b.tree.path())))
+        << "this file system lists the folder sorted, which cannot show the fault";
+
+    EXPECT_EQ(b.builder.MakeDic(b.tree.path(), DicMode::Replace, true), BuildEnd::Complete);
+    EXPECT_EQ(storedTitles(b.f.loadedDic()), (QStringList{"F:Beach", "F:Zebra", "F:Ant", "F:Yak"}))
+        << "each series in a row; the subfolders after their folder, by name";
+    EXPECT_EQ(storedContext(b.f.contextDic()).size(), 4);
+}
+
+TEST(StaticBuilder, ABuildThatCannotWriteLeavesBothOldFilesAndTheOldEntriesAndClearsTheStatus) {
+    const QString keptOld = "\r\nThe static dictionaries were left as they were before the build.";
+    struct Case {
+        const char* name;
+        DicMode mode;
+        // The file made read-only; without one, the build writes more than a file may hold.
+        QString (DictionaryFolders::*readOnly)() const;
+    };
+    const Case cases[] = {
+        {"word file read-only, replacing", DicMode::Replace, &DictionaryFolders::loadedDic},
+        {"context file read-only, replacing", DicMode::Replace, &DictionaryFolders::contextDic},
+        {"word file read-only, adding", DicMode::Add, &DictionaryFolders::loadedDic},
+        {"the disk fills up while building", DicMode::Replace, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildFixture b;
+        writeWordFile(b.f.loadedDic(), {"Old title"});
+        writeContextFile(b.f.contextDic(), {"Old title"});
+        b.f.startAndOpenSession();
+        b.picture("Beach_001.jpg");
+        const QByteArray words = readBytes(b.f.loadedDic());
+        const QByteArray context = readBytes(b.f.contextDic());
+        QString path = b.f.loadedDic();
+        QString reason = "File too large"; // as a full disk refuses, without root
+        if (c.readOnly) {
+            path = (b.f.*c.readOnly)();
+            makeReadOnly(path);
+            reason = "it is set to read-only";
+        } else {
+            for (int i = 0; i < 300; ++i)
+                b.picture(letterName(i) + ".jpg");
+        }
+
+        BuildEnd end;
+        {
+            const FileSizeLimit limit(64 * 1024);
+            end = b.builder.MakeDic(b.tree.path(), c.mode, true);
+        }
+        EXPECT_EQ(end, BuildEnd::Failed);
+        EXPECT_EQ(readBytes(b.f.loadedDic()), words);
+        EXPECT_EQ(readBytes(b.f.contextDic()), context);
+        EXPECT_EQ(QDir(b.f.data.path()).entryList(QDir::Files),
+                  (QStringList{"ContextDic.dat", "LoadedDic.dat"}))
+            << "nothing is left beside them";
+        ASSERT_FALSE(b.f.prompts.statuses().isEmpty());
+        EXPECT_EQ(b.f.prompts.statuses().last().text, QString()) << "the status is cleared";
+        EXPECT_EQ(b.f.prompts.statuses().last().panel, 0);
+        EXPECT_EQ(b.f.prompts.takeAsked(),
+                  QStringList{"The dictionary file " + path + " could not be written: " + reason +
+                              keptOld});
+        EXPECT_EQ(b.f.completions("old"), (QStringList{"Old", "Old title"}));
+        EXPECT_TRUE(b.f.completions("bea").isEmpty());
+        EXPECT_EQ(b.f.dictionaries->context(DicNumber::Static).count(), 1);
+    }
 }

@@ -1,5 +1,6 @@
 #include "core/retitle/journalfile.h"
 #include "core/retitle/retitlejournal.h"
+#include "support/lockedfolder.h"
 #include "support/qstringprinter.h"
 #include "support/retitlebench.h"
 #include "support/testfiles.h"
@@ -39,6 +40,7 @@ QList<JournalEntry> sampleRun() {
                     .storageTree = kOddPaths[1],
                     .folderDevice = 0x10303,
                     .folderInode = qint64(1) << 40});
+    entries.append({.event = JournalEvent::FolderMade, .to = kOddPaths[1]});
     JournalEntry planned{.event = JournalEvent::Planned, .from = kOddPaths[0], .to = kOddPaths[3]};
     planned.rowMark = ">>i";
     planned.rowFreeText = QStringLiteral("Strand \U0001F30A\nzwei");
@@ -61,6 +63,7 @@ QList<JournalEntry> sampleRun() {
                             .toDevice = qint64(to.size())});
         }
     }
+    entries.append({.event = JournalEvent::PartFile, .from = kOddPaths[2], .to = kOddPaths[6]});
     entries.append(
         {.event = JournalEvent::Trash, .role = FileRole::Thumbnail, .from = kOddPaths[4]});
     entries.append({.event = JournalEvent::Failed});
@@ -136,6 +139,25 @@ TEST(Journal, GoingOnAfterATornEntryCutsItOff) {
     EXPECT_FALSE(read.torn);
 }
 
+// Read-only by the mode bits, also for the superuser: a journal file is not gone on with, and
+// its folder takes no new one.
+TEST(Journal, AReadOnlyJournalOrFolderIsNotWritten) {
+    QTemporaryDir dir;
+    const QString path = writeJournal(dir, sampleRun().mid(0, 2));
+    const QByteArray before = readBytes(path);
+    test::makeReadOnly(path);
+    JournalWriter writer;
+    EXPECT_FALSE(writer.reopen(path));
+    EXPECT_FALSE(writer.errorString().isEmpty());
+    EXPECT_FALSE(writer.write(sampleRun().at(2)));
+    EXPECT_EQ(readBytes(path), before);
+
+    const test::LockedFolder locked(dir.path(), test::LockedFolder::By::ModeBits);
+    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+    EXPECT_FALSE(writer.create(dir.filePath("next.jnl")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("next.jnl")));
+}
+
 TEST(Journal, AFileThatIsNoJournalIsNotReadable) {
     QTemporaryDir dir;
     const QString path = dir.filePath("other.jnl");
@@ -174,8 +196,9 @@ namespace {
 
 // An entry as "event role from -> to", paths below the bench's folder.
 QString describe(const JournalEntry& entry, const QString& folder) {
-    static const char* const events[] = {"",        "Start",  "Planned", "Move",        "Trash",
-                                         "Restore", "Failed", "End",     "UndoStarted", "Undone"};
+    static const char* const events[] = {
+        "",       "Start", "Planned",     "Move",   "Trash",    "Restore",
+        "Failed", "End",   "UndoStarted", "Undone", "PartFile", "FolderMade"};
     static const char* const roles[] = {"picture", "companion", "thumbnail"};
     const auto local = [&](const QByteArray& path) {
         return QFile::decodeName(path).remove(folder + "/");

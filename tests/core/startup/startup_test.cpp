@@ -103,18 +103,20 @@ TEST_F(StartupTest, ScreenFactsDecideTheWindow) {
     }
 }
 
+// Read-only files and folders are judged by their mode bits, so the start refuses them also when
+// the superuser runs it.
 TEST_F(StartupTest, PerUserFileFailuresStopTheStart) {
     const QString overall = data + "/TessOverallSet.dat";
+    const auto readOnlyFile = [&](const char* name) {
+        test::writeBytes(data + "/" + name, "");
+        test::makeReadOnly(data + "/" + name);
+    };
     struct Case {
         const char* name;
         std::function<void()> arrange;
         QString error;
     };
     const Case cases[] = {
-        {"program on a removable volume", [&] { system.programVolume.removable = true; },
-         "Tessaro: Please install Tessaro on a fixed drive first and then run the program again"},
-        {"program on a CD", [&] { system.programVolume.optical = true; },
-         "Tessaro: Please install Tessaro on a fixed drive first and then run the program again"},
         {"overall settings missing", [&] { QFile::remove(overall); },
          "Tessaro: " + overall + " does not exist, can not run program"},
         {"overall settings read-only", [&] { test::makeReadOnly(overall); },
@@ -146,6 +148,16 @@ TEST_F(StartupTest, PerUserFileFailuresStopTheStart) {
          "Tessaro: " + data + "/TessSessionSet.dat is set to read-only, can not run program"},
         {"session defaults short", [&] { test::writeBytes(data + "/TessSessionSet.dat", "x"); },
          "Tessaro: " + data + "/TessSessionSet.dat initialization error, can not run program"},
+        {"main folder read-only", [&] { readOnlyFile("MainFolder.dat"); },
+         "Tessaro: " + data + "/MainFolder.dat is set to read-only, can not run program"},
+        {"subjects read-only", [&] { readOnlyFile("Subjects.dat"); },
+         "Tessaro: " + data + "/Subjects.dat is set to read-only, can not run program"},
+        {"picture suffixes read-only", [&] { readOnlyFile("PicSuffix.dat"); },
+         "Tessaro: " + data + "/PicSuffix.dat is set to read-only, can not run program"},
+        {"Exif tags read-only", [&] { readOnlyFile("ExifEl.dat"); },
+         "Tessaro: " + data + "/ExifEl.dat is set to read-only, can not run program"},
+        {"data folder read-only", [&] { test::makeReadOnly(data); },
+         "Tessaro: " + data + "/OnLine could not be created, can not run program"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -153,8 +165,34 @@ TEST_F(StartupTest, PerUserFileFailuresStopTheStart) {
         Startup s(prompts, system);
         EXPECT_FALSE(s.InitApplication(data, {1280, 1024, false}, kEnglish)) << c.name;
         EXPECT_EQ(s.startupError(), c.error) << c.name;
+        QFile::setPermissions(data, QFile::permissions(data) | QFile::WriteOwner);
         QDir(dir.filePath("data")).removeRecursively();
         system = test::FakeSystem();
+    }
+}
+
+// A chroot or a container may tell nothing of the program's volume: only a volume known not to
+// be fixed stops the start.
+TEST_F(StartupTest, OnlyAVolumeKnownNotToBeFixedRefusesTheProgram) {
+    const QString refused =
+        "Tessaro: Please install Tessaro on a fixed drive first and then run the program again";
+    const struct {
+        const char* name;
+        VolumeFacts program;
+        QString error;
+    } cases[] = {
+        {"removable", {.known = true, .removable = true}, refused},
+        {"CD or DVD", {.known = true, .optical = true}, refused},
+        {"network", {.known = true, .network = true}, refused},
+        {"unknown", {.known = false}, ""},
+        {"fixed", {.known = true}, ""},
+    };
+    for (const auto& c : cases) {
+        system.programVolume = c.program;
+        Startup s(prompts, system);
+        EXPECT_EQ(s.InitApplication(data, {1280, 1024, false}, kEnglish), c.error.isEmpty())
+            << c.name;
+        EXPECT_EQ(s.startupError(), c.error) << c.name;
     }
 }
 
@@ -215,7 +253,10 @@ TEST_F(StartupTest, AFolderWithoutPicturesLosesItsWorkFilesAgain) {
     EXPECT_FALSE(startup.OpenSession());
     EXPECT_EQ(startup.startupError(),
               "No pictures found in folder of types that Tessaro supports, choose a different "
-              "folder");
+              "folder\nSupported files: .jpg, .jpeg, .jpe, .bmp, .emf, .wmf, .gif, .ico, .tif, "
+              ".tiff, .png, .webp, .heic, .heif, .hif, .avif, .mp4, .m4v, .3gp, .mts, .m2ts, "
+              ".avi, .mkv, .mov, .cr2, .cr3, .nef, .nrw, .arw, .srf, .sr2, .dng, .orf, .rw2, "
+              ".raf, .pef, .srw, .x3f");
     EXPECT_EQ(QDir(pictures).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
               QStringList({"a.jpg", "B.png"}));
 }
