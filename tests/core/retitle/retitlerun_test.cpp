@@ -419,6 +419,7 @@ TEST(RetitleRunTest, TheSummaryGivesTheReasonOfTheFirstFailure) {
     RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"});
     const QString storage = bench.dir.filePath("storage");
     ASSERT_TRUE(QDir().mkpath(storage));
+    bench.storageTree = storage;
     bench.settings.session().usePSM = true;
     for (const char* name : {"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"}) {
         bench.select(name, "Beach");
