@@ -125,8 +125,11 @@ TEST_F(VideoFrameTest, VideosWithoutAFrameAreRefusedAndReportedOnce) {
     test::writeMarkedJpeg(path("jpeg.avi"), {40, 20});
     test::runFfmpeg({"-f", "lavfi", "-i", "sine=d=1", "-c:a", "aac", path("sound.mp4")});
     test::makeFifo(path("pipe.mts"));
-    for (const char* name :
-         {"half.mp4", "empty.mov", "noise.mkv", "jpeg.avi", "sound.mp4", "pipe.mts", "gone.mp4"}) {
+    test::hugeCopy(path("whole.mp4"), path("huge.mp4"));
+    test::makeVideo(path("whole.mts"));
+    test::hugeCopy(path("whole.mts"), path("huge.m2ts"));
+    for (const char* name : {"half.mp4", "empty.mov", "noise.mkv", "jpeg.avi", "sound.mp4",
+                             "pipe.mts", "gone.mp4", "huge.mp4", "huge.m2ts"}) {
         EXPECT_FALSE(loadsOrIsReportedOnce(path(name))) << name;
         EXPECT_TRUE(reports.value(0).startsWith(
             "Fatal error processing " + path(name) +

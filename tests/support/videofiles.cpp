@@ -1,5 +1,6 @@
 #include "support/videofiles.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -31,6 +32,14 @@ void makeVideo(const QString& path, const QStringList& options, QSize size) {
 void rotatedCopy(const QString& from, const QString& to, int degrees) {
     runFfmpeg({"-i", from, "-c", "copy", "-metadata:s:v:0",
                QStringLiteral("rotate=%1").arg(degrees), to});
+}
+
+void hugeCopy(const QString& from, const QString& to) {
+    QFile source(from);
+    QFile huge(to);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly) && huge.open(QIODevice::WriteOnly));
+    ASSERT_EQ(huge.write(source.read(1024)), 1024);
+    ASSERT_TRUE(huge.resize(qint64(8) << 30)) << huge.errorString().toStdString();
 }
 
 QList<QByteArray> damagedCopies(const QByteArray& video, int overwritten, quint32 seed) {

@@ -23,6 +23,10 @@ void makeVideo(const QString& path, const QStringList& options = {}, QSize size 
 // by degrees (as the "rotate" tag of ffmpeg's command line means it).
 void rotatedCopy(const QString& from, const QString& to, int degrees);
 
+// Writes the first kilobyte of the video at from to to, followed by holes up to 8 GB: a huge
+// file that takes no room and holds nothing but zeros after its header.
+void hugeCopy(const QString& from, const QString& to);
+
 // Damaged copies of a video, the same for the same seed: cut short at many lengths, and with a
 // few bytes overwritten anywhere.
 QList<QByteArray> damagedCopies(const QByteArray& video, int overwritten, quint32 seed);

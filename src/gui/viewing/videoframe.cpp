@@ -137,8 +137,9 @@ QImage scaled(const AVFrame& frame, QSize size, QString& error) {
     }
     uint8_t* const planes[4] = {image.bits(), nullptr, nullptr, nullptr};
     const int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
-    if (sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) <=
-        0) {
+    const int rows =
+        sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+    if (rows <= 0) {
         error = QStringLiteral("The frame could not be converted");
         return {};
     }

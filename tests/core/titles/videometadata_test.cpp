@@ -187,6 +187,11 @@ TEST_F(VideoMetadataTest, UnreadableVideosGiveNothingAndNeverHang) {
         EXPECT_EQ(ReadExifInfo(path(name), ExifInfo::DateTaken), "") << name;
         EXPECT_TRUE(ReadExifTags(path(name)).isEmpty()) << name;
     }
+    // Its header at the start, a huge file gives its time without the rest being read.
+    test::hugeCopy(video("indexfirst.mov", {"-movflags", "faststart", "-metadata",
+                                            "creation_time=2024-03-15T08:00:06Z"}),
+                   path("huge.mov"));
+    EXPECT_EQ(ReadExifInfo(path("huge.mov"), ExifInfo::DateTaken), "2024-03-15 09:00:06");
     const VideoContainer late(whole, std::chrono::milliseconds(0));
     EXPECT_EQ(late.context(), nullptr);
     EXPECT_FALSE(late.error().isEmpty());
