@@ -145,7 +145,8 @@ CommandOutcome HeadlessRun::testAndRetitle() {
 
 CommandOutcome HeadlessRun::retitle(const TestPreviewResult& result, const QStringList& extensions,
                                     const QString& storageTop) {
-    if (!CreateStorageFolders(storageTop, result.newFolders, m_prompts))
+    QStringList madeFolders;
+    if (!CreateStorageFolders(storageTop, result.newFolders, m_prompts, &madeFolders))
         return stop(Failure::StorageFolderFailed);
     Session& session = m_startup.session();
     const Session::Busy busy(session);
@@ -158,7 +159,8 @@ CommandOutcome HeadlessRun::retitle(const TestPreviewResult& result, const QStri
     m_prompts.setStatusShown(false); // the summary is printed below
     const RetitleResult done = run.Retitle(
         result.titles, extensions, result.runningCounter,
-        {.currentRow = {}, .learn = learner(), .dictionaryChanged = {}, .successSound = {}});
+        {.currentRow = {}, .learn = learner(), .dictionaryChanged = {}, .successSound = {}},
+        madeFolders);
     m_prompts.setStatusShown(true);
     m_json.insert(kRetitleKey, retitleJson(done));
     if (!done.ran)

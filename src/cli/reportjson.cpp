@@ -100,6 +100,8 @@ QJsonObject retitleJson(const RetitleResult& result) {
             {QStringLiteral("deleted"), counts.deleted},
             {QStringLiteral("deleteFailures"), counts.deleteFailures},
             {QStringLiteral("synchronizedDeleted"), counts.syncDeleted},
+            {QStringLiteral("cleanedUp"), counts.cleanedUp},
+            {QStringLiteral("firstFailure"), textOrNull(counts.firstFailure)},
             {QStringLiteral("summary"), result.summary}};
 }
 
@@ -117,6 +119,9 @@ QJsonObject undoJson(const UndoResult& result) {
             {QStringLiteral("movedBack"), result.movedBack},
             {QStringLiteral("picturesBack"), result.picturesBack},
             {QStringLiteral("leftAlone"), leftAlone},
+            {QStringLiteral("cleanedUp"), result.cleanedUp},
+            {QStringLiteral("foldersRemoved"), result.foldersRemoved},
+            {QStringLiteral("foldersLeft"), QJsonArray::fromStringList(result.foldersLeft)},
             {QStringLiteral("rowsRestored"), reversed && result.rowsRestored}};
 }
 

@@ -18,13 +18,14 @@ struct UndoResult;
 // files that stay with them, and the counts.
 QJsonObject testReportJson(const PreviewReportInput& report);
 
-// What a retitle run did, as JSON: its counts and summary.
+// What a retitle run did, as JSON: its counts, why its first failure failed and its summary.
 QJsonObject retitleJson(const RetitleResult& result);
 
 // What undoing a run did, as JSON: the outcome ("undone", "alreadyUndone", "unreadable",
 // "notWritable", "interrupted"), the run's folder, the counts, every file left alone with where
 // it was before the run and why ("changed", "gone", "nameTaken", "notInTrash", "notMoved",
-// "withPicture"), and whether the title file took the rows back.
+// "withPicture"), the storage folders it removed and left, and whether the title file took the
+// rows back.
 QJsonObject undoJson(const UndoResult& result);
 
 // Writes the one JSON document of a command, indented, and flushes the stream: the command's

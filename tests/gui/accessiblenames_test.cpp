@@ -94,10 +94,12 @@ TEST(AccessibleNames, EveryControlThatTakesTheFocusHasAName) {
             Program program(locale);
             QStringList unnamed;
             QStringList lostKeys;
-            window.open(program, [&](QWidget& shown) {
-                unnamed = unnamedControls(shown);
-                lostKeys = accessKeysWithoutBuddy(shown);
+            window.open(program, [&](QWidget& shown, const char*) {
+                unnamed += unnamedControls(shown);
+                lostKeys += accessKeysWithoutBuddy(shown);
             });
+            unnamed.removeDuplicates();
+            lostKeys.removeDuplicates();
             const std::string where =
                 std::string(window.name) + " in " + locale.name().toStdString();
             EXPECT_TRUE(unnamed.isEmpty())

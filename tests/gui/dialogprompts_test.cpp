@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSet>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -16,10 +18,11 @@ namespace {
 struct Shown {
     QString title;
     QSet<QString> buttons;
+    QString message; // as the box draws it
 };
 
 // Asks through the real message box and reads it as it shows; the box is then closed.
-Shown ask(PromptKind kind, PromptButtons buttons) {
+Shown ask(PromptKind kind, PromptButtons buttons, const QString& message = QStringLiteral("?")) {
     Shown shown;
     QTimer::singleShot(0, [&shown] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -27,9 +30,17 @@ Shown ask(PromptKind kind, PromptButtons buttons) {
         shown.title = box->windowTitle();
         for (const QAbstractButton* button : box->buttons())
             shown.buttons.insert(button->text());
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        QTextDocument drawn;
+        if (label->textFormat() == Qt::PlainText)
+            drawn.setPlainText(label->text());
+        else
+            drawn.setHtml(label->text());
+        shown.message = drawn.toPlainText();
         box->close();
     });
-    DialogPrompts().ask(kind, QStringLiteral("?"), buttons);
+    DialogPrompts().ask(kind, message, buttons);
     return shown;
 }
 
@@ -62,6 +73,14 @@ TEST_P(DialogPromptsLanguage, BoxesShowTheTitleOfTheirKindAndTheLanguagesButtons
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndDutch, DialogPromptsLanguage,
                          ::testing::Values(Language::kEnglish, Language::kDutch));
+
+// A message shows every character as written: an "&" of a subject, a "<" of a folder name.
+TEST(DialogPrompts, MessagesShowAsWritten) {
+    for (const QString& message :
+         {QStringLiteral("Assign subject 'R&D' to all pictures to rename?"),
+          QStringLiteral("The folder <b>Holidays</b> can not be removed: Permission denied")})
+        EXPECT_EQ(ask(PromptKind::Confirmation, PromptButton::Yes, message).message, message);
+}
 
 // The Dutch box speaks Dutch throughout.
 TEST(DialogPrompts, DutchBoxesUseTheDutchCaptions) {

@@ -1,13 +1,24 @@
 #include "core/dictionary/dicrecords.h"
+#include "core/dictionary/dictionarymessages.h"
 #include "core/dictionary/userdictionaries.h"
 #include "core/io/recordfile.h"
 #include "gui/dictionary/contextpanel.h"
+#include "gui/dictionary/dictionarybuildcontroller.h"
 #include "gui/dictionary/dictionarylines.h"
+#include "gui/editing/bulkeditcontroller.h"
 #include "gui/editing/stage1column.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2column.h"
 #include "gui/editing/stage2controller.h"
+#include "gui/shell/statusbar.h"
+#include "gui/editing/subjectcontroller.h"
+#include "gui/retitle/retitlecontroller.h"
+#include "gui/startup/sessionendcontroller.h"
+#include "gui/storage/groupfoldercontroller.h"
+#include "gui/storage/storagesetupcontroller.h"
+#include "gui/titles/stage3controller.h"
 #include "gui/viewing/picturewindow.h"
+#include "gui/viewing/viewercontroller.h"
 #include "support/qstringprinter.h"
 #include "support/windowsession.h"
 
@@ -199,4 +210,79 @@ TEST_F(FreeTextEditingTest, ASessionClosedMidEditResumesAtTheRowBeingEdited) {
     EXPECT_TRUE(nextWindow.isEditing());
     EXPECT_EQ(resumed.stage1->currentPictureRow(), 2);
     EXPECT_EQ(nextWindow.stage2->TitleEd->text(), QString());
+}
+
+// "Ed&it free text # n" serves only a selected current row, while no free text is edited, and
+// follows every change of the selection.
+TEST_F(FreeTextEditingTest, EditOneServesOnlyASelectedCurrentRowOutsideEditing) {
+    PictureSelection& selection = controllers.stage1->selection();
+    QPushButton* editOne = window.stage1->BtnEditOne;
+    controllers.stage1->setCurrentPictureRow(1);
+    EXPECT_EQ(editOne->text(), QString("Ed&it free text # 2"));
+    EXPECT_TRUE(editOne->isEnabled()) << "all selected";
+    selection.SetSelected(1, false);
+    EXPECT_FALSE(editOne->isEnabled()) << "the current row left the selection";
+    selection.BulkSelect(BulkSelection::All, false);
+    EXPECT_TRUE(editOne->isEnabled()) << "selected again";
+
+    editOne->click();
+    ASSERT_TRUE(window.isEditing());
+    EXPECT_FALSE(editOne->isEnabled()) << "while editing";
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(window.isEditing());
+    EXPECT_TRUE(editOne->isEnabled()) << "editing ended on a selected row";
+    selection.BulkSelect(BulkSelection::None, false);
+    EXPECT_FALSE(editOne->isEnabled()) << "nothing selected";
+}
+
+// The status bar counts the dictionaries' entries from the start, after every change, and again
+// whenever its second panel is cleared (as showing the guide and testing the titles do).
+TEST_F(FreeTextEditingTest, TheDictionaryCountersStayInTheStatusBar) {
+    const auto counters = [this] {
+        const DictionaryCounts counts = dictionaries->counts();
+        return EntriesText(counts.active, counts.staticCount);
+    };
+    const QString atStart = counters();
+    EXPECT_EQ(window.statusPanels->panelText(1), atStart);
+    window.UpdateStatusBar({}, 1, 0, StatusColour::Black);
+    EXPECT_EQ(window.statusPanels->panelText(1), atStart);
+
+    window.stage1->BtnEditAll->click();
+    type("Lighthouse");
+    key(Qt::Key_Return);
+    ASSERT_NE(counters(), atStart);
+    window.UpdateStatusBar({}, 1, 0, StatusColour::Black);
+    EXPECT_EQ(window.statusPanels->panelText(1), counters());
+}
+
+// A widget being destroyed still sends events to the filters on it, such as the free-text field's
+// to Stage 2: closing the window while editing, every controller goes while the widgets are whole.
+TEST_F(FreeTextEditingTest, TheControllersGoBeforeTheWidgetsTheyWorkOn) {
+    Startup next(prompts, system);
+    test::startSession(next, data, pictures);
+    const auto nextDictionaries =
+        LoadSessionDictionaries(next.userData().files(), next.session().workFiles(), prompts);
+    auto* closing = new MainWindow;
+    const SessionControllers wired = connectSession(*closing, next.userData(), next.session(),
+                                                    *nextDictionaries, prompts, system);
+    wired.stage1->selection().BulkSelect(BulkSelection::All, false);
+    closing->show();
+    QApplication::setActiveWindow(closing);
+    closing->stage1->BtnEditAll->click();
+    ASSERT_TRUE(closing->stage2->TitleEd->hasFocus());
+
+    int widgetsGone = 0;
+    const QList<QWidget*> widgets = closing->findChildren<QWidget*>();
+    for (const QWidget* widget : widgets)
+        QObject::connect(widget, &QObject::destroyed, [&] { ++widgetsGone; });
+    QList<int> goneBeforeEachController;
+    for (QObject* controller : std::initializer_list<QObject*>{
+             wired.stage1, wired.stage2, wired.stage3, wired.retitle, wired.viewers,
+             wired.dictionaryBuild, wired.bulkEdit, wired.sessionEnd, wired.subjects,
+             wired.storageSetup, wired.groupFolders})
+        QObject::connect(controller, &QObject::destroyed,
+                         [&] { goneBeforeEachController.append(widgetsGone); });
+    delete closing;
+    EXPECT_EQ(goneBeforeEachController, QList<int>(11, 0));
+    EXPECT_EQ(widgetsGone, widgets.size());
 }

@@ -2,6 +2,7 @@
 #include "core/shell/language.h"
 #include "core/startup/sessionsettings.h"
 #include "gui/editing/stage1column.h"
+#include "gui/shell/dialogprompts.h"
 #include "gui/shell/guidecontroller.h"
 #include "gui/shell/guideplacement.h"
 #include "gui/shell/guidewindow.h"
@@ -11,6 +12,7 @@
 #include "support/fakeprompts.h"
 #include "support/testfiles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -22,7 +24,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace tessaro;
@@ -347,6 +351,34 @@ TEST_F(GuideTest, PlacesItselfBesideTheControlsOfTheShownMainWindow) {
     g.move(11, 12);
     ASSERT_TRUE(g.ShowTopic(8));
     EXPECT_EQ(g.frameGeometry().topLeft(), QPoint(11, 12));
+}
+
+// The guide stands in front of the main window, not of everything: a dialog that opens over the
+// main window while the guide shows comes in front of the guide, which stays reachable after.
+TEST_F(GuideTest, StaysInFrontOfTheMainWindowOnlySoItsDialogsComeFirst) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    GuideWindow& g = guide();
+    ASSERT_TRUE(g.ShowTopic(1));
+    ASSERT_NE(g.windowHandle(), nullptr);
+    EXPECT_EQ(g.windowHandle()->transientParent(), window.windowHandle());
+    EXPECT_EQ(g.windowType(), Qt::Tool);
+    EXPECT_FALSE(g.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+
+    // A question of the main window belongs to it, as the guide does, and opens after the guide,
+    // so the window system stacks it in front.
+    DialogPrompts dialogs(&window);
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        asked = true;
+        EXPECT_EQ(modal->windowHandle()->transientParent(), window.windowHandle());
+        modal->close();
+    });
+    dialogs.ask(PromptKind::Confirmation, QStringLiteral("?"),
+                PromptButton::Yes | PromptButton::No);
+    EXPECT_TRUE(asked);
 }
 
 TEST_F(GuideTest, PassesEnterToTheFreeTextBoxAndAsksForHelpOnF1) {

@@ -328,7 +328,7 @@ TEST(MainWindow, StagesSwitchTheirControls) {
     expectEnabled(window,
                   {"TitleEd", "BtnEnter", "BtnDelete", "BtnJumpEmpty", "CBPicPrefix", "ImStopEdit"},
                   false, "editing ended");
-    expectEnabled(window, {"BtnEditAll", "BtnEditOne"}, true, "editing ended");
+    expectEnabled(window, {"BtnEditAll"}, true, "editing ended"); // BtnEditOne: the grid's row
     EXPECT_TRUE(window.stage2->TitleEd->text().isEmpty());
     EXPECT_EQ(window.stage2->BtnDelete->text(), QStringLiteral("&Delete"));
     EXPECT_TRUE(window.stage2->ImStage2->isVisibleTo(&window));

@@ -157,6 +157,21 @@ TEST(StatusBar, ClearsAMessageWhenItsTimeIsUpUnlessSecondsWereZero) {
     EXPECT_EQ(bar.panelText(0), QStringLiteral("timed"));
 }
 
+// Panel 1 comes back to the dictionary counters whenever it is cleared.
+TEST(StatusBar, ClearingPanel1ShowsTheCounters) {
+    StatusBar bar;
+    bar.UpdateStatusBar({}, 1, 0, StatusColour::Black);
+    EXPECT_EQ(bar.panelText(1), QString()) << "no counters yet";
+    bar.setCounters(QStringLiteral(" Entries in Active dictionary : 3, entries in Static : 9"));
+    EXPECT_EQ(bar.panelText(1),
+              QStringLiteral(" Entries in Active dictionary : 3, entries in Static : 9"));
+    bar.UpdateStatusBar(QStringLiteral("other"), 1, 0, StatusColour::Black);
+    EXPECT_EQ(bar.panelText(1), QStringLiteral("other"));
+    bar.UpdateStatusBar({}, 1, 0, StatusColour::Black);
+    EXPECT_EQ(bar.panelText(1),
+              QStringLiteral(" Entries in Active dictionary : 3, entries in Static : 9"));
+}
+
 // A message shown before the theme changes takes the new theme's shade of its colour.
 TEST(StatusBar, MessagesTakeTheShadeOfTheCurrentTheme) {
     StatusBar bar;

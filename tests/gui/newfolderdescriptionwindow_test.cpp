@@ -96,7 +96,8 @@ TEST_F(NewFolderWindowTest, ShowsTheSelectedFolderWithItsPicturesAndSuggestion) 
     QTRY_VERIFY(w.ImThumb->pictureShown());
 
     QTest::keyClick(w.LEDesc, Qt::Key_Down);
-    EXPECT_EQ(w.PnlFolder->text(), "# 2 - New folder: 2024-03-20 && more");
+    EXPECT_EQ(w.PnlFolder->text(), "# 2 - New folder: 2024-03-20 & more"); // as written
+    EXPECT_EQ(w.PnlFolder->textFormat(), Qt::PlainText);
     EXPECT_EQ(w.LblInfo->text(), "Information on the only picture destined for this new folder");
     EXPECT_TRUE(w.RETitles->isHidden());
     EXPECT_TRUE(w.LblNoFreeText->isVisible());

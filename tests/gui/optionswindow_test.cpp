@@ -252,9 +252,11 @@ TEST_F(OptionsWindowTest, OkOnAFullDiskKeepsBothFilesAndSaysWhy) {
     }
 
     const QString refused = systemErrorText(EFBIG);
+    // Each message names its file.
     EXPECT_EQ(prompts.takeAsked(), QStringList({QDir::toNativeSeparators(viewing.path()) +
                                                     " could not be written: " + refused,
-                                                refused}));
+                                                QDir::toNativeSeparators(settings.userPath()) +
+                                                    " could not be written: " + refused}));
     EXPECT_EQ(test::readBytes(viewing.path()), viewingBefore);
     EXPECT_EQ(test::readBytes(settings.userPath()), settingsBefore);
     EXPECT_EQ(viewing.mapService(), QStringLiteral("https://maps.example.org"));

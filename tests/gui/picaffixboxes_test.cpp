@@ -98,6 +98,41 @@ TEST_F(PicAffixBoxesTest, BoxesOfferTheListsWhileEditingAndConfirmingRemembersTh
     EXPECT_EQ(prefix()->currentText(), QString());
 }
 
+// What is typed stays as typed: completion is offered in a list, never imposed, so confirming
+// "zoo" with "Zoo" remembered gives the entry the new capitalisation. Each field stops at what
+// the picture's row holds, with the error sound.
+TEST_F(PicAffixBoxesTest, TypedTextStaysAsTypedAndStopsAtWhatTheRowHolds) {
+    window.stage1->BtnEditAll->click();
+    ASSERT_TRUE(window.isEditing());
+    QLineEdit* field = prefix()->lineEdit();
+    for (const char* typed : {"Zo", "zoo"}) {
+        prefix()->setEditText({});
+        field->setFocus();
+        QTest::keyClicks(field, QString::fromUtf8(typed));
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_EQ(prefix()->currentText(), QString::fromUtf8(typed)) << typed;
+        EXPECT_EQ(itemsOf(prefix()), QStringList({"beach", "Zoo"})) << "nothing added by typing";
+    }
+    QTest::keyClicks(stage2().TitleEd, QStringLiteral("Lions"));
+    QTest::keyClick(stage2().TitleEd, Qt::Key_Return);
+    EXPECT_EQ(row(0).prefix, QStringLiteral("zoo"));
+    EXPECT_EQ(itemsOf(prefix()), QStringList({"beach", "zoo"}));
+    ASSERT_EQ(prompts.errorSounds(), 0);
+
+    // 60 letters: the box keeps the 50 the row and the list hold; the free text keeps 255 bytes.
+    prefix()->setEditText({});
+    QTest::keyClicks(field, QString(60, u'p'));
+    EXPECT_EQ(prefix()->currentText(), QString(50, u'p'));
+    EXPECT_GE(prompts.errorSounds(), 1);
+    const QString cyrillic(153, u'ж');
+    stage2().TitleEd->clear();
+    stage2().TitleEd->insert(cyrillic);
+    EXPECT_EQ(stage2().TitleEd->text(), QString(127, u'ж'));
+    QTest::keyClick(stage2().TitleEd, Qt::Key_Return);
+    EXPECT_EQ(row(1).prefix, QString(50, u'p'));
+    EXPECT_EQ(row(1).freeText, QString(127, u'ж'));
+}
+
 TEST_F(PicAffixBoxesTest, ContextMenuDeletesTheChosenItemOrClearsTheActiveListAfterAsking) {
     window.stage1->BtnEditAll->click();
     ASSERT_TRUE(window.isEditing());

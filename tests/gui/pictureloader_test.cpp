@@ -162,6 +162,38 @@ TEST(FittedRect, FillsTheBoxOneWayAndCentresTheOther) {
         EXPECT_EQ(fittedRect(c.picture, c.box), c.fitted);
 }
 
+// The picture window stands 5 pixels right of the numbering panel's left, centred on the main
+// window's height, and stays, frame and all, on the free screen area.
+TEST(PictureWindowPlace, BesideTheNumberingPanelAndOnTheScreen) {
+    const QMargins frame(2, 20, 2, 2);
+    const QSize size(520, 440);
+    struct Case {
+        const char* screen;
+        int numberingLeft;
+        QRect main;
+        QRect available;
+        QRect place;
+    };
+    const Case cases[] = {
+        {"wide enough", 685, {0, 0, 1280, 800}, {0, 0, 1600, 900}, {690, 180, 520, 440}},
+        {"narrowed to the edge", 685, {0, 0, 1024, 600}, {0, 0, 1024, 600}, {690, 80, 332, 440}},
+        {"half width, moved left", 900, {0, 0, 1024, 600}, {0, 0, 1024, 600}, {762, 80, 260, 440}},
+        {"low: as high as the screen",
+         685,
+         {0, 0, 1280, 400},
+         {0, 24, 1600, 400},
+         {690, 44, 520, 378}},
+        {"main window above the screen",
+         85,
+         {0, -300, 1280, 500},
+         {0, 0, 1280, 1024},
+         {90, 20, 520, 440}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pictureWindowPlace(c.numberingLeft, c.main, size, c.available, frame), c.place)
+            << c.screen;
+}
+
 TEST(SizeLblPicture, CutsTheEndOfWideNamesAndShowsDots) {
     const QFontMetrics metrics(QApplication::font());
     const QString longName = QStringLiteral("Holiday in the mountains with the whole family.jpg");

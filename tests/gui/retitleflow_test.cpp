@@ -178,7 +178,8 @@ TEST_F(RetitleFlowTest, ANameTakenAfterTheTestIsNeverReplaced) {
               QStringList({"Beach.jpg", "Dunes.jpg", "Sea.jpg", "p2.jpg", "p2.wav"}));
     EXPECT_EQ(marks(), " >>i ");
     EXPECT_EQ(prompts.statuses().last().text,
-              "2 picture(s) successfully retitled, 1 failure(s) occurred");
+              "2 picture(s) successfully retitled, 1 failure(s) occurred (first failure: File "
+              "exists)");
     EXPECT_EQ(prompts.statuses().last().colour, StatusColour::Red);
     EXPECT_EQ(prompts.errorSounds(), 1);
 }

@@ -71,7 +71,9 @@ TEST(ScreenScale, EveryToolIconIsSharpAtTwiceTheScale) {
     for (const ProgramWindow& window : programWindows()) {
         Program program(kEnglish);
         QStringList blurred;
-        window.open(program, [&blurred](QWidget& shown) { blurred = blurredIcons(shown); });
+        window.open(program,
+                    [&blurred](QWidget& shown, const char*) { blurred += blurredIcons(shown); });
+        blurred.removeDuplicates();
         EXPECT_TRUE(blurred.isEmpty())
             << window.name << ": " << blurred.join(QStringLiteral(", ")).toStdString();
     }

@@ -193,7 +193,10 @@ TEST_F(StorageSetupFlow, AMissingMainFolderIsShownInRedWithItsWholePathAsHint) {
     StorageSetupWindow w(user(), prompts, [](const QString&, const QString&) { return QString(); });
     EXPECT_EQ(w.LblFolderCaption->text(),
               QStringLiteral("Selected folder: (does not exist anymore!)"));
-    EXPECT_EQ(w.LblFolder->text(), QDir::toNativeSeparators(gone).replace(u'&', "&&"));
+    // Shown as written: an "&" is neither doubled nor taken for an access key.
+    EXPECT_EQ(w.LblFolder->text(), QDir::toNativeSeparators(gone));
+    EXPECT_EQ(w.LblFolder->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w.LblFolder->buddy(), nullptr);
     EXPECT_EQ(w.LblFolder->toolTip(), QDir::toNativeSeparators(gone));
     EXPECT_EQ(w.LblFolder->palette().color(QPalette::WindowText),
               alertInk(w.palette().color(QPalette::Window)));

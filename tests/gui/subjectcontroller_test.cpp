@@ -11,10 +11,12 @@
 #include "support/qstringprinter.h"
 #include "support/windowsession.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -217,6 +219,44 @@ TEST(SubjectController, RefillingFollowsTheSubjectStore) {
     EXPECT_EQ(items(w.window.stage1->CBSubject1), QStringList({"Apples", "Boats", "Classic cars"}));
     EXPECT_EQ(items(w.window.stage2->CBSubject2), QStringList({"Apples", "Boats", "Classic cars"}));
     EXPECT_EQ(w.row(0).subject, QString("Classic cars"));
+}
+
+// Each drop-down opens under its list and reaches the right edge of the New button beside it; a
+// subject longer than that wraps between its words and reads whole.
+TEST(SubjectController, DropDownsOpenUnderTheListAndShowLongSubjectsWhole) {
+    SubjectWindow w({});
+    const QString longSubject = QStringLiteral(
+        "Holidays;Summer at the lake with the whole family and the neighbours from across");
+    ASSERT_GE(w.startup.userData().subjects().AddOrActivateSubject(longSubject, -1), 0);
+    w.controllers.subjects->refillSubjects();
+    w.window.resize(MainWindow::kDesignWidth, 560);
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    const struct {
+        QComboBox* box;
+        QWidget* newButton;
+    } lists[] = {{w.window.stage1->CBSubject1, w.window.stage1->BtnNewSubj1},
+                 {w.window.stage2->CBSubject2, w.window.stage2->BtnNewSubj2}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.box->objectName().toStdString());
+        list.box->showPopup();
+        QWidget* popup = list.box->view()->window();
+        ASSERT_TRUE(popup->isVisible());
+        const QPoint boxBottomLeft = list.box->mapToGlobal(QPoint(0, list.box->height()));
+        EXPECT_EQ(popup->geometry().topLeft(), boxBottomLeft);
+        EXPECT_EQ(popup->geometry().right() + 1,
+                  list.newButton->mapToGlobal(QPoint(list.newButton->width(), 0)).x());
+        EXPECT_TRUE(list.box->screen()->availableGeometry().contains(popup->geometry()));
+        const int row = int(items(list.box).indexOf(longSubject));
+        const QRect line = list.box->view()->visualRect(list.box->model()->index(row, 0));
+        const QRect viewport = list.box->view()->viewport()->rect();
+        EXPECT_TRUE(viewport.contains(line));
+        const QRect needed = list.box->view()->fontMetrics().boundingRect(
+            QRect(0, 0, line.width() - 8, 1000), Qt::TextWordWrap, longSubject);
+        EXPECT_GT(line.height(), list.box->view()->fontMetrics().height()); // wrapped
+        EXPECT_LE(needed.height(), line.height());
+        list.box->hidePopup();
+    }
 }
 
 // One picture in Stage 2: its box shows its subject or the previous picture's, and a required

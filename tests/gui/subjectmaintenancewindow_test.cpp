@@ -153,7 +153,7 @@ TEST_F(SubjectWindowTest, AddingNormalisesTheTextAndRefusesEmptyDuplicateAndDotL
     EXPECT_TRUE(window->changed());
 }
 
-TEST_F(SubjectWindowTest, TheEditBoxTakesNoFolderSeparatorAndAtMost255Characters) {
+TEST_F(SubjectWindowTest, TheEditBoxTakesNoFolderSeparatorAndAtMost255Bytes) {
     open();
     QTest::keyClicks(box(), "My cars/Bentleys");
     EXPECT_EQ(box()->text(), "My carsBentleys");
@@ -162,6 +162,12 @@ TEST_F(SubjectWindowTest, TheEditBoxTakesNoFolderSeparatorAndAtMost255Characters
     EXPECT_GE(session.prompts.errorSounds(), 1);
     type(QString(300, u'x'));
     EXPECT_EQ(box()->text(), QString(255, u'x'));
+    // 255 bytes, as the subject file holds them, refused with the error sound.
+    const int sounds = session.prompts.errorSounds();
+    box()->clear();
+    box()->insert(QString(200, u'ж'));
+    EXPECT_EQ(box()->text(), QString(127, u'ж'));
+    EXPECT_GT(session.prompts.errorSounds(), sounds);
 }
 
 TEST_F(SubjectWindowTest, EditingRenamesTheSelectedSubjectOnThePicturesToo) {

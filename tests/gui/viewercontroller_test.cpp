@@ -7,6 +7,7 @@
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/startup/sessionwiring.h"
+#include "gui/titles/stage3panel.h"
 #include "gui/viewing/fullscreenwindow.h"
 #include "gui/viewing/pictureview.h"
 #include "gui/viewing/picturewindow.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -65,7 +67,9 @@ protected:
                                {"Exif.GPSInfo.GPSLatitude", "52/1 22/1 1050/100"},
                                {"Exif.GPSInfo.GPSLongitudeRef", "E"},
                                {"Exif.GPSInfo.GPSLongitude", "4/1 53/1 302/10"}});
+        // A copy of a resource is read-only: this one is damaged later.
         ASSERT_TRUE(QFile::copy(QStringLiteral(":/sounds/done.wav"), file("a-gps.wav")));
+        ASSERT_TRUE(QFile::setPermissions(file("a-gps.wav"), QFile::ReadOwner | QFile::WriteOwner));
         test::writeMarkedJpeg(file("b-turned.jpg"), {600, 400}, {{"Exif.Image.Orientation", "6"}});
         test::writeBytes(file("b-turned.mov"), "moov");
         test::writeBytes(file("c-damaged.jpg"), QByteArray(3000, '\x33'));
@@ -300,7 +304,25 @@ TEST_F(ViewerTest, F2ShowsThePictureFullScreenUntilAKey) {
     QTRY_VERIFY(viewers().fullScreen() == nullptr);
 }
 
+// With "Always show thumbnail of current picture" kept on, the next session starts showing the
+// current picture without waiting for the row to change.
+TEST_F(ViewerTest, TheThumbnailKeptOnShowsAtTheStart) {
+    ASSERT_TRUE(startup.userData().settings().record().showThumbnail);
+    MainWindow next;
+    const SessionControllers started =
+        connectSession(next, startup.userData(), startup.session(), *dictionaries, prompts, system);
+    EXPECT_TRUE(started.viewers->refreshTimer().isActive()) << "the current picture is due";
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    const int row = started.stage1->currentPictureRow();
+    ASSERT_TRUE(startup.session().rows().contains(row));
+    QTRY_VERIFY(next.stage2->PicView->pictureShown());
+    EXPECT_EQ(started.viewers->shownName(), startup.session().rows().row(row).currentName);
+}
+
 TEST_F(ViewerTest, PictureWindowGrowsToItsPlaceAndStepsThroughTheRows) {
+    window.resize(MainWindow::kDesignWidth, 560);
+    window.move(0, 0);
     startup.session().rows().update(1, [](PictureRow& r) { r.freeText = QStringLiteral("Dunes"); });
     const QPoint clicked = window.mapToGlobal(QPoint(40, 200));
     viewers().openPictureWindow(0, clicked);
@@ -309,9 +331,15 @@ TEST_F(ViewerTest, PictureWindowGrowsToItsPlaceAndStepsThroughTheRows) {
     EXPECT_LT(shown.width(), shown.homeGeometry().width() / 2);
     QTRY_VERIFY(!shown.animating());
     EXPECT_EQ(shown.geometry(), shown.homeGeometry());
-    const QRect main = window.frameGeometry();
-    EXPECT_EQ(shown.homeGeometry().top(), main.top() + (main.height() - shown.height()) / 2);
-    EXPECT_EQ(shown.homeGeometry().left(), main.left() + 5); // the numbering panel starts at 0
+    // Beside the numbering panel, clear of the grid whose "Sel" column opens other pictures,
+    // and on the screen with its frame; a top-level window of the main window, not of everything.
+    const QRect home = shown.homeGeometry();
+    EXPECT_EQ(home.left(), window.stage3->PanelNumber->mapToGlobal(QPoint()).x() + 5);
+    const auto* grid = window.findChild<QTableView*>(QStringLiteral("SGTitle"));
+    EXPECT_GT(home.left(), grid->mapToGlobal(grid->rect().topRight()).x());
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(shown.frameGeometry()));
+    EXPECT_EQ(shown.windowHandle()->transientParent(), window.windowHandle());
+    EXPECT_FALSE(shown.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(shown.windowTitle(), QStringLiteral("a-gps.jpg"));
     EXPECT_FALSE(shown.BtnPrevious->isEnabled());
     EXPECT_TRUE(shown.ImPic26->pictureShown());

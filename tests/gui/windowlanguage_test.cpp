@@ -1,5 +1,6 @@
-#include "core/shell/language.h"
 #include "programwindows.h"
+
+#include "core/shell/language.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -23,7 +24,8 @@ using namespace tessaro::test;
 namespace {
 
 // Texts that read the same in English and Dutch: names, words both languages share, file names,
-// paths, the picture folder's name and the notation of date and time formats.
+// paths, the picture folder's name and the notation of date and time formats; the user's
+// subjects too.
 const QSet<QString> kSameInBothLanguages = {
     QStringLiteral("OK"),       QStringLiteral("&OK"),    QStringLiteral("Help"),
     QStringLiteral("&Help"),    QStringLiteral(">&Help"), QStringLiteral("Ex&tra"),
@@ -36,9 +38,9 @@ const QRegularExpression kFormatNotation(QStringLiteral("^(yyyy|yy|mm|dd|hh|ss|a
 const QRegularExpression kFileName(QStringLiteral("^[^/\\s]+\\.[A-Za-z0-9]{1,5}$"));
 
 bool sameInBothLanguages(const QString& text) {
-    return kSameInBothLanguages.contains(text) || kFormatNotation.match(text).hasMatch() ||
-           kFileName.match(text).hasMatch() || QDir::isAbsolutePath(text) ||
-           QUrl(text).isLocalFile() ||
+    return kSameInBothLanguages.contains(text) || kSubjects.contains(text) ||
+           kFormatNotation.match(text).hasMatch() || kFileName.match(text).hasMatch() ||
+           QDir::isAbsolutePath(text) || QUrl(text).isLocalFile() ||
            !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
 }
 
@@ -103,6 +105,13 @@ QSet<QString> visibleTexts(const QWidget& window) {
     return texts;
 }
 
+// Every text a user can read in each state of the window.
+QSet<QString> textsOf(const ProgramWindow& window, Program& program) {
+    QSet<QString> texts;
+    window.open(program, [&texts](QWidget& shown, const char*) { texts += visibleTexts(shown); });
+    return texts;
+}
+
 // Each window built in English and in Dutch shows no text of one language in the other: a text
 // that reads the same in both is one that was left untranslated.
 TEST(WindowLanguage, NoWindowKeepsATextOfTheOtherLanguage) {
@@ -110,13 +119,13 @@ TEST(WindowLanguage, NoWindowKeepsATextOfTheOtherLanguage) {
         QSet<QString> english;
         {
             Program program(kEnglish);
-            window.open(program, [&english](QWidget& shown) { english = visibleTexts(shown); });
+            english = textsOf(window, program);
         }
         QSet<QString> dutch;
         {
             Program program(kDutch);
             ASSERT_FALSE(currentLanguage().isEnglish());
-            window.open(program, [&dutch](QWidget& shown) { dutch = visibleTexts(shown); });
+            dutch = textsOf(window, program);
         }
         EXPECT_FALSE(english.isEmpty()) << window.name;
         QStringList untranslated;

@@ -9,6 +9,7 @@
 #include "support/qstringprinter.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
@@ -33,6 +34,17 @@ TEST(ElementOrderColumns, CaptionsGetTheirWidthAndShareWhatIsLeft) {
         const QList<int> widths = ElementOrderStrip::columnWidths(c.captions, c.room);
         EXPECT_EQ(widths, c.widths) << c.room;
     }
+}
+
+// The strip goes with its grid; the grid's viewport, destroyed first, still sends it events then.
+TEST(ElementOrderStripLife, AStripOnAShownGridGoesWithIt) {
+    auto* grid = new QTableWidget(1, 6);
+    const QPointer<ElementOrderStrip> strip = new ElementOrderStrip(*grid);
+    strip->setOrder(u"PDNFES");
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid));
+    delete grid;
+    EXPECT_TRUE(strip.isNull());
 }
 
 namespace {

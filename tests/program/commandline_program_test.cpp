@@ -20,7 +20,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
+#include <unistd.h>
 
 namespace tessaro::test {
 namespace {
@@ -459,6 +461,33 @@ TEST_F(CommandLineProgram, AStorageFolderThatCannotBeMadeStopsTheRun) {
         EXPECT_EQ(pictureFiles(), QStringList{"a.jpg"});
         EXPECT_TRUE(logs().isEmpty());
     }
+}
+
+// The day folder is there but takes no file: the run fails the picture and says why.
+TEST_F(CommandLineProgram, APictureThatCannotBeMovedIsToldWithTheSystemsReason) {
+    const QString storage = dir.filePath("Storage");
+    fileIntoStorage(storage);
+    addPicture("a.jpg", "2024:03:15 08:00:00");
+    const QString day = storage + "/2024-03-15";
+    ASSERT_TRUE(QDir().mkpath(day));
+    const LockedFolder lock(day);
+    ASSERT_TRUE(lock.locked()) << lock.error().toStdString();
+    // The superuser's lock is a read-only mount, a normal user's a folder without write permission.
+    const QString reason = qt_error_string(::geteuid() == 0 ? EROFS : EACCES);
+    const QString summary = "0 picture(s) successfully retitled/moved, 1 failure(s) occurred "
+                            "(first failure: " +
+                            reason + ")";
+
+    const Outcome text = run({"--retitle", pictures});
+    EXPECT_EQ(text.exitCode, 2);
+    EXPECT_EQ(text.out, summary + "\n");
+
+    const QJsonObject json = runJson({"--retitle", pictures, "--json"}, 2);
+    EXPECT_EQ(json["retitle"]["firstFailure"].toString(), reason);
+    EXPECT_EQ(json["retitle"]["summary"].toString(), summary);
+    EXPECT_EQ(json["error"].toObject(),
+              (QJsonObject{{"code", "picturesNotRetitled"}, {"text", summary}}));
+    EXPECT_EQ(pictureFiles(), QStringList{"a.jpg"});
 }
 
 // Every key path of a JSON value: "counts.errors", "pictures[].error.code".

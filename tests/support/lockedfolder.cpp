@@ -20,9 +20,9 @@ QString systemError() {
 
 } // namespace
 
-LockedFolder::LockedFolder(const QString& path)
+LockedFolder::LockedFolder(const QString& path, By by)
     : m_path(path) {
-    if (::geteuid() != 0) {
+    if (by == By::ModeBits || ::geteuid() != 0) {
         m_locked = QFile::setPermissions(path, QFile::permissions(path) & ~kWrite);
         if (!m_locked)
             m_error = QStringLiteral("the folder's permissions cannot be changed");

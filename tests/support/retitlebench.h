@@ -71,7 +71,7 @@ public:
         RetitleRun retitle(
             {folder, rows, settings, user, prompts}, logs, [this] { return start; },
             std::move(mover));
-        return retitle.Retitle(titles, extensions, nextCounter, hooks);
+        return retitle.Retitle(titles, extensions, nextCounter, hooks, madeFolders);
     }
 
     QStringList logLines() const {
@@ -104,6 +104,7 @@ public:
     RtitleList titles;
     QStringList extensions{"wav", "mov"};
     qint64 nextCounter = 1;
+    QStringList madeFolders; // storage folders made for the next run
     RetitleHooks hooks;
     QStringList learned;
     int successSounds = 0;
@@ -148,10 +149,12 @@ inline QMap<QString, QByteArray> contentHashes(const QString& root) {
 
 // A session of four pictures whose run renames one in place (with its voice file and thumbnail
 // copy), files one into the storage tree (with its side file), deletes one (with its voice file)
-// and leaves one alone; deleted files go to a trash of the scene's own.
+// and leaves one alone; deleted files go to a trash of the scene's own. The storage tree is
+// beside the session folder unless another place is given (on another file system, say).
 class RetitleScene {
 public:
-    RetitleScene() {
+    explicit RetitleScene(const QString& storageFolder = {})
+        : storage(storageFolder.isEmpty() ? bench.dir.filePath("storage") : storageFolder) {
         const QMap<QString, QByteArray> files{
             {"IMG_1.JPG", "picture 1"},        {"IMG_1.wav", "voice 1"},
             {"zelthumb/IMG_1.JPG", "thumb 1"}, {"IMG_2.JPG", "picture 2"},
@@ -161,7 +164,8 @@ public:
         for (auto file = files.cbegin(); file != files.cend(); ++file)
             writeBytes(bench.at(file.key()), file.value());
         EXPECT_TRUE(QDir().mkpath(storage));
-        EXPECT_TRUE(CreateStorageFolders(storage, {storage + "/2024"}, bench.prompts));
+        EXPECT_TRUE(
+            CreateStorageFolders(storage, {storage + "/2024"}, bench.prompts, &bench.madeFolders));
         bench.extensions = {"wav", "mov", "xmp"};
         bench.settings.session().usePSM = true;
         bench.select("IMG_1.JPG", "Beach");

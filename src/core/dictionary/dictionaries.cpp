@@ -108,7 +108,8 @@ void Dictionaries::InitStaticDic() {
 bool Dictionaries::StartStaticBuild(DicMode mode) {
     const bool add = mode == DicMode::Add;
     auto build = replacement();
-    if (!finishInterrupted() || !(build->begin(add) || replaceFailed(*build, true))) {
+    if (!finishInterrupted() ||
+        !(build->begin(add) || replaceFailed(*build, DictionaryBuildFailedMessage))) {
         emit countsChanged(); // the status bar shows the counts again
         return false;
     }
@@ -135,7 +136,7 @@ bool Dictionaries::FinishStaticBuild() {
         m_static.VulHulpDicTabel();
         emit countsChanged();
     } else {
-        replaceFailed(*build, true);
+        replaceFailed(*build, DictionaryBuildFailedMessage);
         // What was learned is given up with the files it was written to.
         load(m_staticContext);
         MakeDic(DicNumber::Static);
@@ -284,13 +285,13 @@ std::unique_ptr<StaticReplacement> Dictionaries::replacement() const {
     return next;
 }
 
-bool Dictionaries::finishInterrupted(const QStringList& further) {
+bool Dictionaries::finishInterrupted(const QStringList& further, FailureMessage message) {
     const auto interrupted = replacement();
-    return interrupted->finishInterrupted(further) || replaceFailed(*interrupted, false);
+    return interrupted->finishInterrupted(further) || replaceFailed(*interrupted, message);
 }
 
 bool Dictionaries::mergeIntoStatic(bool add, const QStringList& freeTexts) {
-    if (!finishInterrupted({m_mergeRecord}))
+    if (!finishInterrupted({m_mergeRecord}, DictionaryMergeFailedMessage))
         return false;
     // Merged before, a session adds only what it learned since; Replace is made whole again.
     const MergedBefore before = add ? mergedBefore() : MergedBefore{};
@@ -299,7 +300,7 @@ bool Dictionaries::mergeIntoStatic(bool add, const QStringList& freeTexts) {
     const auto next = replacement();
     StagedFile* record = next->begin(add) ? next->alsoStage(m_mergeRecord) : nullptr;
     if (!record)
-        return replaceFailed(*next, false);
+        return replaceFailed(*next, DictionaryMergeFailedMessage);
     for (qsizetype i = before.words; i < words.size(); ++i)
         next->addWord(words[i]);
     for (qsizetype i = before.context; i < activeContext.size(); ++i)
@@ -320,7 +321,7 @@ bool Dictionaries::mergeIntoStatic(bool add, const QStringList& freeTexts) {
                                 fingerprintOf(words, words.size()),
                                 fingerprintOf(activeContext, activeContext.size())};
     if (!record->write(merged.encode()) || !next->commit())
-        return replaceFailed(*next, false);
+        return replaceFailed(*next, DictionaryMergeFailedMessage);
     m_staticContext.adopt(next->context());
     replaced(*next);
     return true;
@@ -345,13 +346,10 @@ void Dictionaries::replaced(const StaticReplacement& done) {
                       PromptButton::Ok);
 }
 
-bool Dictionaries::replaceFailed(const StaticReplacement& failed, bool building) {
+bool Dictionaries::replaceFailed(const StaticReplacement& failed, FailureMessage message) {
     const QString& path = failed.failedPath();
     const QString reason = isReadOnly(path) ? DictionaryReadOnlyReason() : failed.errorString();
-    m_prompts.ask(PromptKind::Error,
-                  building ? DictionaryBuildFailedMessage(path, reason)
-                           : DictionaryWriteFailedMessage(path, reason),
-                  PromptButton::Ok);
+    m_prompts.ask(PromptKind::Error, message(path, reason), PromptButton::Ok);
     return false;
 }
 

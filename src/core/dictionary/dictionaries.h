@@ -4,6 +4,7 @@
 #include "core/dictionary/contextdictionary.h"
 #include "core/dictionary/contextsearch.h"
 #include "core/dictionary/dicrecords.h"
+#include "core/dictionary/dictionarymessages.h"
 #include "core/dictionary/learnedfile.h"
 #include "core/dictionary/worddictionary.h"
 #include "core/startup/activedicaction.h"
@@ -124,8 +125,12 @@ private:
     template <typename Store> void load(Store& store);
     void WriteToDisk(const QString& title, const QString& source, DicNumber dictionary);
     std::unique_ptr<StaticReplacement> replacement() const;
+    // The message of a failed write, by what the failure leaves: what was learned kept in use, a
+    // build given up, or a session that is not ended.
+    using FailureMessage = QString (*)(const QString& path, const QString& reason);
     // Completes what a kill left of a replacement, also of the further files; a failure is shown.
-    bool finishInterrupted(const QStringList& further = {});
+    bool finishInterrupted(const QStringList& further = {},
+                           FailureMessage message = DictionaryWriteFailedMessage);
     // Writes the static word file (with add its records, then the active ones), the static
     // context file and the merge record anew, and puts them in place only when all are complete.
     bool mergeIntoStatic(bool add, const QStringList& freeTexts);
@@ -139,8 +144,8 @@ private:
     MergedBefore mergedBefore() const;
     // After a replacement was put in place: tells of a damaged end left out of the word file.
     void replaced(const StaticReplacement& done);
-    // A replacement failed, in a build or not: says so every time; always false.
-    bool replaceFailed(const StaticReplacement& failed, bool building);
+    // A replacement failed: says so every time, with the message of what it leaves; always false.
+    bool replaceFailed(const StaticReplacement& failed, FailureMessage message);
     bool emptyActive();
     void report(LearnOutcome outcome, const QString& path, const QString& error);
     // Shows that a file cannot be written (once until it can be again); always false.

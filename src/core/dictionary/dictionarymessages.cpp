@@ -46,6 +46,11 @@ QString DictionaryWriteFailedMessage(const QString& path, const QString& error) 
                      "written again.");
 }
 
+QString DictionaryMergeFailedMessage(const QString& path, const QString& error) {
+    return notWritten(path, error) + text(506, "The session is not ended: its work files and what "
+                                               "was learned are kept until you end it again.");
+}
+
 QString DictionaryBuildFailedMessage(const QString& path, const QString& error) {
     return notWritten(path, error) +
            text(371, "The static dictionaries were left as they were before the build.");

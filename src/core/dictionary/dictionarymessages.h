@@ -14,8 +14,10 @@ int EntriesHighlightLength(const QString& entriesText);
 QString ClearActiveQuestion();
 // After converting a dictionary file of the earlier format.
 QString ConvertedMessage(const QString& path, bool converted);
-// A dictionary file could not be written; error says why.
+// A dictionary file could not be written while learning; error says why.
 QString DictionaryWriteFailedMessage(const QString& path, const QString& error);
+// A static dictionary file could not be written at the end of a session, which is not ended.
+QString DictionaryMergeFailedMessage(const QString& path, const QString& error);
 QString DictionaryReadOnlyReason();
 // Building the static dictionaries could not write the file; the old ones were kept.
 QString DictionaryBuildFailedMessage(const QString& path, const QString& error);

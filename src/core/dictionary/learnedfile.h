@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/io/readonly.h"
 #include "core/io/recordfile.h"
 #include "core/io/recordliststore.h"
-#include "core/platform/systemfacts.h"
 
 #include <QFileInfo>
 

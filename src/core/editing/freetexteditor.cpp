@@ -1,9 +1,13 @@
 #include "core/editing/freetexteditor.h"
 
 #include "core/editing/illegalchars.h"
+#include "core/io/fieldtext.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 #include "core/startup/sessionrows.h"
+#include "core/startup/sgtitlerec.h"
+
+#include <algorithm>
 
 namespace tessaro {
 namespace {
@@ -137,6 +141,14 @@ FieldChange FreeTextEditor::TitleEdChange(const QString& text, int caret, TextSe
         change.caret = 0;
         change.textChanged = true;
         selection = {};
+    }
+    // The field holds no more than the title file keeps of a free text.
+    if (!fieldtext::fits(change.text, SGTitleRec::kNameCapacity)) {
+        change.text = fieldtext::fitted(change.text, SGTitleRec::kNameCapacity);
+        change.caret = std::min(change.caret, int(change.text.size()));
+        change.textChanged = true;
+        selection = {};
+        m_prompts.errorSound();
     }
     if (change.text.isEmpty() || m_markShown) {
         change.clearCompletions = true;

@@ -10,22 +10,17 @@ namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-// A subject shown in a message box: an "&" would otherwise mark an access key.
-QString shown(QString subject) {
-    return subject.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
 QString askToAssign(const QString& subject) {
     if (subject.isEmpty())
         return text(55, "Assign 'No subject' to all pictures to rename?");
-    return text(53, "Assign subject '") + shown(subject) + text(54, "' to all pictures to rename?");
+    return text(53, "Assign subject '") + subject + text(54, "' to all pictures to rename?");
 }
 
 // The first line of the question asked when some pictures already have another subject.
 QString aboutToAssign(const QString& subject) {
     if (subject.isEmpty())
         return text(58, "You are about to assign 'No subject' to all pictures to rename.");
-    return text(56, "You are about to assign subject '") + shown(subject) +
+    return text(56, "You are about to assign subject '") + subject +
            text(57, "' to all pictures to rename.");
 }
 
@@ -37,7 +32,7 @@ QString askToOverwrite(const QString& subject, int toRename, int withOther) {
                             "\r\nDo you want to overwrite this subject by 'No subject'");
         return text(59, "The only picture to rename, already has been assigned a different "
                         "subject. \r\nDo you want to overwrite this subject by subject '") +
-               shown(subject) + QStringLiteral("'?");
+               subject + QStringLiteral("'?");
     }
     const QString counts = text(60, "From the ") + QString::number(toRename) +
                            text(61, " pictures to rename, ") + QString::number(withOther);
@@ -45,7 +40,7 @@ QString askToOverwrite(const QString& subject, int toRename, int withOther) {
         return counts + text(65, " already have been assigned a subject. ") + kLineBreak +
                text(810, "Do you want to overwrite these subjects by 'No subject'");
     return counts + text(62, " already have been assigned a different subject. ") + kLineBreak +
-           text(63, "Do you want to overwrite these subjects by subject '") + shown(subject) +
+           text(63, "Do you want to overwrite these subjects by subject '") + subject +
            QStringLiteral("'?");
 }
 

@@ -1,5 +1,6 @@
 #include "core/io/durablefile.h"
 
+#include "core/io/readonly.h"
 #include "core/io/regularfile.h"
 
 #include <QFile>
@@ -73,9 +74,12 @@ int writeAll(int fd, QByteArrayView bytes, qint64 offset) {
     return 0;
 }
 
-int createExclusive(const QByteArray& stem, unsigned mode, QByteArray& created) {
+int createExclusive(const QByteArray& stem, unsigned mode, QByteArray& created,
+                    const std::function<bool(const QByteArray&)>& beforeCreate) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         created = stem + QByteArray::number(attempt);
+        if (beforeCreate && !beforeCreate(created))
+            return -1;
         const int fd =
             ::open(created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
         if (fd >= 0 || errno != EEXIST)
@@ -113,9 +117,9 @@ DurableFile::~DurableFile() {
 bool DurableFile::open() {
     cancel();
     m_error.clear();
-    QString special;
-    if (refuseSpecialFile(m_path, special))
-        return fail(special);
+    QString refused;
+    if (refuseSpecialFile(m_path, refused) || refuseReadOnly(m_path, FolderChange::Name, refused))
+        return fail(refused);
     struct stat facts {};
     bool exists = false;
     if (const int code = resolveTarget(QFile::encodeName(m_path), m_target, facts, exists))

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 class QFile;
 
 namespace tessaro {
@@ -36,8 +38,10 @@ private:
 int writeAll(int fd, QByteArrayView bytes, qint64 offset = -1);
 
 // Creates a new file of its own named stem + a number, exclusively, for writing with mode (before
-// the umask); its path goes into created. Gives the descriptor, or -1 with errno set.
-int createExclusive(const QByteArray& stem, unsigned mode, QByteArray& created);
+// the umask); its path goes into created. Gives the descriptor, or -1 with errno set. A name that
+// beforeCreate refuses (setting errno) is not made and ends the attempt.
+int createExclusive(const QByteArray& stem, unsigned mode, QByteArray& created,
+                    const std::function<bool(const QByteArray&)>& beforeCreate = {});
 
 // The system's text for an errno value ("No space left on device").
 QString systemErrorText(int code);

@@ -1,6 +1,7 @@
 #include "core/io/recordfile.h"
 
 #include "core/io/durablefile.h"
+#include "core/io/readonly.h"
 #include "core/io/regularfile.h"
 
 #include <QFile>
@@ -41,7 +42,7 @@ bool RecordFile::fail(const QString& error) {
 bool RecordFile::create() {
     if (exists())
         return true;
-    if (refuseSpecialFile(m_path, m_error))
+    if (refuseSpecialFile(m_path, m_error) || refuseReadOnly(m_path, FolderChange::Name, m_error))
         return false;
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))

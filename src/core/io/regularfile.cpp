@@ -1,6 +1,7 @@
 #include "core/io/regularfile.h"
 
 #include "core/io/durablefile.h"
+#include "core/io/readonly.h"
 
 #include <QFile>
 
@@ -30,6 +31,8 @@ bool refuseSpecialFile(const QString& path, QString& error) {
 }
 
 bool openRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode, QString& error) {
+    if (mode.testFlag(QIODevice::WriteOnly) && refuseReadOnly(path, FolderChange::None, error))
+        return false;
     const int access = mode.testFlag(QIODevice::WriteOnly)
                            ? (mode.testFlag(QIODevice::ReadOnly) ? O_RDWR : O_WRONLY)
                            : O_RDONLY;

@@ -17,8 +17,8 @@ bool isSpecialFile(const QString& path);
 bool refuseSpecialFile(const QString& path, QString& error);
 
 // Opens the existing regular file at path into file with mode (read and/or write, optionally
-// unbuffered) without ever blocking; false, with the reason in error, when it cannot be opened
-// or is not a regular file.
+// unbuffered) without ever blocking; false, with the reason in error, when it cannot be opened,
+// is not a regular file or is to be written but read-only.
 bool openRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode, QString& error);
 
 } // namespace tessaro

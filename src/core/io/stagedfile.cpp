@@ -3,7 +3,6 @@
 #include "core/io/regularfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace tessaro {
 namespace {
@@ -16,11 +15,6 @@ StagedFile::StagedFile(const QString& path)
     : m_file(path) {}
 
 bool StagedFile::open() {
-    if (refuseSpecialFile(m_file.path(), m_error))
-        return false;
-    const QFileInfo existing(m_file.path());
-    if (existing.exists() && !existing.permissions().testFlag(QFileDevice::WriteOwner))
-        return fail(QStringLiteral("The file is set to read-only"));
     return m_file.open() || fail(m_file.errorString());
 }
 

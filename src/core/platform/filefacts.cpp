@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace tessaro {
 namespace {
@@ -18,8 +18,11 @@ std::optional<FileFacts> FileFacts::of(const QString& path) {
     return FileFacts{file.size(), file.lastModified().toMSecsSinceEpoch()};
 }
 
+// The distance between the times is taken without overflow, whatever they are: a damaged journal
+// may hold any time.
 bool FileFacts::matches(const FileFacts& other) const {
-    return size == other.size && std::llabs(modified - other.modified) <= kTimeToleranceMs;
+    const auto [earlier, later] = std::minmax(modified, other.modified);
+    return size == other.size && quint64(later) - quint64(earlier) <= quint64(kTimeToleranceMs);
 }
 
 } // namespace tessaro

@@ -1,6 +1,7 @@
 #include "core/platform/installeddata.h"
 
 #include "core/io/durablefile.h"
+#include "core/io/readonly.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ void provideOverallSettings(const QString& dataFolder) {
     if (dataFolder.isEmpty() || QFile::exists(QDir(dataFolder).filePath(kName)))
         return;
     QFile installed(installedDataPath(QCoreApplication::applicationDirPath(), kName));
-    if (!installed.open(QIODevice::ReadOnly) || !QDir().mkpath(dataFolder))
+    if (!installed.open(QIODevice::ReadOnly) || !makeFolders(dataFolder))
         return;
     const QByteArray content = installed.readAll();
     // A copy the disk refuses leaves no file, so the start says the file is missing and the next

@@ -1,9 +1,11 @@
 #include "core/platform/safemove.h"
 
 #include "core/io/durablefile.h"
+#include "core/io/readonly.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -38,11 +40,22 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to) {
     return errno;
 }
 
-// A new file of this move's own in the folder of `to`; its path goes into part.
-int openPart(const QByteArray& to, QByteArray& part) {
+// A new file of this move's own in the folder of `to`; its path goes into part. The watch hears
+// of every name before a file of that name is made.
+int openPart(const QByteArray& to, QByteArray& part, const MoveWatch& watch) {
     const QByteArray folder = to.left(to.lastIndexOf('/') + 1);
-    return createExclusive(folder + ".tessaro-move-" + QByteArray::number(::getpid()) + '-',
-                           S_IRUSR | S_IWUSR, part);
+    const QByteArray stem = folder + ".tessaro-move-" + QByteArray::number(::getpid()) + '-';
+    return createExclusive(stem, S_IRUSR | S_IWUSR, part, [&watch](const QByteArray& name) {
+        if (!watch.beforePart || watch.beforePart(QFile::decodeName(name)))
+            return true;
+        errno = ECANCELED;
+        return false;
+    });
+}
+
+void tell(const MoveWatch& watch, MoveStep step) {
+    if (watch.after)
+        watch.after(step);
 }
 
 // The buffer lies on the stack with a size the compiler knows, so a hardened build proves each
@@ -64,10 +77,12 @@ int copyData(int from, int to) {
 
 // Copies the open source into a new file beside `to`, flushed to disk, with the source's
 // permissions and times where the target file system can hold them. On failure no copy is left.
-int copyBeside(int source, const struct stat& facts, const QByteArray& to, QByteArray& part) {
-    FileHandle copy(openPart(to, part));
+int copyBeside(int source, const struct stat& facts, const QByteArray& to, QByteArray& part,
+               const MoveWatch& watch) {
+    FileHandle copy(openPart(to, part, watch));
     if (!copy.isOpen())
         return errno;
+    tell(watch, MoveStep::PartMade);
     int code = copyData(source, copy.get());
     if (code == 0) {
         const timespec times[2] = {facts.st_atim, facts.st_mtim};
@@ -77,10 +92,12 @@ int copyBeside(int source, const struct stat& facts, const QByteArray& to, QByte
     }
     if (code != 0)
         ::unlink(part.constData());
+    else
+        tell(watch, MoveStep::Copied);
     return code;
 }
 
-int moveAcross(const QByteArray& from, const QByteArray& to) {
+int moveAcross(const QByteArray& from, const QByteArray& to, const MoveWatch& watch) {
     const FileHandle source(::open(from.constData(), O_RDONLY | O_CLOEXEC));
     if (!source.isOpen())
         return errno;
@@ -90,7 +107,7 @@ int moveAcross(const QByteArray& from, const QByteArray& to) {
     if (!S_ISREG(facts.st_mode))
         return EXDEV; // only plain files are copied between file systems
     QByteArray part;
-    int code = copyBeside(source.get(), facts, to, part);
+    int code = copyBeside(source.get(), facts, to, part, watch);
     if (code != 0)
         return code;
     code = renameNoReplace(part, to);
@@ -99,6 +116,7 @@ int moveAcross(const QByteArray& from, const QByteArray& to) {
         return code;
     }
     syncFolderOf(to);
+    tell(watch, MoveStep::Placed);
     if (::unlink(from.constData()) != 0) {
         // The source stays where it was, so the copy goes.
         code = errno;
@@ -109,12 +127,14 @@ int moveAcross(const QByteArray& from, const QByteArray& to) {
 
 } // namespace
 
-bool moveNoReplace(const QString& from, const QString& to, QString* error) {
+bool moveNoReplace(const QString& from, const QString& to, QString* error, const MoveWatch& watch) {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
-    int code = renameNoReplace(source, target);
+    // A move changes names in both folders, which a read-only folder refuses.
+    const bool refused = isReadOnly(QFileInfo(from).path()) || isReadOnly(QFileInfo(to).path());
+    int code = refused ? EACCES : renameNoReplace(source, target);
     if (code == EXDEV)
-        code = moveAcross(source, target);
+        code = moveAcross(source, target, watch);
     if (code != 0 && error)
         *error = qt_error_string(code);
     return code == 0;

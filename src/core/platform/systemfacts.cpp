@@ -90,11 +90,6 @@ bool isNetworkPath(const QString& path) {
     return path.startsWith(QStringLiteral("//")) || path.startsWith(QStringLiteral("\\\\"));
 }
 
-bool isReadOnly(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
-}
-
 long nameLengthLimit(const QString& path) {
     QFileInfo folder(path);
     while (!folder.exists() && !folder.isRoot() &&

@@ -37,9 +37,6 @@ qint64 roundedMegabytes(qint64 bytes);
 // A path on a network share (two leading slashes or backslashes).
 bool isNetworkPath(const QString& path);
 
-// The owner has no write permission on an existing file or folder.
-bool isReadOnly(const QString& path);
-
 // The longest name in bytes a file or folder may have in the folder at path, asked of the file
 // system of its nearest existing folder (255 when the system does not say).
 long nameLengthLimit(const QString& path);

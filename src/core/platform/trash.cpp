@@ -1,5 +1,6 @@
 #include "core/platform/trash.h"
 
+#include "core/io/readonly.h"
 #include "core/platform/safemove.h"
 
 #include <QDir>
@@ -66,7 +67,8 @@ bool ToTheBin(const QString& path) {
     const QFileInfo file(path);
     if (!file.exists() && !file.isSymLink())
         return true;
-    return homeTrashReady() && QFile::moveToTrash(path);
+    // The file leaves its folder, which a read-only folder refuses.
+    return !isReadOnly(file.path()) && homeTrashReady() && QFile::moveToTrash(path);
 }
 
 std::optional<TrashedFile> TrashIndex::find(const QString& original,

@@ -11,8 +11,9 @@ namespace {
 // Whether the operation of the entry took place: the journal says so by what follows it, and for
 // the last entry of a run cut short the disk does.
 bool tookPlace(const QList<JournalEntry>& entries, int index) {
-    if (index + 1 < entries.size())
-        return entries.at(index + 1).event != JournalEvent::Failed;
+    const qsizetype outcome = OutcomeEntryOf(entries, index);
+    if (outcome >= 0)
+        return entries.at(outcome).event != JournalEvent::Failed;
     return entries.at(index).tookPlaceOnDisk();
 }
 
@@ -127,6 +128,9 @@ JournaledRun ReadJournaledRun(const QString& path) {
             break;
         case JournalEvent::Undone:
             run.undone = true;
+            break;
+        case JournalEvent::FolderMade:
+            run.madeFolders.append(QFile::decodeName(entry.to));
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tessaro {
 
@@ -28,6 +29,7 @@ struct JournaledRun {
     JournalEntry start;
     QList<JournalEntry> planned;
     QList<FileChange> changes; // in the order of their last entry
+    QStringList madeFolders;   // for the storage tree, top down
     int lastPictureEntry = -1; // the entry that began the operations of the last picture moved
     qint32 counterAfter = 0;   // of the End entry
     bool ended = false;

@@ -140,7 +140,7 @@ const Field* fieldOf(quint8 tag) {
 }
 
 bool knownEvent(quint8 event) {
-    return event >= quint8(JournalEvent::Start) && event <= quint8(JournalEvent::Undone);
+    return event >= quint8(JournalEvent::Start) && event <= quint8(JournalEvent::FolderMade);
 }
 
 } // namespace
@@ -196,6 +196,21 @@ bool JournalEntry::tookPlaceOnDisk() const {
     if (exists(from))
         return false;
     return event == JournalEvent::Trash || exists(to);
+}
+
+qsizetype OutcomeEntryOf(const QList<JournalEntry>& entries, qsizetype index) {
+    for (qsizetype next = index + 1; next < entries.size(); ++next) {
+        if (!entries.at(next).addsToOperation())
+            return next;
+    }
+    return -1;
+}
+
+qsizetype LastOperationOf(const QList<JournalEntry>& entries) {
+    qsizetype last = entries.size() - 1;
+    while (last >= 0 && entries.at(last).addsToOperation())
+        --last;
+    return last;
 }
 
 SGTitleRec JournalEntry::rowRecord(const QString& name) const {

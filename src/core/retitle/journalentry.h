@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QStringList>
 
 #include <optional>
@@ -23,6 +24,8 @@ enum class JournalEvent : quint8 {
     End,         // the run is over
     UndoStarted, // the run is being undone
     Undone,      // the run was undone
+    PartFile,    // the Move before copies `from` across file systems into the part file `to`
+    FolderMade,  // the run made the folder `to` (for its storage tree)
 };
 
 // What a moved or trashed file is to its picture.
@@ -65,6 +68,8 @@ struct JournalEntry {
 
     // A Move, Trash or Restore entry.
     bool touchesFile() const;
+    // An entry that tells more of the operation before it rather than one of its own.
+    bool addsToOperation() const { return event == JournalEvent::PartFile; }
     // For the last entry of a journal, which nothing follows up: the operation took place, as the
     // disk shows (the file left and, for a move, arrived).
     bool tookPlaceOnDisk() const;
@@ -75,5 +80,11 @@ struct JournalEntry {
 
     bool operator==(const JournalEntry&) const = default;
 };
+
+// The entry after entries[index] that tells whether its operation took place (part-file entries
+// come between a move and that entry); -1 when the journal ends before.
+qsizetype OutcomeEntryOf(const QList<JournalEntry>& entries, qsizetype index);
+// The last entry that is no addition to the operation before it; -1 when none is.
+qsizetype LastOperationOf(const QList<JournalEntry>& entries);
 
 } // namespace tessaro

@@ -1,6 +1,7 @@
 #include "core/retitle/journalfile.h"
 
 #include "core/io/durablefile.h"
+#include "core/io/readonly.h"
 
 #include <QtEndian>
 
@@ -72,6 +73,8 @@ JournalContents ReadJournal(const QString& path) {
 bool JournalWriter::create(const QString& path) {
     close();
     m_file.setFileName(path);
+    if (refuseReadOnly(path, FolderChange::Name, m_error))
+        return false;
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return fail();
     if (!append(kHeader))
@@ -90,6 +93,8 @@ bool JournalWriter::reopen(const QString& path) {
         m_error.clear();
         return false;
     }
+    if (refuseReadOnly(path, FolderChange::None, m_error))
+        return false;
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) ||
         !m_file.resize(contents.intactBytes) || !m_file.seek(contents.intactBytes))
         return fail();

@@ -1,6 +1,8 @@
 #include "core/retitle/retitlejournal.h"
 
+#include "core/io/readonly.h"
 #include "core/platform/filefacts.h"
+#include "core/retitle/interruptedmove.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,7 +40,7 @@ QString RetitleJournal::LogPathFor(const QString& journalPath) {
 
 bool RetitleJournal::begin(const QString& path, JournalEntry start,
                            const QList<JournalEntry>& planned) {
-    QDir().mkpath(QFileInfo(path).path());
+    makeFolders(QFileInfo(path).path());
     if (!m_writer.create(path))
         return false;
     start.event = JournalEvent::Start;
@@ -51,7 +53,9 @@ bool RetitleJournal::resume(const QString& path) {
     if (!m_writer.reopen(path))
         return false;
     const QList<JournalEntry> entries = ReadJournal(path).entries;
-    if (!entries.isEmpty() && entries.last().touchesFile() && !entries.last().tookPlaceOnDisk())
+    m_cleanedUp = SettleInterruptedMove(entries);
+    const qsizetype last = LastOperationOf(entries);
+    if (last >= 0 && entries.at(last).touchesFile() && !entries.at(last).tookPlaceOnDisk())
         failed();
     return m_writer.isOpen();
 }
@@ -66,6 +70,16 @@ bool RetitleJournal::trashing(FileRole role, const QString& path) {
 
 bool RetitleJournal::restoring(FileRole role, const QString& trashed, const QString& original) {
     return fileEntry(JournalEvent::Restore, role, trashed, original);
+}
+
+MoveWatch RetitleJournal::partFilesOf(const QString& from) {
+    return {.beforePart =
+                [this, source = QFile::encodeName(from)](const QString& part) {
+                    return written(m_writer.write(JournalEntry{.event = JournalEvent::PartFile,
+                                                               .from = source,
+                                                               .to = QFile::encodeName(part)}));
+                },
+            .after = {}};
 }
 
 void RetitleJournal::failed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/clock.h"
+#include "core/platform/safemove.h"
 #include "core/retitle/journalfile.h"
 
 #include <QString>
@@ -30,16 +31,23 @@ public:
     // The log of the journal at journalPath.
     static QString LogPathFor(const QString& journalPath);
 
-    // Creates the journal with the run's start (now) and the pictures it will rename or delete.
+    // Creates the journal with the run's start (now) and what precedes its first file operation:
+    // the storage folders made for it and the pictures it will rename or delete.
     bool begin(const QString& path, JournalEntry start, const QList<JournalEntry>& planned);
-    // Opens the journal of a run that was cut short, to go on with it; an operation it entered
-    // last that never took place is marked failed first.
+    // Opens the journal of a run that was cut short, to go on with it; what a move across file
+    // systems it was stopped in left behind is cleaned up (SettleInterruptedMove), and an
+    // operation it entered last that never took place is marked failed first.
     bool resume(const QString& path);
+    // The files the last resume cleaned up.
+    int cleanedUp() const { return m_cleanedUp; }
 
     // Each false when the entry could not be written: the file must then stay untouched.
     bool moving(FileRole role, const QString& from, const QString& to);
     bool trashing(FileRole role, const QString& path);
     bool restoring(FileRole role, const QString& trashed, const QString& original);
+    // For the move of `from` entered last: enters the part file of a copy across file systems
+    // before the copy makes it.
+    MoveWatch partFilesOf(const QString& from);
     // The operation entered last did not happen.
     void failed();
     // Enters a moment of the run (UndoStarted, Undone) with the time.
@@ -59,6 +67,7 @@ private:
     JournalWriter m_writer;
     Clock m_clock;
     Written m_written;
+    int m_cleanedUp = 0;
 };
 
 } // namespace tessaro

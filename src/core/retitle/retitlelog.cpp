@@ -4,7 +4,9 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tessaro {
 namespace {
@@ -37,13 +39,42 @@ constexpr std::array<LineForm, 14> kLineForms = {{
 // The longest file name most file systems hold, in bytes.
 constexpr qsizetype kMaxNameBytes = 255;
 
+// Characters the log writes as escapes of their own.
+constexpr std::array<std::pair<char16_t, const char*>, 4> kNamedEscapes = {{
+    {u'\\', "\\\\"},
+    {u'\n', "\\n"},
+    {u'\r', "\\r"},
+    {u'\t', "\\t"},
+}};
+
+// A path as the log shows it. A file name may hold any character but "/": control characters
+// and line separators are written as escapes ("\n", "\x1b", "\u2028"), so that every event
+// stays on its line, and a backslash is doubled, so that the escapes read back unchanged.
+QString shown(const QString& path) {
+    QString escaped;
+    for (const QChar ch : QDir::toNativeSeparators(path)) {
+        const auto named = std::find_if(kNamedEscapes.cbegin(), kNamedEscapes.cend(),
+                                        [&](const auto& escape) { return escape.first == ch; });
+        const QChar::Category category = ch.category();
+        if (named != kNamedEscapes.cend())
+            escaped += QLatin1String(named->second);
+        else if (category == QChar::Other_Control)
+            escaped += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QChar(u'0'));
+        else if (category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            escaped += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QChar(u'0'));
+        else
+            escaped += ch;
+    }
+    return escaped;
+}
+
 } // namespace
 
 QString LogLine(LogEvent event, const QString& path, const QString& other) {
     const LineForm& form = kLineForms.at(std::size_t(event));
-    QString line = QString::fromLatin1(form.head) + QDir::toNativeSeparators(path);
+    QString line = QString::fromLatin1(form.head) + shown(path);
     if (form.twoPaths)
-        line += QStringLiteral(", new: ") + QDir::toNativeSeparators(other);
+        line += QStringLiteral(", new: ") + shown(other);
     return line;
 }
 
@@ -68,19 +99,21 @@ QString RetitleLog::LogFileName(const QDateTime& start, const QString& sessionFo
 }
 
 bool RetitleLog::open(const QString& sessionFolder) {
-    QDir().mkpath(m_folder);
+    makeFolders(m_folder);
     return openAs(QDir(m_folder).filePath(LogFileName(m_clock(), sessionFolder)),
-                  QIODevice::WriteOnly | QIODevice::Truncate);
+                  QIODevice::WriteOnly | QIODevice::Truncate, FolderChange::Name);
 }
 
 bool RetitleLog::append(const QString& path) {
-    return openAs(path, QIODevice::WriteOnly | QIODevice::Append);
+    return openAs(path, QIODevice::WriteOnly | QIODevice::Append, FolderChange::None);
 }
 
-bool RetitleLog::openAs(const QString& path, QIODevice::OpenMode mode) {
+bool RetitleLog::openAs(const QString& path, QIODevice::OpenMode mode, FolderChange change) {
     close();
     m_error.clear();
     m_file.setFileName(path);
+    if (refuseReadOnly(path, change, m_error))
+        return false;
     if (!m_file.open(mode)) {
         m_error = m_file.errorString();
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/readonly.h"
 #include "core/platform/clock.h"
 
 #include <QFile>
@@ -54,7 +55,7 @@ public:
     const QString& errorString() const { return m_error; }
 
 private:
-    bool openAs(const QString& path, QIODevice::OpenMode mode);
+    bool openAs(const QString& path, QIODevice::OpenMode mode, FolderChange change);
 
     QString m_folder;
     Clock m_clock;

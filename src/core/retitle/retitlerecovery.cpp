@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <optional>
+
 namespace tessaro {
 namespace {
 
@@ -64,26 +66,32 @@ RtitleList remainingTitles(const JournaledRun& run, const SessionRows& rows) {
 }
 
 // The operations of the picture the run was at may be half done: they are taken back, so that
-// the picture is done again whole.
-bool settleLastPicture(const QString& path, const RecoveryInputs& in) {
+// the picture is done again whole. Gives the files left by a move cut short that were cleaned
+// up; nothing when the run cannot go on.
+std::optional<int> settleLastPicture(const QString& path, const RecoveryInputs& in) {
     const JournaledRun run = ReadJournaledRun(path);
     RetitleJournal journal(in.clock);
     journal.onWritten(in.journaled);
     if (!journal.resume(path)) {
         in.session.prompts.ask(PromptKind::Error, JournalErrorText(path, journal.errorString()),
                                PromptButton::Ok);
-        return false;
+        return std::nullopt;
     }
     QList<FileChange> last = run.changes;
     last.removeIf([&](const FileChange& change) { return change.last < run.lastPictureEntry; });
     RunReversal reversal(run, journal);
-    return reversal.reverse(last) && RestoreRowsOfPicturesBack(path);
+    if (!reversal.reverse(last) || !RestoreRowsOfPicturesBack(path))
+        return std::nullopt;
+    return journal.cleanedUp();
 }
 
 bool finishRun(const QString& path, const RecoveryInputs& in) {
-    if (!settleLastPicture(path, in))
+    const std::optional<int> cleanedUp = settleLastPicture(path, in);
+    if (!cleanedUp)
         return false;
     const JournaledRun run = ReadJournaledRun(path);
+    RetitleCounts done = countsSoFar(run);
+    done.cleanedUp = *cleanedUp;
     SessionRows& rows = in.session.rows;
     rows.setResumed(true);
     if (!rows.fill(false))
@@ -95,7 +103,7 @@ bool finishRun(const QString& path, const RecoveryInputs& in) {
         .Finish({.journalPath = path,
                  .extensions = run.start.extensions,
                  .nextCounter = run.start.nextCounter,
-                 .done = countsSoFar(run)},
+                 .done = done},
                 remainingTitles(run, rows),
                 {.learn = [&learned](const QString& text) { learned.WriteContextDic(text); },
                  .journaled = in.journaled})

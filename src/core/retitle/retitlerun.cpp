@@ -1,10 +1,12 @@
 #include "core/retitle/retitlerun.h"
 
+#include "core/io/readonly.h"
 #include "core/platform/safemove.h"
 #include "core/platform/trash.h"
 #include "core/retitle/companionnames.h"
 #include "core/retitle/deletioncompanions.h"
 #include "core/retitle/foldernameindex.h"
+#include "core/retitle/interruptedmove.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 #include "core/startup/sessionrows.h"
@@ -59,7 +61,7 @@ QString thumbnailOf(const QString& picturePath) {
 } // namespace
 
 bool CreateStorageFolders(const QString& mainFolder, const QStringList& folders,
-                          UserPrompts& prompts) {
+                          UserPrompts& prompts, QStringList* made) {
     if (folders.isEmpty())
         return true;
     if (!QFileInfo(mainFolder).isDir()) {
@@ -72,10 +74,15 @@ bool CreateStorageFolders(const QString& mainFolder, const QStringList& folders,
         for (const QString& level : folderChain(folder)) {
             if (there.contains(level))
                 continue;
-            // A file where a folder must go fails as mkdir does: nothing can be moved into it.
-            if (!QFileInfo(level).isDir() && !QDir().mkdir(level)) {
-                prompts.ask(PromptKind::Error, FolderNotCreatedMessage(level), PromptButton::Ok);
-                return false;
+            if (!QFileInfo(level).isDir()) {
+                // A file where a folder must go fails as mkdir does: nothing can be moved into it.
+                if (!makeFolder(level)) {
+                    prompts.ask(PromptKind::Error, FolderNotCreatedMessage(level),
+                                PromptButton::Ok);
+                    return false;
+                }
+                if (made)
+                    made->append(level);
             }
             there.insert(level);
         }
@@ -92,10 +99,13 @@ QString RetitleSummary(const RetitleCounts& counts, bool storageOn) {
         summary += (storageOn ? text(700, " picture(s) successfully retitled/moved, ")
                               : text(701, " picture(s) successfully retitled, ")) +
                    QString::number(counts.renameFailures) + text(703, " failure(s) occurred");
+        if (!counts.firstFailure.isEmpty())
+            summary += text(664, " (first failure: %1)").arg(counts.firstFailure);
     }
     if (counts.syncRenamed > 0)
         summary += QStringLiteral(", ") + QString::number(counts.syncRenamed) +
                    text(702, " file(s) synchronized");
+    summary += CleanedUpRemark(counts.cleanedUp);
     if (counts.deletionAttempted())
         summary += text(788, " (Delete information...)");
     return summary;
@@ -119,18 +129,17 @@ RetitleRun::RetitleRun(RetitleSession session, QString logsFolder, Clock clock, 
     : m_session(std::move(session))
     , m_log(std::move(logsFolder), clock)
     , m_journal(std::move(clock))
-    , m_mover(mover ? std::move(mover) : [](const QString& from, const QString& to) {
-        return moveNoReplace(from, to);
-    }) {}
+    , m_mover(mover ? std::move(mover) : moveNoReplace) {}
 
 RetitleRun::~RetitleRun() = default;
 
 RetitleResult RetitleRun::Retitle(const RtitleList& titles, const QStringList& extensions,
-                                  qint64 nextCounter, const RetitleHooks& hooks) {
+                                  qint64 nextCounter, const RetitleHooks& hooks,
+                                  const QStringList& madeFolders) {
     m_journal.onWritten(hooks.journaled);
     if (!m_log.open(m_session.folder))
         return cannotWrite(m_log.path(), m_log.errorString());
-    if (!beginJournal(titles, extensions, nextCounter))
+    if (!beginJournal(titles, extensions, nextCounter, madeFolders))
         return cannotWrite(RetitleJournal::PathForLog(m_log.path()), m_journal.errorString());
     return run(titles, extensions, nextCounter, {}, hooks);
 }
@@ -143,13 +152,15 @@ RetitleResult RetitleRun::Finish(const UnfinishedRun& unfinished, const RtitleLi
         return cannotWrite(logPath, m_log.errorString());
     if (!m_journal.resume(unfinished.journalPath))
         return cannotWrite(unfinished.journalPath, m_journal.errorString());
-    return run(titles, unfinished.extensions, unfinished.nextCounter, unfinished.done, hooks);
+    RetitleCounts done = unfinished.done;
+    done.cleanedUp += m_journal.cleanedUp();
+    return run(titles, unfinished.extensions, unfinished.nextCounter, done, hooks);
 }
 
-// The journal opens with the run's start and every picture it will delete or rename, each with
-// its row as it is now.
+// The journal opens with the run's start, the folders made for it and every picture it will
+// delete or rename, each with its row as it is now.
 bool RetitleRun::beginJournal(const RtitleList& titles, const QStringList& extensions,
-                              qint64 nextCounter) {
+                              qint64 nextCounter, const QStringList& madeFolders) {
     const SessionRows& rows = m_session.rows;
     const auto planned = [&](int row, const QString& to) {
         JournalEntry entry{
@@ -160,6 +171,8 @@ bool RetitleRun::beginJournal(const RtitleList& titles, const QStringList& exten
         return entry;
     };
     QList<JournalEntry> pictures;
+    for (const QString& folder : madeFolders)
+        pictures.append({.event = JournalEvent::FolderMade, .to = QFile::encodeName(folder)});
     for (int row = 0; row < rows.count(); ++row) {
         const PictureRow& picture = rows.row(row);
         if (picture.selection != SelectionMark::None && picture.markedForDeletion)
@@ -245,12 +258,17 @@ void RetitleRun::RenamePictures(const RtitleList& titles, RetitleCounts& counts,
         const QString oldPath = pathIn(m_session.folder, picture.currentName);
         const QString newPath = pathIn(title.Folder, title.FinalTitle);
         int renamed = 0;
-        if (isPlainFileName(title.FinalTitle))
+        m_failure.clear();
+        if (isPlainFileName(title.FinalTitle)) {
             renamed = RenameIsSuccess(oldPath, newPath);
-        else
+        } else {
             m_log.WriteLog(LogEvent::RenameFailed, oldPath, newPath);
+            failedBecause(text(666, "the new title is not a plain file name"));
+        }
         if (renamed == 0) {
             ++counts.renameFailures;
+            if (counts.firstFailure.isEmpty())
+                counts.firstFailure = m_failure;
             keepRowOnDisk(row, newPath);
         } else {
             if (hooks.learn)
@@ -380,7 +398,7 @@ void RetitleRun::MoveThumbnail(const QString& oldPath, const QString& newPath) {
         return;
     const QString target = thumbnailOf(newPath);
     // Failures are of no concern: the thumbnail copy is made again when needed.
-    if (QDir().mkpath(QFileInfo(target).path()))
+    if (makeFolders(QFileInfo(target).path()))
         move(FileRole::Thumbnail, thumbnail, target);
 }
 
@@ -388,10 +406,13 @@ void RetitleRun::MoveThumbnail(const QString& oldPath, const QString& newPath) {
 // stays where it is.
 bool RetitleRun::move(FileRole role, const QString& from, const QString& to) {
     if (!m_journal.moving(role, from, to))
-        return false;
-    if (!m_mover(from, to)) {
+        return failedBecause(m_journal.errorString());
+    QString error;
+    if (!m_mover(from, to, &error, m_journal.partFilesOf(from))) {
+        // A part file that could not be entered stopped the move: the journal tells why.
+        const bool journalWritten = m_journal.isOpen();
         m_journal.failed();
-        return false;
+        return failedBecause(journalWritten ? error : m_journal.errorString());
     }
     const QFileInfo source(from);
     const QFileInfo target(to);
@@ -400,6 +421,12 @@ bool RetitleRun::move(FileRole role, const QString& from, const QString& to) {
     if (QDir::cleanPath(target.path()) == m_names->folder())
         m_names->added(target.fileName());
     return true;
+}
+
+bool RetitleRun::failedBecause(const QString& reason) {
+    if (m_failure.isEmpty())
+        m_failure = reason;
+    return false;
 }
 
 bool RetitleRun::trash(FileRole role, const QString& path) {
@@ -422,7 +449,7 @@ void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const Retitle
         reportUnwritten(m_journal.path(), m_journal.errorString());
     if (!m_log.errorString().isEmpty())
         reportUnwritten(m_log.path(), m_log.errorString());
-    QDir(m_session.folder).rmdir(kThumbnailFolder); // goes only when nothing is left in it
+    removeEmptyFolder(pathIn(m_session.folder, kThumbnailFolder)); // goes only when it is empty
 
     const RetitleCounts& counts = result.counts;
     const SessionSettingsRec& settings = m_session.sessionSettings.session();

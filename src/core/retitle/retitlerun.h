@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/clock.h"
+#include "core/platform/safemove.h"
 #include "core/retitle/retitlejournal.h"
 #include "core/retitle/retitlelog.h"
 #include "core/retitle/rtitle.h"
@@ -25,9 +26,10 @@ class UserSettings;
 // down, below the main folder of the storage tree. A main folder that is not there (a drive
 // unplugged since the test) is never made again: that is reported and nothing is created. The
 // first folder that cannot be created is reported to the user and stops the work (false); the
-// folders made before it stay.
+// folders made before it stay. `made`, when given, receives every folder made, top down, for the
+// run's journal.
 bool CreateStorageFolders(const QString& mainFolder, const QStringList& folders,
-                          UserPrompts& prompts);
+                          UserPrompts& prompts, QStringList* made = nullptr);
 
 // What one retitle run did.
 struct RetitleCounts {
@@ -37,6 +39,8 @@ struct RetitleCounts {
     int deleted = 0;
     int deleteFailures = 0;
     int syncDeleted = 0;
+    int cleanedUp = 0;      // left behind by a move the program was stopped in, and removed
+    QString firstFailure{}; // why the first picture that failed could not be renamed or moved
 
     bool deletionAttempted() const { return deleted + deleteFailures > 0; }
 };
@@ -90,8 +94,9 @@ struct RetitleSession {
 // finished or undone after the program stopped inside it.
 class RetitleRun {
 public:
-    // Moves one file without replacing one; the default is moveNoReplace.
-    using FileMover = std::function<bool(const QString& from, const QString& to)>;
+    // Moves one file without replacing one, as moveNoReplace does (the default).
+    using FileMover = std::function<bool(const QString& from, const QString& to, QString* error,
+                                         const MoveWatch& watch)>;
 
     RetitleRun(RetitleSession session, QString logsFolder, Clock clock = systemNow,
                FileMover mover = {});
@@ -99,9 +104,11 @@ public:
 
     // Runs over the title list of the last test. `extensions` are the synchronized extensions
     // of that test; `nextCounter` is the running counter after it (the counter start to come
-    // when the counter is in use and "Reset" is off).
+    // when the counter is in use and "Reset" is off). `madeFolders` are the storage folders
+    // CreateStorageFolders made for the run, which its undo removes again.
     RetitleResult Retitle(const RtitleList& titles, const QStringList& extensions,
-                          qint64 nextCounter, const RetitleHooks& hooks = {});
+                          qint64 nextCounter, const RetitleHooks& hooks = {},
+                          const QStringList& madeFolders = {});
     // Goes on with a run that was cut short, over the titles it had still to do, writing on in its
     // log and journal; the result counts what the run did before too.
     RetitleResult Finish(const UnfinishedRun& unfinished, const RtitleList& titles,
@@ -114,7 +121,8 @@ private:
         QString to;
     };
 
-    bool beginJournal(const RtitleList& titles, const QStringList& extensions, qint64 nextCounter);
+    bool beginJournal(const RtitleList& titles, const QStringList& extensions, qint64 nextCounter,
+                      const QStringList& madeFolders);
     RetitleResult cannotWrite(const QString& path, const QString& error);
     // Tells the user that the run's log or journal could not be written, and why.
     void reportUnwritten(const QString& path, const QString& error);
@@ -135,6 +143,8 @@ private:
     void keepRowOnDisk(int row, const QString& newPath);
     void MoveThumbnail(const QString& oldPath, const QString& newPath);
     bool move(FileRole role, const QString& from, const QString& to);
+    // Keeps why the picture under way failed, when it is the first reason it met; false.
+    bool failedBecause(const QString& reason);
     bool trash(FileRole role, const QString& path);
     void finish(RetitleResult& result, qint64 nextCounter, const RetitleHooks& hooks);
     qint32 counterStartAfter(qint64 nextCounter) const;
@@ -149,6 +159,7 @@ private:
     std::unique_ptr<FolderNameIndex> m_names; // the session folder, during a run
     bool m_thumbnails = false;    // the session folder held its thumbnail folder when the run began
     bool m_stranded = false;      // the last failed picture could not be moved back
+    QString m_failure;            // why the picture under way failed
     QSet<QString> m_stayingStems; // of the pictures not deleted by this run
 };
 

@@ -1,5 +1,6 @@
 #include "core/retitle/retitleundo.h"
 
+#include "core/retitle/interruptedmove.h"
 #include "core/retitle/retitlejournal.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
@@ -9,6 +10,7 @@
 #include "core/startup/usersettings.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
 
@@ -16,6 +18,8 @@ namespace tessaro {
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
+// The most folders a message names.
+constexpr qsizetype kFoldersNamed = 15;
 
 // The settings of a run that ended follow its undo; a run cut short never changed them.
 void restoreSettings(const JournaledRun& run, int picturesBack, const UndoSettings& settings,
@@ -32,6 +36,28 @@ void restoreSettings(const JournaledRun& run, int picturesBack, const UndoSettin
     if (session && run.start.useCounter && session->counterStart() == run.counterAfter &&
         !session->UpdateFSession_Counter_Attr(run.start.counterBefore, session->resetCounter()))
         result.error = session->errorString();
+}
+
+// The folders the run made, the newest first: each goes when it is empty. One that holds
+// something else stays; it is named unless all it holds are such folders.
+void removeMadeFolders(const JournaledRun& run, UndoResult& result) {
+    QSet<QString> staying;
+    for (auto folder = run.madeFolders.crbegin(); folder != run.madeFolders.crend(); ++folder) {
+        const QDir made(*folder);
+        if (!made.exists())
+            continue;
+        if (QDir().rmdir(*folder)) {
+            ++result.foldersRemoved;
+            continue;
+        }
+        staying.insert(made.absolutePath());
+        const QStringList held =
+            made.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (!std::all_of(held.cbegin(), held.cend(), [&](const QString& name) {
+                return staying.contains(made.absoluteFilePath(name));
+            }))
+            result.foldersLeft.append(*folder);
+    }
 }
 
 } // namespace
@@ -60,9 +86,11 @@ UndoResult UndoRetitleRun(const QString& journalPath, const UndoSettings& settin
     result.movedBack = reversal.movedBack();
     result.picturesBack = reversal.picturesBack();
     result.leftAlone = reversal.leftAlone();
+    result.cleanedUp = journal.cleanedUp();
     result.rowsRestored = RestoreRowsOfPicturesBack(journalPath);
     if (!complete)
         return journalFailed(UndoResult::Outcome::Interrupted);
+    removeMadeFolders(run, result);
     restoreSettings(run, result.picturesBack, settings, result);
     if (!journal.mark(JournalEvent::Undone))
         return journalFailed(UndoResult::Outcome::Interrupted);
@@ -75,7 +103,10 @@ QString JournalErrorText(const QString& path, const QString& error) {
 }
 
 QString UndoSummary(const UndoResult& result) {
-    return text(949, "%1 file(s) moved back").arg(result.movedBack);
+    QString summary = text(949, "%1 file(s) moved back").arg(result.movedBack);
+    if (result.foldersRemoved > 0)
+        summary += text(665, ", %1 folder(s) removed").arg(result.foldersRemoved);
+    return summary + CleanedUpRemark(result.cleanedUp);
 }
 
 // The files that stay with their picture are not named: the picture is.
@@ -92,6 +123,20 @@ QString LeftAloneMessage(const UndoResult& result) {
            message;
 }
 
+// The first folders are named, so that the message fits the screen; the others are counted.
+QString FoldersLeftMessage(const UndoResult& result) {
+    const QStringList& folders = result.foldersLeft;
+    if (folders.isEmpty())
+        return {};
+    QString message = text(659, "These folders made by the run hold other files now and are left "
+                                "where they are:");
+    for (const QString& folder : folders.first(std::min(folders.size(), kFoldersNamed)))
+        message += kLineBreak + QDir::toNativeSeparators(folder);
+    if (folders.size() > kFoldersNamed)
+        message += kLineBreak + text(667, "and %1 more").arg(folders.size() - kFoldersNamed);
+    return message;
+}
+
 QString RowsNotRestoredMessage(const UndoResult& result) {
     return UpdateErrorMessage(QDir(result.folder).filePath(SessionTitleFile::kFileName));
 }
@@ -106,9 +151,10 @@ void ReportUndoProblems(const UndoResult& result, UserPrompts& prompts) {
         prompts.ask(PromptKind::Error, result.error, PromptButton::Ok);
     if (!result.rowsRestored)
         prompts.ask(PromptKind::Error, RowsNotRestoredMessage(result), PromptButton::Ok);
-    const QString leftAlone = LeftAloneMessage(result);
-    if (!leftAlone.isEmpty())
-        prompts.ask(PromptKind::Warning, leftAlone, PromptButton::Ok);
+    for (const QString& left : {LeftAloneMessage(result), FoldersLeftMessage(result)}) {
+        if (!left.isEmpty())
+            prompts.ask(PromptKind::Warning, left, PromptButton::Ok);
+    }
 }
 
 } // namespace tessaro

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tessaro {
 
@@ -26,6 +27,9 @@ struct UndoResult {
     int movedBack = 0; // files back where they were before the run (thumbnail copies not counted)
     int picturesBack = 0; // renamed pictures among them
     QList<LeftAloneFile> leftAlone;
+    int cleanedUp = 0;        // left behind by a move the program was stopped in, and removed
+    int foldersRemoved = 0;   // storage folders the run made, empty again
+    QStringList foldersLeft;  // storage folders the run made that hold something else now
     bool rowsRestored = true; // the session title file took the pictures' rows back
     QString error;            // a journal or settings file could not be written: what to show
 };
@@ -40,9 +44,11 @@ struct UndoSettings {
 
 // Undoes the retitle run of the journal at journalPath: every file it moved, renamed or sent to
 // the trash goes back, newest first, never replacing a file; a file changed or moved since, or
-// whose old name is taken, is left alone and listed. The pictures' rows in the session title
-// file become what they were before the run, so a session refilled from the folder shows them
-// as they were. The journal records that the run was undone: a second undo does nothing.
+// whose old name is taken, is left alone and listed. Then the storage folders the run made go,
+// the newest first, each once it is empty; one that holds something else stays and is listed. The
+// pictures' rows in the session title file become what they were before the run, so a session
+// refilled from the folder shows them as they were. The journal records that the run was undone: a
+// second undo does nothing.
 UndoResult UndoRetitleRun(const QString& journalPath, const UndoSettings& settings,
                           Clock clock = systemNow);
 
@@ -52,11 +58,13 @@ QString JournalErrorText(const QString& path, const QString& error);
 QString UndoSummary(const UndoResult& result);
 // The files left alone, under a line that says why; empty when none was.
 QString LeftAloneMessage(const UndoResult& result);
+// The storage folders the run made that stay, under a line that says why; empty when none does.
+QString FoldersLeftMessage(const UndoResult& result);
 // The error when the session title file could not take the pictures' rows back.
 QString RowsNotRestoredMessage(const UndoResult& result);
 // Tells the user how an undo went: the summary in the status bar, then a file that could not be
-// written (a journal, a settings file, the session title file) and the files left alone in
-// message boxes.
+// written (a journal, a settings file, the session title file), the files and the folders left
+// alone in message boxes.
 void ReportUndo(const UndoResult& result, UserPrompts& prompts);
 // The message boxes of ReportUndo alone.
 void ReportUndoProblems(const UndoResult& result, UserPrompts& prompts);

@@ -1,5 +1,6 @@
 #include "core/retitle/runreversal.h"
 
+#include "core/io/readonly.h"
 #include "core/io/recordfile.h"
 #include "core/platform/safemove.h"
 #include "core/retitle/retitlejournal.h"
@@ -25,14 +26,14 @@ bool hasFacts(const QString& path, const FileFacts& facts) {
 // A thumbnail copy goes back into its folder even when the run removed the emptied folder.
 void prepareFolderOf(const FileChange& change) {
     if (isThumbnail(change))
-        QDir().mkpath(QFileInfo(change.original).path());
+        makeFolders(QFileInfo(change.original).path());
 }
 
 // A thumbnail folder the run filled goes again once it is empty.
 void dropEmptiedFolderOf(const FileChange& change) {
     const QFileInfo left(change.current);
     if (isThumbnail(change) && !change.trashed() && left.dir().dirName() == kThumbnailFolder)
-        QDir().rmdir(left.path());
+        removeEmptyFolder(left.path());
 }
 
 } // namespace
@@ -94,7 +95,8 @@ RunReversal::Outcome RunReversal::reverse(const FileChange& change) {
 RunReversal::Outcome RunReversal::moveBack(const FileChange& change) {
     if (!m_journal.moving(change.role, change.current, change.original))
         return Outcome::Stopped;
-    if (moveNoReplace(change.current, change.original))
+    if (moveNoReplace(change.current, change.original, nullptr,
+                      m_journal.partFilesOf(change.current)))
         return Outcome::Back;
     m_journal.failed();
     return leaveAlone(change, LeftAloneReason::NotMoved);

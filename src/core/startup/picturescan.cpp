@@ -1,5 +1,6 @@
 #include "core/startup/picturescan.h"
 
+#include "core/io/readonly.h"
 #include "core/shell/userprompts.h"
 #include "core/startup/picturetypes.h"
 
@@ -21,12 +22,12 @@ namespace {
 
 constexpr int kEntriesPerYield = 501;
 
-// A regular file (not a link) the owner may write: the program may rename it. One look at the
+// A regular file (not a link) that is not read-only: the program may rename it. One look at the
 // entry's status: a folder of ten thousand pictures is scanned at every start.
 bool isRenamableFile(int folder, const char* name) {
     struct stat status {};
     return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
-           (status.st_mode & S_IWUSR) != 0;
+           !isReadOnlyMode(status.st_mode);
 }
 
 bool isDotOrDotDot(const char* name) {

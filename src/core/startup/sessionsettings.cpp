@@ -2,6 +2,7 @@
 
 #include "core/io/daycount.h"
 #include "core/io/recordfile.h"
+#include "core/shell/filemessages.h"
 
 #include <QFileInfo>
 
@@ -22,7 +23,7 @@ SessionSettings::SessionSettings(QString defaultsPath, Clock clock)
 bool SessionSettings::write(const QString& path, const SessionSettingsRec& rec) {
     OneRecordFile file(path, SessionSettingsRec::kSize);
     if (!file.write(rec.encode())) {
-        m_error = file.errorString();
+        m_error = FileNotWrittenMessage(path, file.errorString());
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "core/startup/startup.h"
 
+#include "core/io/readonly.h"
 #include "core/io/recordfile.h"
 #include "core/io/regularfile.h"
 #include "core/shell/language.h"
@@ -58,7 +59,7 @@ bool Startup::failInitialization(const QString& path, int dutchPosition) {
 }
 
 bool Startup::ensureFolder(const QString& path) {
-    if (QFileInfo(path).isDir() || QDir().mkdir(path))
+    if (QFileInfo(path).isDir() || makeFolder(path))
         return true;
     return FillErrorMessage(path, true, false);
 }
@@ -121,26 +122,32 @@ bool Startup::openSettings(const QLocale& locale, const ScreenFacts& screen) {
     return true;
 }
 
-// The per-user stores that outlive sessions. The prefix and suffix lists are loaded, cut to the
-// user's maximum; the context dictionary and the Exif tags are created empty when missing, their
-// stores load them.
+bool Startup::openStore(const QString& path, const std::function<bool()>& open) {
+    if (isReadOnly(path))
+        return FillErrorMessage(path, false, true);
+    return open() || failInitialization(path);
+}
+
+// The per-user stores that outlive sessions, each refused when read-only, as the program writes
+// them all. The prefix and suffix lists are loaded, cut to the user's maximum; the context
+// dictionary and the Exif tags are created empty when missing, their stores load them.
 bool Startup::openPerUserStores() {
-    if (!m_user->mainFolder().InitFMainFolder())
-        return failInitialization(m_data.mainFolder);
-    if (!m_user->subjects().InitFSubjects())
-        return failInitialization(m_data.subjects);
+    if (!openStore(m_data.mainFolder, [&] { return m_user->mainFolder().InitFMainFolder(); }) ||
+        !openStore(m_data.subjects, [&] { return m_user->subjects().InitFSubjects(); }))
+        return false;
     const int maximum = ProgramOptions::of(m_user->settings().record()).dropDownEntries;
     for (PicAffixList* list : {&m_user->picPrefixes(), &m_user->picSuffixes()}) {
-        if (!list->InitF(false, maximum))
-            return failInitialization(list->path());
+        if (!openStore(list->path(), [&] { return list->InitF(false, maximum); }))
+            return false;
     }
     const struct {
         const QString& path;
         int recordSize;
     } stores[] = {{m_data.contextDic, RecordSize::contextDic}, {m_data.exifEl, RecordSize::exifEl}};
     for (const auto& store : stores) {
-        if (!RecordFile(store.path, store.recordSize).create())
-            return failInitialization(store.path);
+        if (!openStore(store.path,
+                       [&] { return RecordFile(store.path, store.recordSize).create(); }))
+            return false;
     }
     return true;
 }
@@ -174,7 +181,7 @@ bool Startup::InitApplication(const QString& dataFolder, const ScreenFacts& scre
     m_data = DataFiles::in(dataFolder);
     if (!checkScreen(screen) || !checkProgramVolume())
         return false;
-    if (!QDir().mkpath(m_data.root))
+    if (!makeFolders(m_data.root))
         return FillErrorMessage(m_data.root, true, false);
     for (const QString& folder : {m_data.onlineFolder, m_data.logsFolder, m_data.privateFolder}) {
         if (!ensureFolder(folder))

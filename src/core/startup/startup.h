@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace tessaro {
@@ -63,6 +64,8 @@ private:
     bool checkScreen(const ScreenFacts& screen);
     bool checkProgramVolume();
     bool openSettings(const QLocale& locale, const ScreenFacts& screen);
+    // Opens a per-user store with open; a read-only file is refused first.
+    bool openStore(const QString& path, const std::function<bool()>& open);
     bool openPerUserStores();
     bool openSessionDefaults();
     bool checkSessionVolume(const QString& folder);

@@ -1,6 +1,7 @@
 #include "core/startup/usersettings.h"
 
 #include "core/io/recordfile.h"
+#include "core/shell/filemessages.h"
 
 #include <QFileInfo>
 
@@ -69,7 +70,7 @@ bool UserSettings::InitFPSM(const StartFacts& facts) {
 bool UserSettings::UpdateFPSM() {
     OneRecordFile file(m_userPath, UserSettingsRec::kSize);
     if (!file.write(m_record.encode())) {
-        m_error = file.errorString();
+        m_error = FileNotWrittenMessage(m_userPath, file.errorString());
         return false;
     }
     return true;

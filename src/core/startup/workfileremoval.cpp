@@ -1,11 +1,16 @@
 #include "core/startup/workfileremoval.h"
 
+#include "core/io/readonly.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace tessaro {
 namespace {
@@ -23,7 +28,8 @@ QFileInfoList everythingIn(const QString& folder) {
 bool removeFiles(const WorkFiles& work, UserPrompts& prompts) {
     for (const QString& path : work.removable()) {
         const QFileInfo file(path);
-        if ((file.exists() || file.isSymLink()) && !QFile::remove(path)) {
+        const bool present = file.exists() || file.isSymLink();
+        if (present && (isReadOnly(file.path()) || !QFile::remove(path))) {
             prompts.ask(PromptKind::Error,
                         QDir::toNativeSeparators(path) + text(349, " could not be removed!"),
                         PromptButton::Ok);
@@ -49,21 +55,17 @@ void leaveFolder(const QString& folder, UserPrompts& prompts) {
                     PromptButton::Ok);
 }
 
-// A plain rmdir: a folder with anything left in it is refused by the system.
+// A plain rmdir: a folder with anything left in it is refused by the system, and the user is
+// told the folder and the system's reason.
 bool removeFolder(const QString& folder, UserPrompts& prompts) {
     removeThumbsDb(folder);
     leaveFolder(folder, prompts);
     prompts.yieldToUi();
-    if (QDir().rmdir(folder))
+    if (removeEmptyFolder(folder))
         return true;
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     prompts.ask(PromptKind::Information,
-                QDir::toNativeSeparators(folder) + QLatin1Char('\'') +
-                    text(349, " could not be removed!") + QStringLiteral("\n\n") +
-                    text(351, "If you started through a context menu of Windows Explorer (or "
-                              "any similar program),") +
-                    QLatin1Char('\n') +
-                    text(352, "the folder is still in use by that program (being the reason "
-                              "Tessaro can not remove it)."),
+                QDir::toNativeSeparators(folder) + text(505, " could not be removed: ") + reason,
                 PromptButton::Ok);
     return false;
 }

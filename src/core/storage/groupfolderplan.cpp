@@ -1,5 +1,6 @@
 #include "core/storage/groupfolderplan.h"
 
+#include "core/io/readonly.h"
 #include "core/platform/folderentries.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
@@ -206,7 +207,7 @@ FolderCreation CreateGroupFolders(const QStringList& folders, UserPrompts& promp
     FolderCreation creation;
     for (const QString& folder : folders) {
         if (!QFileInfo(folder).isDir()) {
-            if (!QDir().mkdir(folder)) {
+            if (!makeFolder(folder)) {
                 tellFailure(prompts, text(580, "Could not create folder "), folder,
                             text(581, "Medium not writable or you do not have the proper "
                                       "authorization."));
@@ -226,7 +227,7 @@ QStringList RemoveGroupFolders(QStringList made, UserPrompts& prompts,
                                const std::function<void(const QString&)>& removed) {
     while (!made.isEmpty()) {
         const QString folder = made.last();
-        if (QFileInfo::exists(folder) && !QDir().rmdir(folder)) {
+        if (QFileInfo::exists(folder) && !removeEmptyFolder(folder)) {
             tellFailure(prompts, text(583, "Could not remove folder "), folder,
                         text(584, "Either the folder is not empty anymore or the medium not "
                                   "writable or you do not have the proper authorization."));

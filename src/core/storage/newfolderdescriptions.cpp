@@ -97,9 +97,8 @@ QString NewFolderDescriptions::heading() const {
 }
 
 QString NewFolderDescriptions::panelText(int row) const {
-    QString caption = QStringLiteral("# ") + QString::number(row + 1) + QStringLiteral(" - ") +
-                      text(597, "New folder: ") + m_rows[row].shownName();
-    return caption.replace(u'&', QStringLiteral("&&"));
+    return QStringLiteral("# ") + QString::number(row + 1) + QStringLiteral(" - ") +
+           text(597, "New folder: ") + m_rows[row].shownName();
 }
 
 FolderPictures NewFolderDescriptions::picturesOf(int row) const {

@@ -82,7 +82,7 @@ public:
     const QList<NewFolderRow>& rows() const { return m_rows; }
     // "List of 3 new folders to be created".
     QString heading() const;
-    // "# 1 - New folder: …" for a panel caption (access-key ampersands doubled).
+    // "# 1 - New folder: …" for the caption above the folder's description.
     QString panelText(int row) const;
     FolderPictures picturesOf(int row) const;
     QString infoHeading(int row) const;

@@ -52,7 +52,7 @@ void runWithProgress(StaticBuilder& builder, QWidget* owner, bool countFolders, 
 DictionaryBuildController::DictionaryBuildController(MainWindow& window, Dictionaries& dictionaries,
                                                      UserData& user, SessionSettings& session,
                                                      UserPrompts& prompts)
-    : QObject(&window)
+    : QObject(&window.controllers())
     , m_window(window)
     , m_dictionaries(dictionaries)
     , m_user(user)

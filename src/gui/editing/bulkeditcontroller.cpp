@@ -11,7 +11,7 @@ namespace tessaro {
 
 BulkEditController::BulkEditController(MainWindow& window, Stage1Controller& stage1,
                                        UserSettings& settings, UserPrompts& prompts)
-    : QObject(&window)
+    : QObject(&window.controllers())
     , m_window(window)
     , m_stage1(stage1)
     , m_settings(settings)

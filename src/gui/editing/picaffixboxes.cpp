@@ -4,11 +4,16 @@
 
 #include "core/editing/illegalchars.h"
 #include "core/editing/pictureaffixes.h"
+#include "core/io/fieldtext.h"
+#include "core/shell/userprompts.h"
+#include "core/startup/sgtitlerec.h"
 #include "gui/editing/clickablelabel.h"
 #include "gui/editing/stage2column.h"
+#include "gui/shell/fieldbytes.h"
 #include "gui/shell/shellcontrols.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -27,6 +32,19 @@ int chosenItem(QComboBox* box) {
     if (first >= 0)
         box->setCurrentIndex(first);
     return first;
+}
+
+// The box offers the remembered texts that begin with what is typed, in any case, in a list
+// under it, and never changes what is typed: leaving the box or Tab keeps the typed text, and
+// Enter adds nothing to the drop-down (a confirmed picture does).
+void keepTypedText(QComboBox& box) {
+    box.setInsertPolicy(QComboBox::NoInsert);
+    auto* completer = new QCompleter(box.model(), &box);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    box.setCompleter(completer);
+    // Left alone, the box would take the item of another case when the typing ends.
+    QObject::disconnect(box.lineEdit(), &QLineEdit::editingFinished, &box, nullptr);
 }
 
 } // namespace
@@ -60,6 +78,9 @@ QComboBox* PicAffixBoxes::boxOf(AffixKind kind) const {
 }
 
 void PicAffixBoxes::connectBox(const Box& box) {
+    keepTypedText(*box.box);
+    limitToFieldBytes(*box.box->lineEdit(), SGTitleRec::kAffixCapacity,
+                      [this] { m_prompts.errorSound(); });
     box.label->setToolTip(text(989, "Import from edit area"));
     connect(box.label, &ClickableLabel::clicked, this, [this, box] { importFromField(box.box); });
     connect(box.box, &QComboBox::editTextChanged, this, [this, box] { guardTyping(box.box); });
@@ -105,7 +126,7 @@ void PicAffixBoxes::importFromField(QComboBox* box) {
     if (!box->isEnabled())
         return;
     if (const auto text = ImportFromField(m_column.TitleEd->text()))
-        box->setEditText(*text);
+        box->setEditText(fieldtext::fitted(*text, SGTitleRec::kAffixCapacity));
 }
 
 void PicAffixBoxes::PopPicPSPopup(AffixKind kind) {

@@ -26,6 +26,14 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     return result;
 }
 
+// The field is at least wide enough to show its whole placeholder: its size hint holds 17
+// average characters inside the frame and margins.
+void showWholePlaceholder(QLineEdit& field) {
+    const QFontMetrics metrics = field.fontMetrics();
+    const int frameAndMargins = field.sizeHint().width() - 17 * metrics.horizontalAdvance(u'x');
+    field.setMinimumWidth(metrics.horizontalAdvance(field.placeholderText()) + frameAndMargins);
+}
+
 QLabel* label(const QString& caption, const char* name, QWidget* parent) {
     auto* result = new QLabel(caption, parent);
     result->setObjectName(QLatin1String(name));
@@ -58,6 +66,7 @@ SelectionStringsWindow::SelectionStringsWindow(SelectionStrings& strings, UserPr
     limitToFieldBytes(*EdNewString, SelectionStrings::kCapacity);
     EdNewString->setToolTip(text(971, "Type a new string and press Add"));
     EdNewString->setPlaceholderText(EdNewString->toolTip());
+    showWholePlaceholder(*EdNewString);
     BtnOK->setToolTip(text(972, "Make changes permanent"));
 
     auto* layout = new QGridLayout(this);

@@ -3,6 +3,7 @@
 #include "core/startup/sessionrows.h"
 #include "gui/editing/selectionpanel.h"
 #include "gui/editing/titlegrid.h"
+#include "gui/shell/commandcontrol.h"
 #include "gui/shell/mainwindow.h"
 
 #include <QAbstractButton>
@@ -11,7 +12,7 @@ namespace tessaro {
 
 Stage1Controller::Stage1Controller(MainWindow& window, SessionRows& rows,
                                    UserSettings& userSettings, UserPrompts& prompts)
-    : QObject(&window)
+    : QObject(&window.controllers())
     , m_selection(rows, prompts)
     , m_strings(userSettings, prompts)
     , m_grid(new TitleGrid)
@@ -59,13 +60,15 @@ void Stage1Controller::connectWindow(MainWindow& window) {
             [&window](int count) { window.SetFreeTextButtons(count > 0); });
 }
 
-// "Ed&it free text #" follows the grid's current row.
+// "Ed&it free text #" follows the grid's current row: its number, and usable only on a selected
+// row of the enabled grid while no free text is edited.
 void Stage1Controller::connectEditOne(MainWindow& window) {
     auto* editOne = window.findChild<QAbstractButton*>(QStringLiteral("BtnEditOne"));
     if (!editOne)
         return;
-    const auto follow = [editOne](const QString& caption, bool) {
+    const auto follow = [editOne](const QString& caption, bool enabled) {
         editOne->setText(caption);
+        setUsable(editOne, enabled);
     };
     connect(m_grid, &TitleGrid::editOneChanged, editOne, follow);
     follow(m_grid->editOneCaption(), m_grid->editOneEnabled());

@@ -42,7 +42,7 @@ constexpr int kStatusSeconds = 5;
 } // namespace
 
 Stage2Controller::Stage2Controller(const Parts& parts)
-    : QObject(&parts.window)
+    : QObject(&parts.window.controllers())
     , m_window(parts.window)
     , m_column(*parts.window.stage2)
     , m_session(parts.session)

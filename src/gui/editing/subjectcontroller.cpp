@@ -31,7 +31,7 @@ QString maintainHint() {
 } // namespace
 
 SubjectController::SubjectController(const Parts& parts)
-    : QObject(&parts.window)
+    : QObject(&parts.window.controllers())
     , m_window(parts.window)
     , m_session(parts.session)
     , m_user(parts.user)

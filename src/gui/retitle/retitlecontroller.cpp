@@ -32,7 +32,7 @@ void clearStatus(UserPrompts& prompts) {
 RetitleController::RetitleController(MainWindow& window, UserData& user, Session& session,
                                      Stage1Controller& stage1, Stage3Controller& stage3,
                                      UserPrompts& prompts, const SystemFacts& system)
-    : QObject(&window)
+    : QObject(&window.controllers())
     , m_window(window)
     , m_user(user)
     , m_session(session)
@@ -101,7 +101,7 @@ void RetitleController::BtnTestPreviewClick() {
     m_titles = window.testResult().titles;
     m_haveTitles = !window.testResult().cancelled;
     if (outcome == TestPreviewWindow::RetitleNow)
-        Retitle(window.testResult(), inputs.setup.syncExtensions);
+        Retitle(window.testResult(), inputs.setup.syncExtensions, window.madeFolders());
     else if (outcome == TestPreviewWindow::EditErrors)
         DisplayCorrectionGrid();
 }
@@ -122,7 +122,8 @@ void RetitleController::maintainSyncExtensions() {
     dialog.edit();
 }
 
-void RetitleController::Retitle(const TestPreviewResult& result, const QStringList& extensions) {
+void RetitleController::Retitle(const TestPreviewResult& result, const QStringList& extensions,
+                                const QStringList& madeFolders) {
     emit retitleStarted();
     const Session::Busy busy(m_session);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -147,7 +148,8 @@ void RetitleController::Retitle(const TestPreviewResult& result, const QStringLi
                                             .successSound =
                                                 [this] {
                                                     m_window.PlayDoneSound();
-                                                }});
+                                                }},
+                                           madeFolders);
     // The title list is used up by the run.
     m_titles.clear();
     m_haveTitles = false;

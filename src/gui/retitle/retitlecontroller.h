@@ -56,7 +56,8 @@ signals:
 
 private:
     struct FolderDescribing folderDescribing();
-    void Retitle(const TestPreviewResult& result, const QStringList& extensions);
+    void Retitle(const TestPreviewResult& result, const QStringList& extensions,
+                 const QStringList& madeFolders);
     void showRunResult(const struct RetitleResult& result);
     void DisplayCorrectionGrid();
     void ResetSGTitle();

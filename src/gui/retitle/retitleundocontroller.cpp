@@ -16,7 +16,7 @@ namespace tessaro {
 
 RetitleUndoController::RetitleUndoController(MainWindow& window, UserData& user, Session& session,
                                              Stage3Controller& stage3, UserPrompts& prompts)
-    : QObject(&window)
+    : QObject(&window.controllers())
     , m_window(window)
     , m_user(user)
     , m_session(session)

@@ -10,6 +10,7 @@
 #include "gui/retitle/testprogresspanel.h"
 #include "gui/shell/accessiblenames.h"
 #include "gui/shell/alertlook.h"
+#include "gui/shell/screenfit.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -61,7 +62,7 @@ TestPreviewWindow::TestPreviewWindow(const TestPreviewInputs& inputs, StorageUse
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(text(393, "Tessaro: Test and Preview"));
     setModal(true);
-    resize(kSize);
+    resizeWithinScreen(*this, kSize);
     LblCreatingReport->setObjectName(QStringLiteral("LblCreatingReport"));
     REPreview->setObjectName(QStringLiteral("REPreview"));
     REPreview->hide();
@@ -158,7 +159,7 @@ void TestPreviewWindow::showReport() {
 
 void TestPreviewWindow::RetitleNowClick() {
     // Without the new storage folders the run cannot start; the window stays open.
-    if (CreateStorageFolders(m_inputs.storageTop, m_result.newFolders, m_prompts))
+    if (CreateStorageFolders(m_inputs.storageTop, m_result.newFolders, m_prompts, &m_madeFolders))
         done(RetitleNow);
 }
 

@@ -29,6 +29,8 @@ public:
 
     // The run of this window; its title list serves the retitle or the correction.
     const TestPreviewResult& testResult() const { return m_result; }
+    // The storage folders "Retitle Now" made, top down, for the run's journal.
+    const QStringList& madeFolders() const { return m_madeFolders; }
     bool running() const { return m_running; }
 
     QPushButton* BtnRetitle;
@@ -60,6 +62,7 @@ private:
     StorageUse m_storage;
     UserPrompts& m_prompts;
     TestPreviewResult m_result;
+    QStringList m_madeFolders;
     QWidget* m_progressArea;
     bool m_started = false;
     bool m_running = false;

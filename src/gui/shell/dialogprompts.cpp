@@ -66,6 +66,7 @@ DialogPrompts::DialogPrompts(QWidget* parent)
 PromptButton DialogPrompts::ask(PromptKind kind, const QString& message, PromptButtons buttons) {
     const MessageBoxTexts texts = messageBoxTexts();
     QMessageBox box(iconOf(kind), titleOf(kind, texts), message, QMessageBox::NoButton, m_parent);
+    box.setTextFormat(Qt::PlainText); // shown as written: an "&" or a "<" is part of a name
     for (const ButtonText& b : kButtons) {
         if (buttons.testFlag(b.button))
             box.addButton(b.standard)->setText(texts.*b.caption);

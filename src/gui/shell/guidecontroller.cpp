@@ -14,7 +14,7 @@ namespace tessaro {
 
 GuideController::GuideController(MainWindow& window, SessionSettings& settings,
                                  UserPrompts& prompts, const QString& guideFolder)
-    : QObject(&window)
+    : QObject(&window.controllers())
     , m_window(window)
     , m_settings(settings)
     , m_prompts(prompts)

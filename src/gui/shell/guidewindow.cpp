@@ -33,7 +33,7 @@ QPushButton* stepButton(const QString& caption, const char* name, QWidget* paren
 } // namespace
 
 GuideWindow::GuideWindow(QString folder, QString languageCode, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint)
+    : QWidget(mainWindow, Qt::Tool) // in front of the main window, behind its dialogs
     , LblTitle(named(new QLabel(this), "LblTitle"))
     , REGuide(named(new QTextBrowser(this), "REGuide"))
     , SBTopics(iconButton<QToolButton>("SBTopics", ToolIcon::Topics, guidetexts::chooseTopicHint(),

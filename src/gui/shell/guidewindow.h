@@ -12,9 +12,10 @@ class QToolButton;
 
 namespace tessaro {
 
-// The hands-on guide: a small window that stays on top and walks the user through a session,
-// one topic page at a time, placed beside the controls of the main window that the topic
-// explains. It reads its topics from the guide folder the first time it is needed.
+// The hands-on guide: a small window that stays in front of the main window (not of its dialogs)
+// and walks the user through a session, one topic page at a time, placed beside the controls of
+// the main window that the topic explains. It reads its topics from the guide folder the first time
+// it is needed.
 class GuideWindow : public QWidget {
     Q_OBJECT
 public:

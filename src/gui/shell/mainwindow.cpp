@@ -324,8 +324,7 @@ void MainWindow::EnableStage2(bool editAll) {
 void MainWindow::DisableStage2() {
     m_editing = false;
     stage2->setEditing(false);
-    setUsable(stage1->BtnEditAll, true);
-    setUsable(stage1->BtnEditOne, true);
+    setUsable(stage1->BtnEditAll, true); // "Ed&it free text #" follows the grid's current row
     if (!mainMenu->AlwaysThumbnail->isChecked())
         stage2->ImPic->hide();
     if (QTableView* view = grid())

@@ -80,6 +80,9 @@ public:
     // The help region under a position relative to the window's top-left corner.
     HelpRegion helpRegionOf(QPoint position) const;
 
+    // The owner of the controllers that work on the window's widgets.
+    QObject& controllers() { return m_controllers; }
+
     Stage1Column* stage1;
     Stage2Column* stage2;
     Stage3Panel* stage3;
@@ -151,6 +154,9 @@ private:
     bool m_maximiseLocked = false;
     bool m_busy = false;
     bool m_languageRestart = false;
+    // Last, so that it goes first when the window is destroyed: the controllers are gone while
+    // every widget is whole (a widget being destroyed still sends events to the filters on it).
+    QObject m_controllers;
 };
 
 using TForm1 = MainWindow;

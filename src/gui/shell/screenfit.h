@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMargins>
 #include <QSize>
+
+class QWidget;
 
 namespace tessaro {
 
@@ -21,5 +24,13 @@ struct ScreenFit {
 };
 
 ScreenFit fitToScreen(const ScreenRoom& room);
+
+// The frame the window system draws around the window: the real one once the window is shown
+// in one, else the usual title bar and borders.
+QMargins frameAllowance(const QWidget& window);
+
+// Gives a window its design size, or less where the free area of its screen, less the frame the
+// window system draws around it, is smaller; its layout then shares out what there is.
+void resizeWithinScreen(QWidget& window, QSize design);
 
 } // namespace tessaro

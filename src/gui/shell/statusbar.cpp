@@ -22,7 +22,7 @@ StatusBar::StatusBar(QWidget* parent)
 
 void StatusBar::UpdateStatusBar(const QString& text, int panel, int seconds, StatusColour colour) {
     const int index = panel == 1 ? 1 : 0;
-    m_texts[index] = text;
+    m_texts[index] = index == 1 && text.isEmpty() ? m_counters : text;
     update();
     if (index == 1)
         return;
@@ -31,6 +31,12 @@ void StatusBar::UpdateStatusBar(const QString& text, int panel, int seconds, Sta
         MessageTimer.start(seconds * 1000);
     else
         MessageTimer.stop();
+}
+
+void StatusBar::setCounters(const QString& text) {
+    m_counters = text;
+    m_texts[1] = text;
+    update();
 }
 
 QString StatusBar::panelText(int panel) const {

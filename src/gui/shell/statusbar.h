@@ -10,8 +10,8 @@ namespace tessaro {
 
 // The main window's status bar, drawn over the theme's bottom-up picture: panel 0 for messages
 // in a colour of their own (cleared by MessageTimer), panel 1 for counters, its text up to the
-// first comma in the theme's header colour. The theme shades the colours to read on its bar.
-// A newer message restarts the timer.
+// first comma in the theme's header colour; cleared, panel 1 shows the dictionary counters. The
+// theme shades the colours to read on its bar. A newer message restarts the timer.
 class StatusBar : public QStatusBar {
     Q_OBJECT
 public:
@@ -21,6 +21,8 @@ public:
     explicit StatusBar(QWidget* parent = nullptr);
 
     void UpdateStatusBar(const QString& text, int panel, int seconds, StatusColour colour);
+    // The dictionary counters: panel 1 shows them whenever it is cleared, from now on.
+    void setCounters(const QString& text);
     QString panelText(int panel) const;
     QColor panel0Colour() const { return m_theme.statusInk(m_colour); }
     QTimer& messageTimer() { return MessageTimer; }
@@ -41,6 +43,7 @@ private:
     void drawPanel1(QPainter& painter) const;
 
     QString m_texts[2];
+    QString m_counters;
     StatusColour m_colour = StatusColour::Black;
     Theme m_theme = Theme::at(0);
     QTimer MessageTimer;

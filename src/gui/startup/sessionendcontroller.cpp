@@ -13,7 +13,7 @@
 namespace tessaro {
 
 SessionEndController::SessionEndController(const Parts& parts, const SessionEndFacts& facts)
-    : QObject(&parts.window)
+    : QObject(&parts.window.controllers())
     , m_window(parts.window)
     , m_stage1(parts.stage1)
     , m_end(parts.session, parts.settings, parts.prompts, facts,

@@ -13,6 +13,7 @@
 #include "gui/retitle/retitleundocontroller.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
+#include "gui/shell/statusbar.h"
 #include "gui/startup/sessionendcontroller.h"
 #include "gui/storage/groupfoldercontroller.h"
 #include "gui/storage/storagesetupcontroller.h"
@@ -22,8 +23,6 @@
 
 namespace tessaro {
 namespace {
-
-constexpr int kCountersPanel = 1;
 
 // The entry counts stay in the status bar; the Dictionary menu empties the active dictionary.
 void connectDictionaries(MainWindow& window, Dictionaries& dictionaries) {
@@ -53,8 +52,7 @@ void connectSubjectMaintenance(MainWindow& window, UserData& user, Session& sess
 
 void ShowEntries(MainWindow& window, const Dictionaries& dictionaries) {
     const DictionaryCounts counts = dictionaries.counts();
-    window.UpdateStatusBar(EntriesText(counts.active, counts.staticCount), kCountersPanel, 0,
-                           StatusColour::Black);
+    window.statusPanels->setCounters(EntriesText(counts.active, counts.staticCount));
 }
 
 SessionControllers connectSession(MainWindow& window, UserData& user, Session& session,

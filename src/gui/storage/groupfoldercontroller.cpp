@@ -19,7 +19,7 @@ GroupFolderSettings settingsOf(const UserData& user) {
 } // namespace
 
 GroupFolderController::GroupFolderController(const Parts& parts)
-    : QObject(&parts.window)
+    : QObject(&parts.window.controllers())
     , m_window(parts.window)
     , m_user(parts.user)
     , m_session(parts.session)

@@ -5,6 +5,7 @@
 #include "gui/shell/accessiblenames.h"
 #include "gui/shell/alertlook.h"
 #include "gui/shell/namefield.h"
+#include "gui/shell/screenfit.h"
 #include "gui/shell/shellcontrols.h"
 #include "gui/viewing/pictureview.h"
 
@@ -103,7 +104,7 @@ NewFolderDescriptionWindow::NewFolderDescriptionWindow(NewFolderDescriptions& mo
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sides, 1);
     layout->addWidget(buildButtons());
-    resize(1200, 700);
+    resizeWithinScreen(*this, {1200, 700});
 
     connectControls();
     fillGrid();
@@ -167,6 +168,7 @@ QWidget* NewFolderDescriptionWindow::buildPictureSide() {
     // Headings of any length wrap, so the panes keep their widths from folder to folder.
     LblInfo->setWordWrap(true);
     PnlFolder->setWordWrap(true);
+    PnlFolder->setTextFormat(Qt::PlainText); // a folder name, shown as it is written
     setAlertLook(*LblNoFreeText, true);
     LblNoFreeText->setAlignment(Qt::AlignCenter);
     ImThumb->setMinimumSize(240, 180);

@@ -14,7 +14,7 @@ namespace tessaro {
 
 StorageSetupController::StorageSetupController(MainWindow& window, UserData& user,
                                                SubjectController& subjects, UserPrompts& prompts)
-    : QObject(&window)
+    : QObject(&window.controllers())
     , m_window(window)
     , m_user(user)
     , m_subjects(subjects)

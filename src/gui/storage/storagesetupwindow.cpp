@@ -10,6 +10,7 @@
 #include "gui/editing/clickablelabel.h"
 #include "gui/shell/accessiblenames.h"
 #include "gui/shell/alertlook.h"
+#include "gui/shell/screenfit.h"
 #include "gui/shell/toolicons.h"
 #include "gui/startup/folderchooser.h"
 
@@ -37,6 +38,8 @@ constexpr int kHintMs = 10000;
 constexpr int kFolderPoints = 10;
 constexpr int kFolderLabelWidth = 420;
 constexpr int kShift = 24;
+// Room for the three scheme panels of step 2 side by side, their captions wrapped.
+constexpr QSize kDesignSize(920, 540);
 
 QFont folderFont(QFont font) {
     font.setPointSize(kFolderPoints);
@@ -104,6 +107,7 @@ StorageSetupWindow::StorageSetupWindow(UserData& user, UserPrompts& prompts, Fol
     layout->addWidget(LblStep);
     layout->addWidget(PageControl, 1);
     layout->addWidget(buildButtons());
+    resizeWithinScreen(*this, kDesignSize);
     connectControls();
     refresh();
     nameControls(*this);
@@ -124,6 +128,7 @@ QWidget* StorageSetupWindow::buildFolderPage() {
     LblFolderCaption = named(new QLabel(page), QStringLiteral("LblFolderCaption"));
     LblFolder = named(new QLabel(page), QStringLiteral("LblFolder"));
     LblFolder->setFont(folderFont(LblFolder->font()));
+    LblFolder->setTextFormat(Qt::PlainText); // a path, shown as it is written
     LblFolder->setFixedWidth(kFolderLabelWidth);
     LblFolder->setToolTipDuration(kHintMs);
     const QString selectHint = text(482, "Select a folder as your main picture storage folder");
@@ -409,7 +414,7 @@ void StorageSetupWindow::showFolder() {
                          : SizeFolderName(folder, LblFolder->width(), [&metrics](const QString& t) {
                                return metrics.horizontalAdvance(t);
                            });
-    LblFolder->setText(QString(shown).replace(u'&', QStringLiteral("&&")));
+    LblFolder->setText(shown);
     LblFolder->setToolTip(folder);
     setAlertLook(*LblFolder, missing);
 }

@@ -1,11 +1,15 @@
 #include "gui/subjects/subjectmaintenancewindow.h"
 
 #include "core/shell/language.h"
+#include "core/shell/userprompts.h"
 #include "core/startup/sessionrows.h"
 #include "core/storage/subjectcandidates.h"
+#include "core/subjects/subjectsrec.h"
 #include "core/subjects/subjecttext.h"
 #include "gui/shell/accessiblenames.h"
+#include "gui/shell/fieldbytes.h"
 #include "gui/shell/namefield.h"
+#include "gui/shell/screenfit.h"
 #include "gui/shell/shellcontrols.h"
 #include "gui/subjects/dropdownlist.h"
 
@@ -23,8 +27,6 @@ namespace tessaro {
 namespace {
 
 enum Column { Number, Subject };
-
-constexpr int kMaxSubjectLength = 255;
 
 QString typeLabel(bool editing) {
     return editing ? text(544, "Edit this subject and press the OK button")
@@ -61,7 +63,7 @@ SubjectMaintenanceWindow::SubjectMaintenanceWindow(SubjectStore& subjects, Sessi
     setWindowTitle(QApplication::applicationName() + QStringLiteral(" - ") +
                    text(227, "Maintenance Subjects"));
     setModal(true);
-    LEType->setMaxLength(kMaxSubjectLength);
+    limitToFieldBytes(*LEType, SubjectsRec::kTextCapacity, [this] { m_prompts.errorSound(); });
     LEType->setToolTip(text(
         543, "Separate subcategories from categories with a semicolon like: 'My cars;Bentleys'"));
     SGSubject->setHorizontalHeaderLabels({QString(), text(42, "Subject")});
@@ -98,7 +100,7 @@ void SubjectMaintenanceWindow::buildLayout() {
     layout->addLayout(buttons, 2, 1, 1, 2);
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(2, 1);
-    resize(640, 440);
+    resizeWithinScreen(*this, {800, 440}); // room for long subjects and the Dutch buttons
 }
 
 void SubjectMaintenanceWindow::connectControls() {

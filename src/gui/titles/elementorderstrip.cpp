@@ -12,12 +12,13 @@ namespace tessaro {
 
 ElementOrderStrip::ElementOrderStrip(QTableWidget& grid)
     : QObject(&grid)
-    , m_grid(grid) {
+    , m_grid(grid)
+    , m_viewport(grid.viewport()) {
     m_grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid.setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid.setDragEnabled(false);
     m_grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool ElementOrderStrip::setOrder(QStringView order) {
@@ -90,9 +91,10 @@ QList<int> ElementOrderStrip::captionWidths(const QFont& font) const {
 }
 
 // Presses, moves and releases on the grid's cells make the drag; a release anywhere but on
-// another cell of this grid leaves the order alone.
+// another cell of this grid leaves the order alone. The viewport is known by its address alone:
+// it is destroyed before the strip, after the rest of the grid, and sends events meanwhile.
 bool ElementOrderStrip::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_grid.viewport())
+    if (watched != m_viewport)
         return false;
     switch (event->type()) {
     case QEvent::Resize:

@@ -50,6 +50,7 @@ private:
     void endDrag();
 
     QTableWidget& m_grid;
+    QObject* m_viewport;
     ElementOrderTable m_table{};
     int m_sourceColumn = -1;
     QPoint m_pressPosition;

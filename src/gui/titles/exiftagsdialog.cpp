@@ -6,6 +6,8 @@
 #include "core/text/texttrim.h"
 #include "core/titles/exifelstore.h"
 #include "gui/shell/accessiblenames.h"
+#include "gui/shell/fieldbytes.h"
+#include "gui/shell/screenfit.h"
 #include "gui/shell/shellcontrols.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
@@ -35,11 +38,15 @@ QString valueCaption(bool building) {
                     : text(829, "Value (example of current picture)");
 }
 
-std::optional<QString> askDescription(QWidget* parent, const QString& current) {
+// The description field holds what the tag database keeps of it.
+std::optional<QString> askDescription(QWidget* parent, const QString& current,
+                                      UserPrompts& prompts) {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(text(838, "Edit tag description"));
     dialog.setLabelText(text(839, "Tag description as it will appear in picture title:"));
     dialog.setTextValue(current);
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        limitToFieldBytes(*field, ExifElRec::kTextCapacity, [&prompts] { prompts.errorSound(); });
     dialog.setOkButtonText(messageBoxTexts().ok);
     dialog.setCancelButtonText(text(8, "Cancel"));
     if (dialog.exec() != QDialog::Accepted)
@@ -63,7 +70,7 @@ ExifTagsDialog::ExifTagsDialog(ExifElStore& store, const ExifPictures& pictures,
     , m_store(store)
     , m_pictures(pictures)
     , m_prompts(prompts)
-    , m_prompt([this](const QString& current) { return askDescription(this, current); })
+    , m_prompt([this](const QString& current) { return askDescription(this, current, m_prompts); })
     , SGExif(named(new QTableWidget(0, ColumnCount, this), "SGExif"))
     , CBExifInTitle(named(new QCheckBox(text(831, "Exif tags in title"), this), "CBExifInTitle"))
     , CBListMissing(named(
@@ -88,8 +95,9 @@ ExifTagsDialog::ExifTagsDialog(ExifElStore& store, const ExifPictures& pictures,
     SGExif->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGExif->setSelectionBehavior(QAbstractItemView::SelectRows);
     SGExif->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every column as wide as its caption and values; long ones scroll rather than squeeze the
+    // last caption.
     SGExif->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    SGExif->horizontalHeader()->setStretchLastSection(true);
 
     auto* cancel = named(new QPushButton(text(8, "Cancel"), this), "BtnCancel");
     auto* buttons = new QDialogButtonBox(this);
@@ -116,7 +124,7 @@ ExifTagsDialog::ExifTagsDialog(ExifElStore& store, const ExifPictures& pictures,
     rows->addWidget(CBListMissing);
     rows->addWidget(LblStatus);
     rows->addWidget(buttons);
-    resize(760, 480);
+    resizeWithinScreen(*this, {960, 480});
 
     connect(SGExif, &QTableWidget::cellClicked, this, &ExifTagsDialog::cellClicked);
     connect(SGExif, &QTableWidget::currentCellChanged, this, &ExifTagsDialog::updateButtons);

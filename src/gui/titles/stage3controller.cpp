@@ -6,6 +6,7 @@
 #include "core/startup/sessionsettings.h"
 #include "core/titles/elementchoices.h"
 #include "core/titles/elementsettings.h"
+#include "gui/shell/fieldbytes.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/picturepanel.h"
@@ -35,7 +36,7 @@ const QDate kDayZero(1899, 12, 30);
 
 Stage3Controller::Stage3Controller(MainWindow& window, SessionSettings& settings,
                                    UserPrompts& prompts)
-    : QObject(&window)
+    : QObject(&window.controllers())
     , m_window(window)
     , m_panel(*window.stage3)
     , m_settings(settings)
@@ -134,6 +135,8 @@ void Stage3Controller::connectControls() {
         });
     }
     for (QLineEdit* field : {p.EdPrefix, p.EDSuffix}) {
+        limitToFieldBytes(*field, SessionSettingsRec::kTextCapacity,
+                          [this] { m_prompts.errorSound(); });
         connect(field, &QLineEdit::textEdited, this, [this, field] { guardName(field); });
         connect(field, &QLineEdit::textChanged, this, &Stage3Controller::changed);
     }

@@ -1,9 +1,7 @@
 #include "gui/titles/stage3panel.h"
 
 #include "core/shell/language.h"
-#include "core/startup/sessionsettingsrec.h"
 #include "gui/shell/accessiblenames.h"
-#include "gui/shell/fieldbytes.h"
 #include "gui/shell/picturepanel.h"
 #include "gui/shell/shellcontrols.h"
 
@@ -36,7 +34,6 @@ QComboBox* choiceBox(const char* name, const QStringList& items, QWidget* parent
 
 QLineEdit* textBox(const char* name, const QString& hint, QWidget* parent) {
     auto* box = named(new QLineEdit(parent), name);
-    limitToFieldBytes(*box, SessionSettingsRec::kTextCapacity);
     box->setToolTip(hint);
     return box;
 }

@@ -21,6 +21,22 @@ QSize shrunkInto(QSize full, QSize bound) {
     return full.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+QRect pictureWindowPlace(int numberingLeft, const QRect& mainFrame, QSize size,
+                         const QRect& available, const QMargins& frame) {
+    constexpr int kBesideNumbering = 5;
+    const QRect room = available.marginsRemoved(frame);
+    const int left = numberingLeft + kBesideNumbering;
+    const int width = std::clamp(room.right() + 1 - left, size.width() / 2, size.width());
+    const int height = std::min(size.height(), room.height());
+    QRect place(QPoint(left, mainFrame.top() + (mainFrame.height() - height) / 2),
+                QSize(width, height));
+    place.moveRight(std::min(place.right(), room.right()));
+    place.moveBottom(std::min(place.bottom(), room.bottom()));
+    place.moveLeft(std::max(place.left(), room.left()));
+    place.moveTop(std::max(place.top(), room.top()));
+    return place;
+}
+
 QSize metafileSize(QSize units) {
     constexpr qint64 kWide = 2560;
     constexpr qint64 kHigh = 2048;

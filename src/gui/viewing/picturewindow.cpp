@@ -3,12 +3,15 @@
 #include "core/shell/language.h"
 #include "core/startup/sessionrows.h"
 #include "gui/shell/accessiblenames.h"
+#include "gui/shell/screenfit.h"
+#include "gui/viewing/picturefit.h"
 #include "gui/viewing/pictureview.h"
 #include "gui/viewing/pictureviewer.h"
 
 #include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tessaro {
@@ -20,7 +23,7 @@ constexpr QSize kWindowSize(520, 440);
 
 PictureWindow::PictureWindow(SessionRows& rows, ViewerServices& services, QWidget& mainWindow,
                              QWidget* numberingPanel)
-    : QWidget(&mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint)
+    : QWidget(&mainWindow, Qt::Tool) // in front of the main window, behind its dialogs
     , ImPic26(new PictureView(QStringLiteral("ImPic26"), this))
     , BtnPrevious(new QPushButton(text(892, "&Previous"), this))
     , BtnNext(new QPushButton(text(893, "&Next"), this))
@@ -58,10 +61,9 @@ PictureWindow::PictureWindow(SessionRows& rows, ViewerServices& services, QWidge
 
 QRect PictureWindow::homeGeometry() const {
     const QRect main = m_main.frameGeometry();
-    const int numberingLeft = m_numbering ? m_numbering->mapTo(&m_main, QPoint()).x() : 0;
-    return QRect(QPoint(main.left() + numberingLeft + 5,
-                        main.top() + (main.height() - kWindowSize.height()) / 2),
-                 kWindowSize);
+    const int numberingLeft = m_numbering ? m_numbering->mapToGlobal(QPoint()).x() : main.left();
+    return pictureWindowPlace(numberingLeft, main, kWindowSize,
+                              m_main.screen()->availableGeometry(), frameAllowance(*this));
 }
 
 void PictureWindow::showRow(int row, QPoint clicked) {

@@ -3,11 +3,11 @@
 #include "core/shell/userprompts.h"
 #include "core/startup/session.h"
 #include "core/startup/userdata.h"
-#include "gui/editing/stage1column.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2column.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
+#include "gui/titles/stage3panel.h"
 #include "gui/viewing/desktoplauncher.h"
 #include "gui/viewing/fullscreenwindow.h"
 #include "gui/viewing/picturefit.h"
@@ -27,7 +27,7 @@ namespace tessaro {
 
 ViewerController::ViewerController(MainWindow& window, Session& session, Stage1Controller& stage1,
                                    UserData& user, UserPrompts& prompts)
-    : QObject(&window)
+    : QObject(&window.controllers())
     , m_window(window)
     , m_session(session)
     , m_stage1(stage1)
@@ -75,6 +75,9 @@ ViewerController::ViewerController(MainWindow& window, Session& session, Stage1C
     };
     connect(&window, &MainWindow::fullScreenRequested, this, fullScreen);
     connect(window.stage2->PicView, &PictureView::pictureClicked, this, fullScreen);
+    // With the thumbnail always shown, the session starts showing its current picture.
+    if (menu.AlwaysThumbnail->isChecked())
+        refreshSoon();
 }
 
 ViewerController::~ViewerController() = default;
@@ -105,8 +108,8 @@ void ViewerController::showLabel(const QString& name) {
 
 void ViewerController::openPictureWindow(int row, QPoint clicked) {
     if (!m_pictureWindow) {
-        m_pictureWindow =
-            new PictureWindow(m_session.rows(), *m_services, m_window, m_window.stage1);
+        m_pictureWindow = new PictureWindow(m_session.rows(), *m_services, m_window,
+                                            m_window.stage3->PanelNumber);
         m_pictureWindow->setFocusField(m_window.stage2->TitleEd);
         connect(m_pictureWindow, &PictureWindow::fullScreenRequested, this,
                 [this](const QString& path) { showFullScreen(path, m_window.stage2->TitleEd); });

@@ -247,8 +247,9 @@ TEST(Dictionaries, AMergeIntoAReadOnlyStaticFileFailsAndSaysSo) {
     EXPECT_FALSE(f.dictionaries->SaveActDicContents(ActiveDicAction::AddToStatic, {}));
     EXPECT_EQ(questionTexts(f.prompts),
               QStringList{"The dictionary file " + f.contextDic() +
-                          " could not be written: it is set to read-only\r\nWhat was learned "
-                          "stays in use and is written as soon as the file can be written again."});
+                          " could not be written: it is set to read-only\r\nThe session is not "
+                          "ended: its work files and what was learned are kept until you end it "
+                          "again."});
     EXPECT_EQ(f.dictionaries->counts().active, 2) << "the active dictionary is not given up";
 }
 

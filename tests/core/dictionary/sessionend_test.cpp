@@ -190,8 +190,13 @@ TEST_F(SessionEndFlow, AFailingMergeLeavesBothDictionariesAndTheWorkFiles) {
         // Storing a changed action in the locked folder fails too, and says so first.
         ASSERT_EQ(session.prompts.questions().size(),
                   action == ActiveDicAction::AddToStatic ? 1 : 2);
-        EXPECT_TRUE(session.prompts.questions().back().text.startsWith(
-            "The dictionary file " + data + "/LoadedDic.dat could not be written"));
+        const QString failure = session.prompts.questions().back().text;
+        EXPECT_TRUE(failure.startsWith("The dictionary file " + data +
+                                       "/LoadedDic.dat could not be written"));
+        // It says what is true: the program closes after this, with the session kept.
+        EXPECT_TRUE(failure.endsWith("\r\nThe session is not ended: its work files and what was "
+                                     "learned are kept until you end it again."))
+            << failure.toStdString();
         EXPECT_EQ(session.dictionaries->counts().active, 2) << "nothing of the session is lost";
     }
 }
@@ -274,4 +279,46 @@ TEST_F(SessionEndFlow, AnEndKilledAtAnyStepIsMergedOnceByTheNextEnd) {
         QDir(data).removeRecursively();
     }
     EXPECT_GE(stepsReached, 8) << "three new files, the note, three renames, the note removed";
+}
+
+// A session that could not end in a locked folder keeps its work files; closing the window then
+// cannot store the session's settings and says which file and why, never a bare reason.
+TEST_F(SessionEndFlow, ClosingAfterAnEndThatFailedNamesTheFileThatCouldNotBeWritten) {
+    EndingSession session(data, pictures, {"p1.jpg"}, {});
+    const LockedFolder locked(pictures);
+    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+    EXPECT_FALSE(
+        session.quit({.yes = true, .action = ActiveDicAction::Erase}).removal.filesRemoved);
+    session.prompts.clearRecord();
+    SessionEnd(session.startup.session(), session.startup.userData().settings(), session.prompts,
+               {}, {})
+        .windowClosing(false);
+    ASSERT_EQ(session.prompts.questions().size(), 1);
+    const QString text = session.prompts.questions().front().text;
+    EXPECT_TRUE(text.startsWith(pictures + "/TessSessionSet.dat could not be written: "))
+        << text.toStdString();
+    EXPECT_GT(text.size(), (pictures + "/TessSessionSet.dat could not be written: ").size());
+}
+
+// A data folder whose mode bits make it read-only is not written, also when the superuser, whom
+// the system would let write, runs the program.
+TEST_F(SessionEndFlow, AReadOnlyDataFolderKeepsBothDictionariesAndTheWorkFiles) {
+    EndingSession session(data, pictures, {"p1.jpg"}, {"Blue boat"});
+    const QByteArray staticBefore = readBytes(data + "/LoadedDic.dat");
+    const QByteArray contextBefore = readBytes(data + "/ContextDic.dat");
+    const QStringList filesBefore = QDir(data).entryList(QDir::Files | QDir::Hidden);
+    const LockedFolder locked(data, LockedFolder::By::ModeBits);
+    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+    const SessionEndResult result =
+        session.quit({.yes = true, .action = ActiveDicAction::AddToStatic});
+    EXPECT_FALSE(result.dictionariesSaved);
+    EXPECT_FALSE(result.removal.filesRemoved);
+    EXPECT_EQ(readBytes(data + "/LoadedDic.dat"), staticBefore);
+    EXPECT_EQ(readBytes(data + "/ContextDic.dat"), contextBefore);
+    EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden), filesBefore)
+        << "nothing new beside them";
+    EXPECT_EQ(session.workFilesLeft(), kAllWorkFiles);
+    ASSERT_EQ(session.prompts.questions().size(), 1);
+    EXPECT_TRUE(session.prompts.questions().front().text.startsWith(
+        "The dictionary file " + data + "/LoadedDic.dat could not be written"));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace tessaro;
 using test::PictureSession;
 
@@ -192,6 +194,12 @@ TEST(FreeTextEditor, MarkingForDeletionIsStoredOnConfirmationOnly) {
 }
 
 TEST(FreeTextEditor, FieldChanges) {
+    // What the title file holds of a free text: 255 bytes, cut between two characters.
+    const std::string tooLong(300, 'x'), fitting(255, 'x');
+    std::string cyrillic, cyrillicKept; // 153 and 127 characters of two bytes each
+    for (int i = 0; i < 153; ++i)
+        (i < 127 ? cyrillicKept : cyrillic) += "ж";
+    cyrillic = cyrillicKept + cyrillic;
     const struct {
         const char* name;
         const char* text;
@@ -201,6 +209,7 @@ TEST(FreeTextEditor, FieldChanges) {
         int expectedCaret;
         const char* lookup; // nullptr: none
         bool illegal;
+        bool cut = false; // beyond what the title file holds, with the error sound
     } cases[] = {
         {"the last word is looked up", "sunset bea", 10, {}, "sunset bea", 10, "bea", false},
         {"a selection is looked up", "sunset bea", 10, {0, 3}, "sunset bea", 10, "sun", false},
@@ -208,6 +217,24 @@ TEST(FreeTextEditor, FieldChanges) {
         {"every illegal character goes", "a:b/c?", 6, {}, "abc", 3, "abc", true},
         {"an empty field looks nothing up", "", 0, {}, "", 0, nullptr, false},
         {"a trailing blank looks up nothing", "sea ", 4, {}, "sea ", 4, "", false},
+        {"the field stops at 255 bytes",
+         tooLong.c_str(),
+         300,
+         {},
+         fitting.c_str(),
+         255,
+         fitting.c_str(),
+         false,
+         true},
+        {"... between two characters",
+         cyrillic.c_str(),
+         153,
+         {0, 3},
+         cyrillicKept.c_str(),
+         127,
+         cyrillicKept.c_str(),
+         false,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,7 +250,7 @@ TEST(FreeTextEditor, FieldChanges) {
         }
         EXPECT_EQ(change.illegalRemoved, c.illegal);
         EXPECT_EQ(change.underline, !change.text.trimmed().isEmpty());
-        EXPECT_EQ(s.pictures.prompts.errorSounds(), c.illegal ? 1 : 0);
+        EXPECT_EQ(s.pictures.prompts.errorSounds(), c.illegal || c.cut ? 1 : 0);
     }
 }
 

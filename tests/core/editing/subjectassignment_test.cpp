@@ -128,7 +128,7 @@ TEST(SubjectAssignment, AsksAndAssignsToTheSelectedPicturesToRename) {
          {},
          "R&D",
          PromptButton::Yes,
-         "Assign subject 'R&&D' to all pictures to rename?",
+         "Assign subject 'R&D' to all pictures to rename?",
          yesCancel,
          {"R&D", "", ""}},
         {"only picture has another subject",
@@ -136,9 +136,9 @@ TEST(SubjectAssignment, AsksAndAssignsToTheSelectedPicturesToRename) {
          {"Boats", "", ""},
          "R&D",
          PromptButton::Yes,
-         "You are about to assign subject 'R&&D' to all pictures to rename.\r\n\r\nThe only "
+         "You are about to assign subject 'R&D' to all pictures to rename.\r\n\r\nThe only "
          "picture to rename, already has been assigned a different subject. \r\nDo you want to "
-         "overwrite this subject by subject 'R&&D'?",
+         "overwrite this subject by subject 'R&D'?",
          yesNoCancel,
          {"R&D", "", ""}},
         {"keep the other subjects",

@@ -1,8 +1,8 @@
 #include "core/platform/safemove.h"
 #include "support/lockedfolder.h"
+#include "support/otherfilesystem.h"
 #include "support/testfiles.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace tessaro;
 using test::readBytes;
@@ -89,6 +87,25 @@ TEST(MoveWithinFileSystemReadOnly, AFolderWithoutWritePermissionKeepsItsPicture)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("new.jpg")));
 }
 
+// Read-only by the mode bits, the source's folder or the target's keeps every name as it is, also
+// when the superuser moves.
+TEST(MoveWithinFileSystemReadOnly, AFolderSetToReadOnlyIsLeftAsItIs) {
+    QTemporaryDir dir;
+    for (const char* locked : {"from", "to"}) {
+        ASSERT_TRUE(QDir(dir.path()).mkpath("from") && QDir(dir.path()).mkpath("to"));
+        writeBytes(dir.filePath("from/IMG_1.JPG"), "picture");
+        const test::LockedFolder lock(dir.filePath(locked), test::LockedFolder::By::ModeBits);
+        ASSERT_TRUE(lock.locked()) << lock.error().toStdString();
+        QString error;
+        EXPECT_FALSE(
+            moveNoReplace(dir.filePath("from/IMG_1.JPG"), dir.filePath("to/Beach.JPG"), &error))
+            << locked;
+        EXPECT_FALSE(error.isEmpty()) << locked;
+        EXPECT_EQ(leftovers(dir.filePath("from")), QStringList{"IMG_1.JPG"}) << locked;
+        EXPECT_TRUE(leftovers(dir.filePath("to")).isEmpty()) << locked;
+    }
+}
+
 // Moves between a folder in shared memory and one on disk, in the direction of the parameter.
 class MoveAcrossFileSystems : public ::testing::TestWithParam<bool> {
 protected:
@@ -96,22 +113,12 @@ protected:
         memory = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/tessaro-XXXXXX"));
         if (!memory->isValid())
             GTEST_SKIP() << "/dev/shm cannot hold a folder here";
-        for (const QString& base : {QDir::tempPath(), QCoreApplication::applicationDirPath()}) {
-            if (deviceOf(base) != deviceOf(memory->path())) {
-                disk = std::make_unique<QTemporaryDir>(base + QStringLiteral("/tessaro-XXXXXX"));
-                break;
-            }
-        }
-        if (!disk || !disk->isValid())
+        disk = test::folderOnAnotherFileSystem(memory->path());
+        if (!disk)
             GTEST_SKIP() << "/dev/shm is not a file system of its own here";
         const bool fromMemory = GetParam();
         source = (fromMemory ? memory : disk)->path();
         target = (fromMemory ? disk : memory)->path();
-    }
-
-    static dev_t deviceOf(const QString& path) {
-        struct stat facts {};
-        return ::stat(QFile::encodeName(path).constData(), &facts) == 0 ? facts.st_dev : 0;
     }
 
     std::unique_ptr<QTemporaryDir> memory;
@@ -142,6 +149,55 @@ TEST_P(MoveAcrossFileSystems, CopiesWholeThenRemovesTheSource) {
     EXPECT_EQ(QFileInfo(to).lastModified(), taken);
     EXPECT_EQ(QFile::permissions(to), permissions);
     EXPECT_EQ(leftovers(target), QStringList{"Beach.JPG"});
+}
+
+// The watch hears of the part file before it exists, so that a journal can name it first, and
+// of every step after it is done.
+TEST_P(MoveAcrossFileSystems, TellsThePartFileFirstAndEveryStepAfter) {
+    const QString from = source + "/IMG_1.JPG";
+    const QString to = target + "/Beach.JPG";
+    writeBytes(from, "picture");
+    QString part;
+    QStringList heard;
+    const auto files = [&] {
+        return QString("part %1, copy %2, source %3")
+            .arg(QFileInfo::exists(part) ? readBytes(part) : "none",
+                 QFileInfo::exists(to) ? readBytes(to) : "none",
+                 QFileInfo::exists(from) ? "there" : "gone");
+    };
+    const MoveWatch watch{.beforePart =
+                              [&](const QString& name) {
+                                  part = name;
+                                  heard.append("before: " + files());
+                                  return true;
+                              },
+                          .after =
+                              [&](MoveStep step) {
+                                  heard.append(QString::number(int(step)) + ": " + files());
+                              }};
+
+    ASSERT_TRUE(moveNoReplace(from, to, nullptr, watch));
+
+    EXPECT_EQ(QFileInfo(part).path(), target);
+    EXPECT_TRUE(QFileInfo(part).fileName().startsWith(".tessaro-move-"));
+    EXPECT_EQ(heard, QStringList({"before: part none, copy none, source there",
+                                  "0: part , copy none, source there",
+                                  "1: part picture, copy none, source there",
+                                  "2: part none, copy picture, source there"}));
+    EXPECT_EQ(files(), "part none, copy picture, source gone");
+}
+
+TEST_P(MoveAcrossFileSystems, APartFileTheWatchRefusesStopsTheMoveBeforeAnythingIsMade) {
+    const QString from = source + "/IMG_1.JPG";
+    writeBytes(from, "picture");
+    const MoveWatch refusing{.beforePart = [](const QString&) { return false; }, .after = {}};
+
+    QString error;
+    EXPECT_FALSE(moveNoReplace(from, target + "/Beach.JPG", &error, refusing));
+
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readBytes(from), "picture");
+    EXPECT_TRUE(leftovers(target).isEmpty());
 }
 
 TEST_P(MoveAcrossFileSystems, NeverReplacesAFileAtTheTarget) {

@@ -1,4 +1,5 @@
 #include "core/platform/trash.h"
+#include "support/lockedfolder.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -60,6 +61,18 @@ TEST_F(TrashTest, AnUnusableTrashKeepsTheFile) {
     EXPECT_FALSE(ToTheBin(pictures + "/IMG_1.JPG"));
 
     EXPECT_EQ(readBytes(pictures + "/IMG_1.JPG"), "picture");
+}
+
+// Read-only by its mode bits, the folder keeps its file, also when the superuser trashes it.
+TEST_F(TrashTest, AReadOnlyFolderKeepsTheFile) {
+    writeBytes(pictures + "/IMG_1.JPG", "picture");
+    const test::LockedFolder locked(pictures, test::LockedFolder::By::ModeBits);
+    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+
+    EXPECT_FALSE(ToTheBin(pictures + "/IMG_1.JPG"));
+
+    EXPECT_EQ(readBytes(pictures + "/IMG_1.JPG"), "picture");
+    EXPECT_FALSE(QFileInfo::exists(trashParent + "/Trash/files/IMG_1.JPG"));
 }
 
 // Puts a file into the home trash as another program might: under a name of the trash's own,

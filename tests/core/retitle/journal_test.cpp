@@ -1,5 +1,6 @@
 #include "core/retitle/journalfile.h"
 #include "core/retitle/retitlejournal.h"
+#include "support/lockedfolder.h"
 #include "support/qstringprinter.h"
 #include "support/retitlebench.h"
 #include "support/testfiles.h"
@@ -36,6 +37,7 @@ QList<JournalEntry> sampleRun() {
                     .counterBefore = -3,
                     .useCounter = true,
                     .extensions = {"wav", "xmp", "\u00e9\u65e5", ""}});
+    entries.append({.event = JournalEvent::FolderMade, .to = kOddPaths[1]});
     JournalEntry planned{.event = JournalEvent::Planned, .from = kOddPaths[0], .to = kOddPaths[3]};
     planned.rowMark = ">>i";
     planned.rowFreeText = QStringLiteral("Strand \U0001F30A\nzwei");
@@ -55,6 +57,7 @@ QList<JournalEntry> sampleRun() {
                             .modified = -qint64(to.size())});
         }
     }
+    entries.append({.event = JournalEvent::PartFile, .from = kOddPaths[2], .to = kOddPaths[6]});
     entries.append(
         {.event = JournalEvent::Trash, .role = FileRole::Thumbnail, .from = kOddPaths[4]});
     entries.append({.event = JournalEvent::Failed});
@@ -130,6 +133,25 @@ TEST(Journal, GoingOnAfterATornEntryCutsItOff) {
     EXPECT_FALSE(read.torn);
 }
 
+// Read-only by the mode bits, also for the superuser: a journal file is not gone on with, and
+// its folder takes no new one.
+TEST(Journal, AReadOnlyJournalOrFolderIsNotWritten) {
+    QTemporaryDir dir;
+    const QString path = writeJournal(dir, sampleRun().mid(0, 2));
+    const QByteArray before = readBytes(path);
+    test::makeReadOnly(path);
+    JournalWriter writer;
+    EXPECT_FALSE(writer.reopen(path));
+    EXPECT_FALSE(writer.errorString().isEmpty());
+    EXPECT_FALSE(writer.write(sampleRun().at(2)));
+    EXPECT_EQ(readBytes(path), before);
+
+    const test::LockedFolder locked(dir.path(), test::LockedFolder::By::ModeBits);
+    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+    EXPECT_FALSE(writer.create(dir.filePath("next.jnl")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("next.jnl")));
+}
+
 TEST(Journal, AFileThatIsNoJournalIsNotReadable) {
     QTemporaryDir dir;
     const QString path = dir.filePath("other.jnl");
@@ -168,8 +190,9 @@ namespace {
 
 // An entry as "event role from -> to", paths below the bench's folder.
 QString describe(const JournalEntry& entry, const QString& folder) {
-    static const char* const events[] = {"",        "Start",  "Planned", "Move",        "Trash",
-                                         "Restore", "Failed", "End",     "UndoStarted", "Undone"};
+    static const char* const events[] = {
+        "",       "Start", "Planned",     "Move",   "Trash",    "Restore",
+        "Failed", "End",   "UndoStarted", "Undone", "PartFile", "FolderMade"};
     static const char* const roles[] = {"picture", "companion", "thumbnail"};
     const auto local = [&](const QByteArray& path) {
         return QFile::decodeName(path).remove(folder + "/");

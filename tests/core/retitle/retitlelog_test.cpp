@@ -1,4 +1,5 @@
 #include "core/retitle/retitlelog.h"
+#include "support/lockedfolder.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
@@ -86,6 +87,38 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{LogEvent::SyncRollbackFailed, "/q/b.wav", "/p/a.wav",
                  "  Rollback sync failed: /q/b.wav, new: /p/a.wav"}));
 
+struct EscapeCase {
+    const char* name;
+    QString path;
+    const char* shown;
+};
+
+class EscapedInTheLog : public ::testing::TestWithParam<EscapeCase> {};
+
+// A file name may hold any character but "/": one that would split or garble the line is written
+// as an escape, and a backslash doubled so that the escapes read back.
+TEST_P(EscapedInTheLog, KeepsEveryEventOnItsLine) {
+    const EscapeCase& c = GetParam();
+    const QString shown = QString::fromUtf8(c.shown);
+    EXPECT_EQ(LogLine(LogEvent::Renamed, c.path, "/q/" + c.path.mid(3)),
+              "Succesfully renamed/moved: old: " + shown + ", new: /q/" + shown.mid(3));
+    EXPECT_EQ(LogLine(LogEvent::Deleted, c.path), "Succesfully deleted: " + shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, EscapedInTheLog,
+    ::testing::Values(
+        EscapeCase{"Newline", "/p/a\nb.jpg", "/p/a\\nb.jpg"},
+        EscapeCase{"CarriageReturn", "/p/a\rb.jpg", "/p/a\\rb.jpg"},
+        EscapeCase{"Tab", "/p/a\tb.jpg", "/p/a\\tb.jpg"},
+        EscapeCase{"Escape", "/p/a\x1b[2Jb.jpg", "/p/a\\x1b[2Jb.jpg"},
+        EscapeCase{"Delete", "/p/a\x7f.jpg", "/p/a\\x7f.jpg"},
+        EscapeCase{"NextLine", QString("/p/a") + QChar(0x85) + "b.jpg", "/p/a\\x85b.jpg"},
+        EscapeCase{"LineSeparator", QString("/p/a") + QChar(0x2028) + "b.jpg", "/p/a\\u2028b.jpg"},
+        EscapeCase{"Backslash", "/p/a\\nb.jpg", "/p/a\\\\nb.jpg"},
+        EscapeCase{"Letters", "/p/Zee ën strand.jpg", "/p/Zee ën strand.jpg"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RetitleLogTest, WritesLinesEndedByCrLfIntoANewFileInTheLogsFolder) {
     QTemporaryDir dir;
     const QString logs = dir.filePath("Tessaro/Logs");
@@ -116,6 +149,26 @@ TEST(RetitleLogTest, AMissingLogsFolderIsMadeAndAnUnusableOneReported) {
     RetitleLog blocked(dir.filePath("NotAFolder"), [] { return kStart; });
     EXPECT_FALSE(blocked.open("/Pics"));
     EXPECT_FALSE(blocked.errorString().isEmpty());
+}
+
+// Read-only by the mode bits, also for the superuser: no new log in the folder, no line added to
+// a log.
+TEST(RetitleLogTest, AReadOnlyLogsFolderOrLogIsNotWritten) {
+    QTemporaryDir dir;
+    const QString logs = dir.filePath("Logs");
+    RetitleLog log(logs, [] { return kStart; });
+    ASSERT_TRUE(log.open("/Pics"));
+    log.close();
+    const QString written = log.path();
+    test::makeReadOnly(written);
+    EXPECT_FALSE(log.append(written));
+    EXPECT_FALSE(log.errorString().isEmpty());
+
+    const test::LockedFolder locked(logs, test::LockedFolder::By::ModeBits);
+    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+    RetitleLog later(logs, [] { return kStart.addSecs(1); });
+    EXPECT_FALSE(later.open("/Pics"));
+    EXPECT_EQ(QDir(logs).entryList(QDir::Files), QStringList{QFileInfo(written).fileName()});
 }
 
 } // namespace

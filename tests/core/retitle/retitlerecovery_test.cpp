@@ -2,10 +2,12 @@
 #include "core/retitle/retitlehistory.h"
 #include "core/retitle/retitlejournal.h"
 #include "core/retitle/retitlerecovery.h"
+#include "support/otherfilesystem.h"
 #include "support/qstringprinter.h"
 #include "support/retitlebench.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace tessaro;
 using test::RetitleBench;
@@ -28,7 +31,8 @@ const char* const kQuestion = "A retitle run on this folder, started 2024-03-15 
 // is taken), so the run moves it back.
 class RecoveryScene : public test::RetitleScene {
 public:
-    RecoveryScene() {
+    explicit RecoveryScene(const QString& storageFolder = {})
+        : RetitleScene(storageFolder) {
         for (const char* name : {"IMG_5.JPG", "IMG_5.wav", "IMG_5.xmp", "Sea.xmp"})
             writeBytes(bench.at(name), QByteArray("content of ") + name);
         // The new picture sorts last: the rows of the others keep their places.
@@ -73,11 +77,32 @@ public:
     }
 };
 
+// The moments of a move into the storage tree on another file system, in their order: its part
+// file entered in the journal, then the steps of the copy, then the move done.
+enum class Moment { PartEntered, PartMade, Copied, Placed, Moved };
+
+Moment momentOf(MoveStep step) {
+    switch (step) {
+    case MoveStep::PartMade:
+        return Moment::PartMade;
+    case MoveStep::Copied:
+        return Moment::Copied;
+    case MoveStep::Placed:
+        break;
+    }
+    return Moment::Placed;
+}
+
 // Where the program is stopped: after its journal has `entries` entries on the disk (before the
-// file operation of the last one), or right after its `moves`th move.
+// file operation of the last one), right after its `moves`th move, or with the storage tree on
+// another file system at a moment of its `crossing`th move into the tree, leaving `leftBehind`
+// files (a part file, or a copy beside its source) for the next start to clean up.
 struct KillPoint {
     int entries = 0;
     int moves = 0;
+    int crossing = 0;
+    Moment moment = Moment::PartEntered;
+    int leftBehind = 0;
 };
 
 // Runs the scene's retitle run in a child process that is killed at the point.
@@ -87,16 +112,34 @@ void runKilledAt(RecoveryScene& scene, KillPoint point) {
     if (child == 0) {
         int entries = 0;
         int moves = 0;
+        int crossings = 0;
+        const auto stopAt = [&](bool here, Moment moment) {
+            if (here && moment == point.moment)
+                ::raise(SIGKILL);
+        };
         scene.bench.hooks.journaled = [&] {
             if (++entries == point.entries)
                 ::raise(SIGKILL);
         };
-        scene.bench.run([&](const QString& from, const QString& to) {
-            const bool moved = moveNoReplace(from, to);
-            if (moved && ++moves == point.moves)
-                ::raise(SIGKILL);
-            return moved;
-        });
+        scene.bench.run(
+            [&](const QString& from, const QString& to, QString* error, const MoveWatch& watch) {
+                const bool here = to.startsWith(scene.storage) && ++crossings == point.crossing;
+                const MoveWatch watching{.beforePart =
+                                             [&](const QString& part) {
+                                                 const bool entered = watch.beforePart(part);
+                                                 stopAt(here, Moment::PartEntered);
+                                                 return entered;
+                                             },
+                                         .after =
+                                             [&](MoveStep step) {
+                                                 stopAt(here, momentOf(step));
+                                             }};
+                const bool moved = moveNoReplace(from, to, error, watching);
+                if (moved && ++moves == point.moves)
+                    ::raise(SIGKILL);
+                stopAt(here && moved, Moment::Moved);
+                return moved;
+            });
         ::_exit(0);
     }
     int status = 0;
@@ -106,23 +149,46 @@ void runKilledAt(RecoveryScene& scene, KillPoint point) {
 
 class KilledRun : public ::testing::TestWithParam<std::tuple<KillPoint, bool>> {};
 
+// The files of a move into the storage tree that are not yet its copy.
+QStringList partFilesIn(const QString& storage) {
+    QStringList parts;
+    QDirIterator files(storage, {".tessaro-move-*"}, QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        parts.append(files.next());
+    return parts;
+}
+
 TEST_P(KilledRun, IsFinishedOrUndoneWithoutLosingAFile) {
     const auto [point, finish] = GetParam();
+    // A move into a storage tree on another file system is a copy that can be cut short.
+    std::unique_ptr<QTemporaryDir> elsewhere;
+    if (point.crossing > 0) {
+        elsewhere = test::folderOnAnotherFileSystem(QDir::tempPath());
+        if (!elsewhere)
+            GTEST_SKIP() << "no other file system for the storage tree than that of "
+                         << QDir::tempPath().toStdString();
+    }
+    const auto storageIn = [&](const char* scene) {
+        return elsewhere ? elsewhere->filePath(QString::fromLatin1(scene) + "/storage") : QString();
+    };
     QStringList finished;
     int finishedTotal = 0;
     {
-        RecoveryScene uninterrupted;
+        RecoveryScene uninterrupted(storageIn("uninterrupted"));
         const QMap<QString, QByteArray> before = uninterrupted.allFiles();
         uninterrupted.bench.run();
         finished = uninterrupted.places(before);
         finishedTotal = uninterrupted.bench.user.record().totalRetitled;
     }
-    RecoveryScene scene;
+    RecoveryScene scene(storageIn("killed"));
     const QMap<QString, QByteArray> before = scene.allFiles();
     const QStringList unchanged = scene.places(before);
     const QList<QByteArray> contents = scene.everyContent();
     runKilledAt(scene, point);
     ASSERT_TRUE(RetitleRunsOf(scene.bench.logs, scene.bench.folder).first().unfinished);
+    ASSERT_EQ(scene.everyContent().size(), contents.size() + point.leftBehind)
+        << "the run was stopped where it leaves the files it should";
 
     // The next start on the folder.
     scene.bench.prompts.queueAnswer(finish ? PromptButton::Yes : PromptButton::No);
@@ -133,6 +199,12 @@ TEST_P(KilledRun, IsFinishedOrUndoneWithoutLosingAFile) {
     ASSERT_FALSE(scene.bench.prompts.questions().isEmpty());
     EXPECT_EQ(scene.bench.prompts.questions().first().text, kQuestion);
     EXPECT_EQ(scene.everyContent(), contents) << "every file is there once";
+    EXPECT_EQ(partFilesIn(scene.storage), QStringList());
+    // The summary of the finished run, or of the undo, tells what was cleaned up.
+    const QString summary = scene.bench.prompts.statuses().last().text;
+    EXPECT_EQ(summary.contains(", 1 file(s) cleaned up"), point.leftBehind == 1)
+        << summary.toStdString();
+    EXPECT_EQ(summary.contains("cleaned up"), point.leftBehind > 0) << summary.toStdString();
     ASSERT_EQ(scene.places(before), finish ? finished : unchanged)
         << scene.bench.logLines().join("\n").toStdString();
     EXPECT_EQ(scene.trashed().size(), finish ? 2 : 0);
@@ -156,11 +228,37 @@ TEST_P(KilledRun, IsFinishedOrUndoneWithoutLosingAFile) {
 }
 
 std::string killName(const ::testing::TestParamInfo<std::tuple<KillPoint, bool>>& info) {
+    static const char* const kMoments[] = {"PartEntered", "PartMade", "Copied", "Placed", "Moved"};
     const auto [point, finish] = info.param;
-    return (point.entries > 0 ? "AtEntry" + std::to_string(point.entries)
-                              : "AfterMove" + std::to_string(point.moves)) +
-           (finish ? "_Finished" : "_Undone");
+    std::string name;
+    if (point.entries > 0)
+        name = "AtEntry" + std::to_string(point.entries);
+    else if (point.moves > 0)
+        name = "AfterMove" + std::to_string(point.moves);
+    else
+        name = "Crossing" + std::to_string(point.crossing) + "_" + kMoments[int(point.moment)];
+    return name + (finish ? "_Finished" : "_Undone");
 }
+
+// Every moment of both moves into a storage tree on another file system: the picture's and its
+// side file's.
+std::vector<KillPoint> crossingPoints() {
+    std::vector<KillPoint> points;
+    for (const int crossing : {1, 2}) {
+        for (const Moment moment : {Moment::PartEntered, Moment::PartMade, Moment::Copied,
+                                    Moment::Placed, Moment::Moved}) {
+            const bool leaves = moment != Moment::PartEntered && moment != Moment::Moved;
+            points.push_back(
+                {.crossing = crossing, .moment = moment, .leftBehind = leaves ? 1 : 0});
+        }
+    }
+    return points;
+}
+
+INSTANTIATE_TEST_SUITE_P(CrossingFileSystems, KilledRun,
+                         ::testing::Combine(::testing::ValuesIn(crossingPoints()),
+                                            ::testing::Bool()),
+                         killName);
 
 INSTANTIATE_TEST_SUITE_P(
     Points, KilledRun,

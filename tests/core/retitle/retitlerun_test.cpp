@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
+#include <unistd.h>
 
 using namespace tessaro;
 using test::readBytes;
@@ -151,7 +153,8 @@ TEST(RetitleRunTest, ANameTakenSinceTheTestIsNeverReplaced) {
         QStringList({bench.logLine("Rename/move failed: old: ", "IMG_1.JPG", "Beach.JPG"),
                      bench.logLine("Rename/move failed: old: ", "IMG_2.JPG", "Dunes.JPG"),
                      bench.logLine("Succesfully renamed/moved: old: ", "IMG_3.JPG", "Sea.JPG")}));
-    EXPECT_EQ(bench.statusText(), "1 picture(s) successfully retitled, 2 failure(s) occurred");
+    EXPECT_EQ(bench.statusText(), "1 picture(s) successfully retitled, 2 failure(s) occurred "
+                                  "(first failure: File exists)");
     EXPECT_EQ(bench.statusColour(), StatusColour::Red);
     EXPECT_EQ(bench.prompts.errorSounds(), 1);
     EXPECT_EQ(bench.successSounds, 0);
@@ -184,7 +187,8 @@ TEST(RetitleRunTest, ASyncFileThatCannotFollowTakesThePictureBack) {
              bench.logLine("  Rename/move sync failed: old: ", "IMG_1.xmp", "Beach.xmp"),
              "  Rollback", bench.logLine("Succesful rollback: ", "Beach.JPG", "IMG_1.JPG"),
              bench.logLine("  Succesful sync rollback: ", "Beach.wav", "IMG_1.wav")}));
-    EXPECT_EQ(bench.statusText(), "0 picture(s) successfully retitled, 1 failure(s) occurred");
+    EXPECT_EQ(bench.statusText(), "0 picture(s) successfully retitled, 1 failure(s) occurred "
+                                  "(first failure: File exists)");
     EXPECT_EQ(result.counts.syncRenamed, 0);
     EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "picture");
     EXPECT_EQ(readBytes(bench.at("IMG_1.wav")), "voice");
@@ -206,10 +210,11 @@ TEST(RetitleRunTest, APictureThatCannotGoBackLeavesItsSyncFilesWhereTheyAre) {
     bench.select("IMG_1.JPG", "Beach");
     bench.title("IMG_1.JPG", "Beach.JPG");
     // Another program takes the old name while the picture is away.
-    const auto mover = [&](const QString& from, const QString& to) {
+    const auto mover = [&](const QString& from, const QString& to, QString* error,
+                           const MoveWatch& watch) {
         if (to == bench.at("IMG_1.JPG"))
             writeBytes(to, "newcomer");
-        return moveNoReplace(from, to);
+        return moveNoReplace(from, to, error, watch);
     };
 
     bench.run(mover);
@@ -226,7 +231,8 @@ TEST(RetitleRunTest, APictureThatCannotGoBackLeavesItsSyncFilesWhereTheyAre) {
     EXPECT_EQ(readBytes(bench.at("Beach.JPG")), "picture");
     EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "newcomer");
     EXPECT_EQ(readBytes(bench.at("Beach.wav")), "voice");
-    EXPECT_EQ(bench.statusText(), "0 picture(s) successfully retitled, 1 failure(s) occurred");
+    EXPECT_EQ(bench.statusText(), "0 picture(s) successfully retitled, 1 failure(s) occurred "
+                                  "(first failure: File exists)");
     // The row names the picture where it really is, still selected with its free text.
     EXPECT_EQ(bench.list().row(0).currentName, "Beach.JPG");
     EXPECT_EQ(bench.stored(0).STOld, "Beach.JPG");
@@ -243,10 +249,11 @@ TEST(RetitleRunTest, ARefillThatCannotReadTheTitleFileKeepsTheRowsAndSaysSo) {
     bench.title("IMG_1.JPG", "Beach.JPG", storage);
     const QString titleFile = bench.rows.titleFile().path();
     // Something takes the title file's place during the run.
-    const auto mover = [&](const QString& from, const QString& to) {
+    const auto mover = [&](const QString& from, const QString& to, QString* error,
+                           const MoveWatch& watch) {
         QFile::remove(titleFile);
         QDir().mkdir(titleFile);
-        return moveNoReplace(from, to);
+        return moveNoReplace(from, to, error, watch);
     };
 
     const RetitleResult result = bench.run(mover);
@@ -273,17 +280,27 @@ TEST_P(TitleWithSeparator, IsRefusedNeverAMoveIntoAnotherFolder) {
     EXPECT_EQ(result.counts.renameFailures, 1);
     EXPECT_TRUE(QFileInfo::exists(bench.at("IMG_1.JPG")));
     EXPECT_TRUE(QDir(bench.folder + "/sub").isEmpty());
-    EXPECT_EQ(bench.logLines(), QStringList({"Rename/move failed: old: " + bench.at("IMG_1.JPG") +
-                                             ", new: " + QDir(bench.folder).filePath(title)}));
+    // A backslash is doubled in the log, as every escape there starts with one.
+    EXPECT_EQ(bench.logLines(),
+              QStringList({"Rename/move failed: old: " + bench.at("IMG_1.JPG") +
+                           ", new: " + QDir(bench.folder).filePath(title).replace("\\", "\\\\")}));
+    EXPECT_EQ(result.counts.firstFailure, "the new title is not a plain file name");
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleWithSeparator,
                          ::testing::Values("sub/Beach.JPG", "sub\\Beach.JPG", "..", ""));
 
 // Moves into a storage folder that cannot take the picture.
+enum class Block {
+    Locked,   // a folder the system does not let anyone write
+    ReadOnly, // a folder read-only by its mode bits, which bind the superuser too
+    File,     // a file where the folder belongs
+};
+
 struct BlockedFolderCase {
     const char* name;
-    bool locked; // an unwritable folder; otherwise a file stands where the folder belongs
+    Block block;
+    int reason; // the system's error; for a locked folder the superuser's (a read-only mount)
 };
 
 class BlockedStorageFolder : public ::testing::TestWithParam<BlockedFolderCase> {};
@@ -294,9 +311,11 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
     writeBytes(bench.at("IMG_1.wav"), "voice");
     const QString storage = bench.dir.filePath("storage/2024-03-15");
     std::optional<test::LockedFolder> locked;
-    if (GetParam().locked) {
+    if (GetParam().block != Block::File) {
         ASSERT_TRUE(QDir().mkpath(storage));
-        locked.emplace(storage);
+        locked.emplace(storage, GetParam().block == Block::Locked
+                                    ? test::LockedFolder::By::System
+                                    : test::LockedFolder::By::ModeBits);
         ASSERT_TRUE(locked->locked()) << locked->error().toStdString();
     } else {
         ASSERT_TRUE(QDir().mkpath(bench.dir.filePath("storage")));
@@ -310,8 +329,11 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
 
     EXPECT_EQ(readBytes(bench.at("IMG_1.JPG")), "picture");
     EXPECT_EQ(readBytes(bench.at("IMG_1.wav")), "voice");
+    const int reason =
+        GetParam().block == Block::Locked && ::geteuid() != 0 ? EACCES : GetParam().reason;
     EXPECT_EQ(bench.statusText(),
-              "0 picture(s) successfully retitled/moved, 1 failure(s) occurred");
+              "0 picture(s) successfully retitled/moved, 1 failure(s) occurred (first failure: " +
+                  qt_error_string(reason) + ")");
     EXPECT_EQ(bench.logLines(), QStringList({"Rename/move failed: old: " + bench.at("IMG_1.JPG") +
                                              ", new: " + storage + "/Beach.JPG"}));
     EXPECT_TRUE(result.refilled);
@@ -320,9 +342,39 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockedStorageFolder,
-                         ::testing::Values(BlockedFolderCase{"ReadOnly", true},
-                                           BlockedFolderCase{"FolderIsAFile", false}),
+                         ::testing::Values(BlockedFolderCase{"Locked", Block::Locked, EROFS},
+                                           BlockedFolderCase{"ReadOnly", Block::ReadOnly, EACCES},
+                                           BlockedFolderCase{"FolderIsAFile", Block::File, ENOTDIR}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The storage tree's disk fills after the first picture; the summary names the cause, not only
+// the count, and a later failure of another kind does not take its place.
+TEST(RetitleRunTest, TheSummaryGivesTheReasonOfTheFirstFailure) {
+    RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"});
+    const QString storage = bench.dir.filePath("storage");
+    ASSERT_TRUE(QDir().mkpath(storage));
+    bench.settings.session().usePSM = true;
+    for (const char* name : {"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"}) {
+        bench.select(name, "Beach");
+        bench.title(name, QString(name).replace("IMG", "Beach"), storage);
+    }
+    int moves = 0;
+    const auto fillingUp = [&](const QString& from, const QString& to, QString* error,
+                               const MoveWatch& watch) {
+        if (++moves == 1)
+            return moveNoReplace(from, to, error, watch);
+        *error = qt_error_string(moves == 2 ? ENOSPC : EIO);
+        return false;
+    };
+
+    const RetitleResult result = bench.run(fillingUp);
+
+    EXPECT_EQ(result.counts.renamed, 1);
+    EXPECT_EQ(result.counts.firstFailure, qt_error_string(ENOSPC));
+    EXPECT_EQ(bench.statusText(),
+              "1 picture(s) successfully retitled/moved, 2 failure(s) occurred (first failure: " +
+                  qt_error_string(ENOSPC) + ")");
+}
 
 TEST(RetitleRunTest, MovingEveryPictureAwayLeavesNoPictureAndRefillsTheList) {
     RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG"});

@@ -6,6 +6,7 @@
 #include "support/retitlebench.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -46,7 +47,8 @@ TEST_F(RetitleUndoTest, EveryFileGoesBackAndTheSessionIsAsBeforeTheRun) {
     EXPECT_EQ(result.movedBack, 6) << "pictures and their files, thumbnail copies not counted";
     EXPECT_EQ(result.picturesBack, 2);
     EXPECT_TRUE(result.leftAlone.isEmpty());
-    EXPECT_EQ(UndoSummary(result), "6 file(s) moved back");
+    EXPECT_EQ(UndoSummary(result), "6 file(s) moved back, 1 folder(s) removed");
+    EXPECT_FALSE(QFileInfo::exists(storage + "/2024")) << "the folder the run made is gone";
     EXPECT_EQ(LeftAloneMessage(result), "");
     EXPECT_EQ(bench.user.record().totalRetitled, 40);
     SessionSettings reread(bench.data + "/TessSessionSet.dat");
@@ -122,6 +124,51 @@ TEST_F(RetitleUndoTest, AFullDiskKeepsTheTitleFileWholeAndSaysSo) {
     ReportUndoProblems(result, bench.prompts);
     ASSERT_EQ(bench.prompts.questions().size(), 1);
     EXPECT_EQ(bench.prompts.questions().at(0).text, UpdateErrorMessage(titleFile));
+}
+
+// The run made 2024 (for the picture it files there), 2024/03 and 2024/03/15, 2025 and 2025/01;
+// since then another program put a file into 2024/03.
+TEST_F(RetitleUndoTest, TheFoldersTheRunMadeGoNewestFirstUnlessTheyHoldSomethingElse) {
+    ASSERT_TRUE(CreateStorageFolders(storage, {storage + "/2024/03/15", storage + "/2025/01"},
+                                     bench.prompts, &bench.madeFolders));
+    ASSERT_EQ(bench.madeFolders,
+              QStringList({storage + "/2024", storage + "/2024/03", storage + "/2024/03/15",
+                           storage + "/2025", storage + "/2025/01"}));
+    bench.run();
+    writeBytes(storage + "/2024/03/notes.txt", "someone else's");
+
+    const UndoResult result = undo();
+
+    EXPECT_EQ(result.outcome, UndoResult::Outcome::Undone);
+    EXPECT_EQ(result.foldersRemoved, 3);
+    EXPECT_EQ(result.foldersLeft, QStringList{storage + "/2024/03"})
+        << "the folder above it holds nothing but a folder left: it is not named";
+    QStringList folders;
+    QDirIterator below(storage, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (below.hasNext())
+        folders.append(QDir(storage).relativeFilePath(below.next()));
+    folders.sort();
+    EXPECT_EQ(folders, QStringList({"2024", "2024/03"}));
+    EXPECT_EQ(readBytes(storage + "/2024/03/notes.txt"), "someone else's");
+    EXPECT_EQ(UndoSummary(result), "6 file(s) moved back, 3 folder(s) removed");
+    EXPECT_EQ(FoldersLeftMessage(result), "These folders made by the run hold other files now and "
+                                          "are left where they are:\r\n" +
+                                              storage + "/2024/03");
+    ReportUndo(result, bench.prompts);
+    EXPECT_EQ(bench.prompts.questions().last().text, FoldersLeftMessage(result));
+}
+
+TEST(FoldersLeftMessageTest, NamesTheFirstFifteenSoThatItFitsTheScreen) {
+    UndoResult result;
+    for (int day = 1; day <= 17; ++day)
+        result.foldersLeft.append(QString("/storage/2024-03-%1").arg(day, 2, 10, QChar('0')));
+
+    const QStringList lines = FoldersLeftMessage(result).split("\r\n");
+
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines.at(1), "/storage/2024-03-01");
+    EXPECT_EQ(lines.at(15), "/storage/2024-03-15");
+    EXPECT_EQ(lines.at(16), "and 2 more");
 }
 
 // What happens to a file of the run before it is undone.

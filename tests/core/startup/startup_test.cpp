@@ -102,8 +102,14 @@ TEST_F(StartupTest, ScreenFactsDecideTheWindow) {
     }
 }
 
+// Read-only files and folders are judged by their mode bits, so the start refuses them also when
+// the superuser runs it.
 TEST_F(StartupTest, PerUserFileFailuresStopTheStart) {
     const QString overall = data + "/TessOverallSet.dat";
+    const auto readOnlyFile = [&](const char* name) {
+        test::writeBytes(data + "/" + name, "");
+        test::makeReadOnly(data + "/" + name);
+    };
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -141,6 +147,16 @@ TEST_F(StartupTest, PerUserFileFailuresStopTheStart) {
          "Tessaro: " + data + "/TessSessionSet.dat is set to read-only, can not run program"},
         {"session defaults short", [&] { test::writeBytes(data + "/TessSessionSet.dat", "x"); },
          "Tessaro: " + data + "/TessSessionSet.dat initialization error, can not run program"},
+        {"main folder read-only", [&] { readOnlyFile("MainFolder.dat"); },
+         "Tessaro: " + data + "/MainFolder.dat is set to read-only, can not run program"},
+        {"subjects read-only", [&] { readOnlyFile("Subjects.dat"); },
+         "Tessaro: " + data + "/Subjects.dat is set to read-only, can not run program"},
+        {"picture suffixes read-only", [&] { readOnlyFile("PicSuffix.dat"); },
+         "Tessaro: " + data + "/PicSuffix.dat is set to read-only, can not run program"},
+        {"Exif tags read-only", [&] { readOnlyFile("ExifEl.dat"); },
+         "Tessaro: " + data + "/ExifEl.dat is set to read-only, can not run program"},
+        {"data folder read-only", [&] { test::makeReadOnly(data); },
+         "Tessaro: " + data + "/OnLine could not be created, can not run program"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -148,6 +164,7 @@ TEST_F(StartupTest, PerUserFileFailuresStopTheStart) {
         Startup s(prompts, system);
         EXPECT_FALSE(s.InitApplication(data, {1280, 1024, false}, kEnglish)) << c.name;
         EXPECT_EQ(s.startupError(), c.error) << c.name;
+        QFile::setPermissions(data, QFile::permissions(data) | QFile::WriteOwner);
         QDir(dir.filePath("data")).removeRecursively();
         system = test::FakeSystem();
     }

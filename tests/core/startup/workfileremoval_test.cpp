@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace tessaro;
 
 namespace {
@@ -36,12 +39,10 @@ protected:
         return QDir(folder).entryList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
-    // The information that the folder could not be removed.
-    QString folderStays() const {
+    // The information that the folder could not be removed, with the system's reason.
+    QString folderStays(int reason) const {
         return QDir::toNativeSeparators(folder) +
-               "' could not be removed!\n\nIf you started through a context menu of Windows "
-               "Explorer (or any similar program),\nthe folder is still in use by that program "
-               "(being the reason Tessaro can not remove it).";
+               " could not be removed: " + QString::fromLocal8Bit(std::strerror(reason));
     }
     QStringList questionTexts() const {
         QStringList texts;
@@ -106,7 +107,7 @@ TEST_F(WorkFileRemovalTest, AFolderWithAnythingLeftStaysAndSaysWhy) {
         EXPECT_EQ(left(), QStringList{other.chopped(other.endsWith('/') ? 1 : 0)});
         ASSERT_EQ(prompts.questions().size(), 1);
         EXPECT_EQ(prompts.questions().front().kind, PromptKind::Information);
-        EXPECT_EQ(prompts.questions().front().text, folderStays());
+        EXPECT_EQ(prompts.questions().front().text, folderStays(ENOTEMPTY));
     }
 }
 
@@ -132,15 +133,25 @@ TEST_F(WorkFileRemovalTest, AWorkFileThatCannotBeDeletedStopsThereWithItsMessage
               QDir::toNativeSeparators(work.titleFile) + " could not be removed!");
 }
 
+// Locked for the system, or read-only by its mode bits alone (which bind the superuser too).
 TEST_F(WorkFileRemovalTest, ALockedFolderKeepsEveryWorkFile) {
-    fill({});
-    const test::LockedFolder locked(folder);
-    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
-    const WorkFileRemoval done = RemoveWorkFiles(work, true, prompts);
-    EXPECT_FALSE(done.filesRemoved);
-    EXPECT_FALSE(done.folderRemoved);
-    EXPECT_EQ(left().size(), kWorkFiles.size());
-    EXPECT_EQ(questionTexts(), (QStringList{QDir::toNativeSeparators(work.sessionSettings) +
-                                                " could not be removed!",
-                                            folderStays()}));
+    for (const auto by : {test::LockedFolder::By::System, test::LockedFolder::By::ModeBits}) {
+        fill({});
+        prompts.clearRecord();
+        const test::LockedFolder locked(folder, by);
+        ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+        const WorkFileRemoval done = RemoveWorkFiles(work, true, prompts);
+        EXPECT_FALSE(done.filesRemoved);
+        EXPECT_FALSE(done.folderRemoved);
+        EXPECT_EQ(left().size(), kWorkFiles.size());
+        // Locked by its permissions the folder is not empty; locked by a read-only mount it is
+        // busy; read-only by its mode bits, its parent refuses.
+        const QStringList texts = questionTexts();
+        ASSERT_EQ(texts.size(), 2);
+        EXPECT_EQ(texts[0],
+                  QDir::toNativeSeparators(work.sessionSettings) + " could not be removed!");
+        EXPECT_TRUE(texts[1] == folderStays(ENOTEMPTY) || texts[1] == folderStays(EBUSY) ||
+                    texts[1] == folderStays(EROFS) || texts[1] == folderStays(EACCES))
+            << texts[1].toStdString();
+    }
 }

@@ -289,18 +289,20 @@ TEST_F(GroupFolderTest, UndoStopsAtAFolderSomethingWasPutInto) {
                           "or you do not have the proper authorization."});
 }
 
+// Locked for the system, or read-only by its mode bits alone (which bind the superuser too).
 TEST_F(GroupFolderTest, AnUnwritableMainFolderStopsTheCreation) {
     const GroupFolderPlan planned = plan();
-    test::LockedFolder locked(main);
-    ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
-
-    const FolderCreation creation = CreateGroupFolders(planned.toCreate, prompts);
-    EXPECT_FALSE(creation.complete);
-    EXPECT_TRUE(creation.made.isEmpty());
-    EXPECT_EQ(prompts.takeAsked(),
-              QStringList{"Could not create folder " + at("Holiday") +
-                          ".\r\nMedium not writable or you do not have the proper "
-                          "authorization."});
+    for (const auto by : {test::LockedFolder::By::System, test::LockedFolder::By::ModeBits}) {
+        const test::LockedFolder locked(main, by);
+        ASSERT_TRUE(locked.locked()) << locked.error().toStdString();
+        const FolderCreation creation = CreateGroupFolders(planned.toCreate, prompts);
+        EXPECT_FALSE(creation.complete);
+        EXPECT_TRUE(creation.made.isEmpty());
+        EXPECT_EQ(prompts.takeAsked(),
+                  QStringList{"Could not create folder " + at("Holiday") +
+                              ".\r\nMedium not writable or you do not have the proper "
+                              "authorization."});
+    }
 }
 
 // Test and Preview files the pictures of the period into the group folder made here, and the

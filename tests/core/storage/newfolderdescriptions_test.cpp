@@ -130,7 +130,7 @@ TEST(NewFolderDescriptions, TheGridListsEachFolderWithItsPicturesAndSuggestion) 
     EXPECT_EQ(model.rows()[1].folder, 1);
     EXPECT_EQ(model.rows()[2].folder, 0);
     EXPECT_EQ(model.rows()[2].parentPath, f.main.filePath("b"));
-    EXPECT_EQ(model.panelText(2), "# 3 - New folder: 2024-03-15 (for Subject 'Tom && Jerry')");
+    EXPECT_EQ(model.panelText(2), "# 3 - New folder: 2024-03-15 (for Subject 'Tom & Jerry')");
 
     const FolderPictures pictures = model.picturesOf(2);
     EXPECT_EQ(pictures.names, (QStringList{"p1.jpg", "p4.jpg"}));

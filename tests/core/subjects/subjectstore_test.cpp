@@ -148,6 +148,19 @@ TEST_F(SubjectStoreTest, FailedWriteGivesMinusOneAndKeepsTheTable) {
     EXPECT_FALSE(store.errorString().isEmpty());
 }
 
+// Read-only by its mode bits: never written, also when the superuser runs the program.
+TEST_F(SubjectStoreTest, AReadOnlyFileRefusesEveryChange) {
+    openWith({rec("Cars"), rec("Boats", true)});
+    test::makeReadOnly(path);
+    EXPECT_EQ(store.AddOrActivateSubject(QStringLiteral("Trains"), -1), -1);
+    EXPECT_EQ(store.AddOrActivateSubject(QStringLiteral("Boats"), 1), -1);
+    EXPECT_FALSE(store.EditSubject(0, QStringLiteral("Vans")));
+    EXPECT_FALSE(store.DelSubject(0));
+    EXPECT_EQ(store.table(), QList<SubjectsRec>({rec("Cars"), rec("Boats", true)}));
+    EXPECT_EQ(onDisk(), store.table());
+    EXPECT_FALSE(store.errorString().isEmpty());
+}
+
 TEST_F(SubjectStoreTest, ResolvingStoredNumbers) {
     // 0 active, 1 deleted with an active twin (3), 2 deleted alone, 3 the twin.
     openWith({rec("Cars"), rec("Boats", true), rec("Trains", true), rec("boats")});
