@@ -9,6 +9,8 @@ packages=(
   libwmf-dev libemf2svg-dev
   qt6-translations-l10n
   libexiv2-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # Videos: their recording time, tags and first frame; the tests make their videos with ffmpeg.
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   xvfb xauth
   dpkg-dev file appstream desktop-file-utils man-db
   lintian xdg-utils

@@ -3,6 +3,7 @@
 #include "core/viewing/pictureorientation.h"
 #include "gui/viewing/picturefit.h"
 #include "gui/viewing/vectorpicture.h"
+#include "gui/viewing/videoframe.h"
 
 #include <QImageReader>
 #include <QTransform>
@@ -25,6 +26,12 @@ LoadedPicture PictureLoader::LoadPicture(const QString& path, const QString& tar
         if (!drawn.ok())
             report(path, target, QStringLiteral("VectorPicture/") + drawn.error);
         return drawn;
+    }
+    if (VideoFrame::handles(path)) {
+        LoadedPicture frame = VideoFrame::decode(path, bound);
+        if (!frame.ok())
+            report(path, target, QStringLiteral("VideoFrame/") + frame.error);
+        return frame;
     }
     LoadedPicture result;
     QImageReader reader(path);

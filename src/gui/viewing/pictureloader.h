@@ -19,10 +19,10 @@ struct LoadedPicture {
 
 // Decodes pictures for the views (LoadPicture): no larger than the place they are shown in,
 // which JPEG decoders do while decoding, turned by the stored orientation; metafiles are drawn
-// at their display size the same way. A picture that would
-// take more memory than a view needs is refused before its pixels are read. A decoder's error is
-// reported once per picture through the reporter, so stepping back and forth through a folder
-// does not repeat it.
+// at their display size the same way, and a video shows its first frame (VideoFrame). A picture
+// that would take more memory than a view needs is refused before its pixels are read. A
+// decoder's error is reported once per picture through the reporter, so stepping back and forth
+// through a folder does not repeat it.
 class PictureLoader {
 public:
     // The largest picture decoded at its own size when its decoder cannot scale while decoding.
