@@ -39,14 +39,26 @@ const QStringList& pictureExtensions() {
             QStringLiteral(".gif"),  QStringLiteral(".ico"),  QStringLiteral(".tif"),
             QStringLiteral(".tiff"), QStringLiteral(".png"),  QStringLiteral(".webp"),
             QStringLiteral(".heic"), QStringLiteral(".heif"), QStringLiteral(".hif"),
-            QStringLiteral(".avif"), QStringLiteral(".mp4"),  QStringLiteral(".m4v"),
-            QStringLiteral(".3gp"),  QStringLiteral(".mts"),  QStringLiteral(".m2ts"),
-            QStringLiteral(".avi"),  QStringLiteral(".mkv"),  QString(kMovieExtension)};
+            QStringLiteral(".avif")};
+        for (const QString& video : videoExtensions())
+            all.append(u'.' + video);
         for (const QString& raw : rawExtensions())
             all.append(u'.' + raw);
         return all;
     }();
     return extensions;
+}
+
+const QStringList& videoExtensions() {
+    static const QStringList extensions = {
+        QStringLiteral("mp4"), QStringLiteral("m4v"), QStringLiteral("3gp"), QStringLiteral("mts"),
+        QStringLiteral("m2ts"), QStringLiteral("avi"), QStringLiteral("mkv"),
+        QString(kMovieExtension).sliced(1)};
+    return extensions;
+}
+
+bool isVideoName(const QString& fileName) {
+    return videoExtensions().contains(QFileInfo(fileName).suffix().toLower());
 }
 
 const QStringList& rawExtensions() {

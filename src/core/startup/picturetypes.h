@@ -8,6 +8,10 @@ namespace tessaro {
 // The file types the program lists as rows, as lower-case extensions with their dot: pictures,
 // raw camera files and videos. Every place that asks whether a file is a picture asks here.
 const QStringList& pictureExtensions();
+// The video types among them, without their dot.
+const QStringList& videoExtensions();
+// Whether a file name is a video's (compared in lower case).
+bool isVideoName(const QString& fileName);
 // The raw camera types among them, without their dot.
 const QStringList& rawExtensions();
 

@@ -1,5 +1,7 @@
 #include "core/titles/videocontainer.h"
 
+#include "core/startup/picturetypes.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -49,9 +51,7 @@ void setUpLibrary() {
 } // namespace
 
 bool VideoContainer::handles(const QString& path) {
-    static const QStringList kExtensions =
-        QStringLiteral("mp4 m4v 3gp mts m2ts avi mkv mov").split(u' ');
-    return kExtensions.contains(QFileInfo(path).suffix().toLower());
+    return isVideoName(path);
 }
 
 VideoContainer::VideoContainer(const QString& path, std::chrono::milliseconds deadline)
