@@ -102,7 +102,8 @@ RetitleOutcome OpenedSession::testAndRetitle(PhaseMeter& meter) {
         outcome.retitle = meter.stop();
         return outcome;
     }
-    RetitleRun run({m_folder, m_rows, m_settings, m_user, m_prompts}, m_data.logsFolder);
+    RetitleRun run({m_folder, m_rows, m_settings, m_user, m_prompts, storageTop},
+                   m_data.logsFolder);
     const RetitleResult retitled =
         run.Retitle(test.titles, setup.syncExtensions, test.runningCounter);
     outcome.retitle = meter.stop();

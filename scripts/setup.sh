@@ -13,6 +13,8 @@ packages=(
   libheif-dev
   # Writes metadata into the tests' phone pictures as photo programs do.
   libimage-exiftool-perl
+  # Videos: their recording time, tags and first frame; the tests make their videos with ffmpeg.
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   xvfb xauth
   dpkg-dev file appstream desktop-file-utils man-db
   lintian xdg-utils

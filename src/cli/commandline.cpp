@@ -9,6 +9,7 @@ namespace {
 
 const QString kTest = QStringLiteral("test");
 const QString kRetitle = QStringLiteral("retitle");
+const QString kFinish = QStringLiteral("finish");
 const QString kUndo = QStringLiteral("undo");
 const QString kSelect = QStringLiteral("select");
 const QString kJson = QStringLiteral("json");
@@ -16,12 +17,14 @@ const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
 
 const QString kEndOfOptions = QStringLiteral("--");
-const QString kOneFolder =
-    QStringLiteral("Give one folder, with either --test or --retitle, or one log with --undo.");
+const QString kOneFolder = QStringLiteral(
+    "Give one folder, with either --test, --retitle or --finish, or one log with --undo.");
+const QString kSelectGoes = QStringLiteral("--select goes with --test or --retitle.");
 
 QList<QCommandLineOption> options() {
     return {QCommandLineOption(kTest, {}, QStringLiteral("folder")),
             QCommandLineOption(kRetitle, {}, QStringLiteral("folder")),
+            QCommandLineOption(kFinish, {}, QStringLiteral("folder")),
             QCommandLineOption(kUndo, {}, QStringLiteral("log")),
             QCommandLineOption(kSelect, {}, QStringLiteral("choice")),
             QCommandLineOption(kJson),
@@ -157,7 +160,7 @@ CommandLine undoLine(const QString& log, const QCommandLineParser& parser) {
     if (log.isEmpty())
         return wrong(QStringLiteral("The log is empty."));
     if (parser.isSet(kSelect))
-        return wrong(QStringLiteral("--select goes with --test or --retitle."));
+        return wrong(kSelectGoes);
     CommandLine line = actionLine(CommandLine::Action::Undo);
     line.log = log;
     line.json = parser.isSet(kJson);
@@ -189,8 +192,9 @@ CommandLine readOptions(const PartedArguments& parted) {
         return actionLine(CommandLine::Action::Version);
     const QStringList tests = parser.values(kTest);
     const QStringList retitles = parser.values(kRetitle);
+    const QStringList finishes = parser.values(kFinish);
     const QStringList undos = parser.values(kUndo);
-    const qsizetype commands = tests.size() + retitles.size() + undos.size();
+    const qsizetype commands = tests.size() + retitles.size() + finishes.size() + undos.size();
     if (commands == 0)
         return windowLine(parted.toolkit, parser);
     if (!parted.toolkit.isEmpty())
@@ -202,11 +206,22 @@ CommandLine readOptions(const PartedArguments& parted) {
         return wrong(unexpected(parser.positionalArguments().constFirst()));
     if (!undos.isEmpty())
         return undoLine(undos.constFirst(), parser);
-    const bool test = !tests.isEmpty();
-    const QString folder = test ? tests.constFirst() : retitles.constFirst();
+    using Action = CommandLine::Action;
+    Action action = Action::Finish;
+    QString folder = finishes.value(0);
+    if (!tests.isEmpty()) {
+        action = Action::Test;
+        folder = tests.constFirst();
+    } else if (!retitles.isEmpty()) {
+        action = Action::Retitle;
+        folder = retitles.constFirst();
+    }
     if (folder.isEmpty())
         return wrong(QStringLiteral("The folder is empty."));
-    CommandLine line = actionLine(test ? CommandLine::Action::Test : CommandLine::Action::Retitle);
+    // Finishing a run goes by what its journal planned: there are no pictures to choose.
+    if (action == Action::Finish && parser.isSet(kSelect))
+        return wrong(kSelectGoes);
+    CommandLine line = actionLine(action);
     line.folder = folder;
     line.json = parser.isSet(kJson);
     return withSelection(line, parser.values(kSelect));
@@ -235,6 +250,7 @@ QString commandLineHelp() {
         "Usage: tessaro [WINDOW-OPTION]... [--] [FOLDER]\n"
         "       tessaro --test FOLDER [--select CHOICE]... [--json]\n"
         "       tessaro --retitle FOLDER [--select CHOICE]... [--json]\n"
+        "       tessaro --finish FOLDER [--json]\n"
         "       tessaro --undo LOG [--json]\n"
         "\n"
         "Without options Tessaro opens its window on FOLDER, or asks for a folder. The window\n"
@@ -245,6 +261,13 @@ QString commandLineHelp() {
         "  --test FOLDER     Test and Preview the new titles and print the report.\n"
         "  --retitle FOLDER  Test and Preview, then retitle when no new title has an error,\n"
         "                    and print the summary (the report when an error blocks the run).\n"
+        "                    A folder whose last run was cut short is not tested (exit 3):\n"
+        "                    finish that run with --finish, or undo it with --undo.\n"
+        "  --finish FOLDER   Finish the retitle runs on FOLDER that were cut short (the program\n"
+        "                    stopped inside them) as the window does when told to: the files\n"
+        "                    of the picture the run was at go back, then the run renames and\n"
+        "                    deletes what it had still to do. An undo that was cut short is\n"
+        "                    finished too. Prints the summary of each run.\n"
         "  --select CHOICE   Choose the pictures as Stage 1 does. Repeat it to apply several\n"
         "                    choices in order, starting from no picture selected:\n"
         "                      all, none, invert, having-free-text,\n"
@@ -269,14 +292,14 @@ QString commandLineHelp() {
         "error with every other message.\n"
         "\n"
         "Exit codes:\n"
-        "  0   done: no new title has an error (--test), every picture was retitled (--retitle),\n"
-        "      every file of the run is back (--undo)\n"
+        "  0   done: no new title has an error (--test), every picture was retitled (--retitle,\n"
+        "      --finish), every file of the run is back (--undo)\n"
         "  1   a new title has an error: nothing was renamed\n"
         "  2   the retitle run failed in part: a picture could not be renamed or deleted, or a\n"
         "      new storage folder could not be made; the undo left a file where the run put it\n"
-        "  3   nothing was tested: the folder's session could not be opened, or a check before\n"
-        "      the test stopped it; nothing was undone: no journal of a run, or it cannot be\n"
-        "      written\n"
+        "  3   nothing was tested: the folder's session could not be opened, its last run was\n"
+        "      cut short, or a check before the test stopped it; nothing was finished or undone:\n"
+        "      no journal of a run, or it cannot be written\n"
         "  64  the command line is wrong\n");
 }
 

@@ -12,9 +12,9 @@ namespace tessaro {
 
 // What the arguments ask for: the window, or a command that runs without one.
 struct CommandLine {
-    enum class Action { Window, Help, Version, Test, Retitle, Undo };
+    enum class Action { Window, Help, Version, Test, Retitle, Finish, Undo };
     Action action = Action::Window;
-    QString folder; // of the window (empty: it asks for one), of --test and --retitle
+    QString folder; // of the window (empty: it asks for one), of --test, --retitle and --finish
     QString log;    // of --undo: the log of the run, or its journal
     bool json = false;
     // The choices of pictures in order; nothing: the stored selection of a resumed session, all

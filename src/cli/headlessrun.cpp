@@ -1,5 +1,6 @@
 #include "cli/headlessrun.h"
 
+#include "cli/headlessfinish.h"
 #include "cli/headlessstart.h"
 #include "cli/headlessundo.h"
 #include "cli/reportjson.h"
@@ -7,6 +8,7 @@
 #include "core/dictionary/dictionarymessages.h"
 #include "core/editing/pictureselection.h"
 #include "core/retitle/previewreport.h"
+#include "core/retitle/retitlerecovery.h"
 #include "core/retitle/retitlerun.h"
 #include "core/retitle/sessiontest.h"
 #include "core/shell/language.h"
@@ -68,16 +70,28 @@ CommandOutcome HeadlessRun::stop(Failure failure, const QString& message) {
     return failureShown(failure, m_prompts);
 }
 
-CommandOutcome HeadlessRun::openSession() {
+CommandOutcome HeadlessRun::openFolder() {
     if (CommandOutcome failure = OpenUserDataHeadless(m_startup, m_prompts))
         return failure;
-    const QString folder = sessionFolderArgument(m_line.folder);
-    if (const FolderArgumentState state = folderArgumentState(folder);
+    m_folder = sessionFolderArgument(m_line.folder);
+    if (const FolderArgumentState state = folderArgumentState(m_folder);
         state != FolderArgumentState::Folder)
         return stop(state == FolderArgumentState::Missing ? Failure::FolderMissing
                                                           : Failure::NotAFolder,
-                    FolderArgumentMessage(state, folder));
-    if (!m_startup.InitSession(folder) || !m_startup.OpenSession())
+                    FolderArgumentMessage(state, m_folder));
+    return std::nullopt;
+}
+
+// A run on the folder that was cut short is finished or undone first, as the window asks: a
+// test on top of it would repeat its numbers and names.
+CommandOutcome HeadlessRun::openSession() {
+    const QList<RetitleRunInfo> unfinished =
+        UnfinishedRunsOf(m_startup.userData().files().logsFolder, m_folder);
+    if (!unfinished.isEmpty())
+        return stop(Failure::RunUnfinished,
+                    UnfinishedRunMessage(m_folder, unfinished.constLast().journalPath,
+                                         unfinished.constLast().started));
+    if (!m_startup.InitSession(m_folder) || !m_startup.OpenSession())
         return stop(Failure::SessionNotOpened, m_startup.startupError());
     ShowResumeMessage(m_startup.session().rows().list(), m_prompts);
     return std::nullopt;
@@ -95,17 +109,30 @@ void HeadlessRun::choosePictures(PictureSelection& selection) {
 }
 
 ExitCode HeadlessRun::run() {
-    CommandOutcome outcome = openSession();
-    if (!outcome) {
-        outcome = testAndRetitle();
-        // A test of a folder that held no session leaves nothing behind.
-        Session& session = m_startup.session();
-        if (m_line.action == CommandLine::Action::Test && !session.rows().resumed())
-            RemoveWorkFiles(session.workFiles(), false, m_prompts);
-    }
+    CommandOutcome outcome = openFolder();
+    if (!outcome && m_line.action == CommandLine::Action::Finish)
+        outcome = FinishFromCommandLine({.startup = m_startup,
+                                         .prompts = m_prompts,
+                                         .folder = m_folder,
+                                         .json = m_line.json,
+                                         .out = m_out,
+                                         .document = m_json});
+    else if (!outcome)
+        outcome = testFolder();
     if (m_line.json)
         writeJson(m_out, m_json, outcome);
     return exitCodeOf(outcome);
+}
+
+CommandOutcome HeadlessRun::testFolder() {
+    if (CommandOutcome failure = openSession())
+        return failure;
+    CommandOutcome outcome = testAndRetitle();
+    // A test of a folder that held no session leaves nothing behind.
+    Session& session = m_startup.session();
+    if (m_line.action == CommandLine::Action::Test && !session.rows().resumed())
+        RemoveWorkFiles(session.workFiles(), false, m_prompts);
+    return outcome;
 }
 
 CommandOutcome HeadlessRun::testAndRetitle() {
@@ -154,7 +181,8 @@ CommandOutcome HeadlessRun::retitle(const TestPreviewResult& result, const QStri
                     .rows = session.rows(),
                     .sessionSettings = session.settings(),
                     .userSettings = m_startup.userData().settings(),
-                    .prompts = m_prompts},
+                    .prompts = m_prompts,
+                    .storageTree = storageTop},
                    m_startup.userData().files().logsFolder);
     m_prompts.setStatusShown(false); // the summary is printed below
     const RetitleResult done = run.Retitle(
@@ -226,6 +254,7 @@ int runCommandLine(const CommandLine& line) {
         return int(UndoFromCommandLine(line, out, err));
     case CommandLine::Action::Test:
     case CommandLine::Action::Retitle:
+    case CommandLine::Action::Finish:
         return int(HeadlessRun(line, out, err).run());
     case CommandLine::Action::Window: // opened by the program's main
         break;

@@ -23,8 +23,9 @@ struct TestPreviewResult;
 
 // A test, or a test and retitle run, of one folder's session without a window: the per-user
 // data and the session open as the window opens them, the pictures are chosen, and the same
-// Test and Preview and retitle run go over them. The report and the summary go to out,
-// every message and question (answered safely) to err.
+// Test and Preview and retitle run go over them; or the runs on the folder that were cut short
+// are finished. A folder whose run was cut short is not tested. The report and the summary go
+// to out, every message and question (answered safely) to err.
 class HeadlessRun {
 public:
     HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err);
@@ -32,7 +33,10 @@ public:
     ExitCode run();
 
 private:
+    // The per-user data, and the folder of the command line checked; m_folder holds it.
+    CommandOutcome openFolder();
     CommandOutcome openSession();
+    CommandOutcome testFolder();
     // Shows the message as an error, when there is one.
     void showError(const QString& message);
     // Shows the message, then gives the failure with the last message shown.
@@ -52,6 +56,7 @@ private:
     ConsolePrompts m_prompts;
     LocalSystem m_system;
     Startup m_startup;
+    QString m_folder;
     QJsonObject m_json; // what --json prints: the report and the run, as far as they got
 };
 

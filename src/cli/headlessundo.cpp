@@ -32,8 +32,9 @@ QString NoRunMessage(const QString& log, const QString& journal) {
            QStringLiteral("%1 is not the journal of a run.").arg(QDir::toNativeSeparators(journal));
 }
 
-// The worst of what went wrong, with the text the window shows for it.
-CommandOutcome outcomeOf(const UndoResult& result, const QString& noRun) {
+} // namespace
+
+CommandOutcome UndoOutcome(const UndoResult& result, const QString& noRun) {
     using Outcome = UndoResult::Outcome;
     switch (result.outcome) {
     case Outcome::Unreadable:
@@ -49,12 +50,14 @@ CommandOutcome outcomeOf(const UndoResult& result, const QString& noRun) {
     }
     if (!result.error.isEmpty())
         return CommandFailure{Failure::SettingsNotWritten, result.error};
-    if (!result.rowsRestored)
+    if (!result.rowsRestored && !result.sessionGone)
         return CommandFailure{Failure::TitleFileNotWritten, RowsNotRestoredMessage(result)};
     if (!result.leftAlone.isEmpty())
         return CommandFailure{Failure::FilesLeftAlone, LeftAloneMessage(result)};
     return std::nullopt;
 }
+
+namespace {
 
 // What was done, then what the window would show in message boxes; a journal that is not there
 // is only a message.
@@ -87,7 +90,7 @@ ExitCode UndoFromCommandLine(const CommandLine& line, QTextStream& out, QTextStr
     const QString journal = journalOf(line.log);
     const UndoResult result =
         UndoRetitleRun(journal, {&startup.userData().settings(), &startup.sessionSettings()});
-    const CommandOutcome outcome = outcomeOf(result, NoRunMessage(line.log, journal));
+    const CommandOutcome outcome = UndoOutcome(result, NoRunMessage(line.log, journal));
     report(result, outcome, line.json, out, prompts);
     return exitCodeOf(outcome);
 }

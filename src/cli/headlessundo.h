@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/commandfailure.h"
 #include "cli/commandline.h"
 #include "cli/exitcode.h"
 
@@ -11,5 +12,11 @@ namespace tessaro {
 // go back, the session title file takes the pictures' rows back, and the per-user data (the
 // running total, the shared counter) follows. What was done goes to out, every message to err.
 ExitCode UndoFromCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err);
+
+struct UndoResult;
+
+// The worst of what went wrong in an undo, with the text the window shows for it; noRun is the
+// text for a journal that could not be read.
+CommandOutcome UndoOutcome(const UndoResult& result, const QString& noRun);
 
 } // namespace tessaro

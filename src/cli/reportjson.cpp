@@ -1,6 +1,8 @@
 #include "cli/reportjson.h"
 
 #include "core/retitle/previewreport.h"
+#include "core/retitle/retitlejournal.h"
+#include "core/retitle/retitlerecovery.h"
 #include "core/retitle/retitlerun.h"
 #include "core/retitle/retitleundo.h"
 #include "core/retitle/testpreview.h"
@@ -25,6 +27,7 @@ QJsonObject pictureJson(const Rtitle& title, const PictureList& pictures) {
         {QStringLiteral("current"), pictures.row(title.FinalTitle_Row).currentName},
         {QStringLiteral("new"), title.FinalTitle},
         {QStringLiteral("folder"), title.Folder},
+        {QStringLiteral("companions"), QJsonArray::fromStringList(title.Companions)},
         {QStringLiteral("uniqueNumber"), title.AssignedNumber},
         {QStringLiteral("error"), coded(title.ErrorCode, TitleErrorText(title.ErrorCode))},
         {QStringLiteral("warning"), coded(title.WarningCode, TitleWarningText(title.WarningCode))}};
@@ -58,6 +61,8 @@ QString reasonName(LeftAloneReason reason) {
         return QStringLiteral("notInTrash");
     case LeftAloneReason::NotMoved:
         return QStringLiteral("notMoved");
+    case LeftAloneReason::Outside:
+        return QStringLiteral("outside");
     case LeftAloneReason::WithPicture:
         break;
     }
@@ -123,6 +128,19 @@ QJsonObject undoJson(const UndoResult& result) {
             {QStringLiteral("foldersRemoved"), result.foldersRemoved},
             {QStringLiteral("foldersLeft"), QJsonArray::fromStringList(result.foldersLeft)},
             {QStringLiteral("rowsRestored"), reversed && result.rowsRestored}};
+}
+
+QJsonObject settledRunJson(const SettledRun& run) {
+    const bool finished = run.outcome == RecoveryOutcome::Finished;
+    const bool undone = run.outcome == RecoveryOutcome::Undone;
+    return {{QStringLiteral("log"), RetitleJournal::LogPathFor(run.journalPath)},
+            {QStringLiteral("outcome"), finished ? QStringLiteral("finished")
+                                        : undone ? QStringLiteral("undone")
+                                                 : QStringLiteral("notFinished")},
+            {QStringLiteral("retitle"),
+             finished ? QJsonValue(retitleJson(run.finished)) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("undo"),
+             undone ? QJsonValue(undoJson(run.undone)) : QJsonValue(QJsonValue::Null)}};
 }
 
 void writeJson(QTextStream& out, QJsonObject document, const CommandOutcome& outcome) {

@@ -10,6 +10,7 @@ namespace tessaro {
 
 struct PreviewReportInput;
 struct RetitleResult;
+struct SettledRun;
 struct UndoResult;
 
 // A test run as JSON: the checked folders, the synchronized extensions, the folders to be made,
@@ -27,6 +28,10 @@ QJsonObject retitleJson(const RetitleResult& result);
 // "withPicture"), the storage folders it removed and left, and whether the title file took the
 // rows back.
 QJsonObject undoJson(const UndoResult& result);
+
+// A run cut short as --finish settled it: its log, the outcome ("finished", "undone",
+// "notFinished"), and what the finished run or the undo did (null for the other).
+QJsonObject settledRunJson(const SettledRun& run);
 
 // Writes the one JSON document of a command, indented, and flushes the stream: the command's
 // own keys (none when it failed before it had any), and "error", null when it did all it was

@@ -50,6 +50,8 @@ TEST(CommandLine, ReadsTheActionFolderAndOutput) {
         {{"--test=/p q", "--json"}, Action::Test, "/p q", true},
         {{"--json", "--retitle", "rel/folder"}, Action::Retitle, "rel/folder", true},
         {{"--undo", "Logs/x.txt"}, Action::Undo, "", false},
+        {{"--finish", "/p"}, Action::Finish, "/p", false},
+        {{"--json", "--finish=rel/p"}, Action::Finish, "rel/p", true},
         {{"--test", "-x"}, Action::Test, "-x", false},
         {{"--retitle", "-platform", "--json"}, Action::Retitle, "-platform", true},
         {{"--test", "--json"}, Action::Test, "--json", false},
@@ -69,7 +71,7 @@ TEST(CommandLine, ReadsTheActionFolderAndOutput) {
 // A script that asked for JSON gets a wrong command line as JSON too.
 TEST(CommandLine, RefusesWhatItCannotFollow) {
     const QString kOneFolder =
-        "Give one folder, with either --test or --retitle, or one log with --undo.";
+        "Give one folder, with either --test, --retitle or --finish, or one log with --undo.";
     const struct {
         QStringList arguments;
         QString error;
@@ -82,6 +84,9 @@ TEST(CommandLine, RefusesWhatItCannotFollow) {
         {{"--undo", "a.log", "--retitle", "a", "--json"}, kOneFolder, true},
         {{"--undo="}, "The log is empty.", false},
         {{"--undo", "a.log", "--select", "all"}, "--select goes with --test or --retitle.", false},
+        {{"--finish", "a", "--select", "all"}, "--select goes with --test or --retitle.", false},
+        {{"--finish", "a", "--retitle", "a", "--json"}, kOneFolder, true},
+        {{"--finish="}, "The folder is empty.", false},
         {{"--test"}, "Missing value after '--test'.", false},
         {{"--test="}, "The folder is empty.", false},
         {{"--test", "a", "b"}, "Unexpected argument 'b'.", false},

@@ -28,6 +28,7 @@ TEST(ReportJson, TellsEveryTitleWithItsErrorAndWarning) {
     dated.Folder = "/photos/2024";
     dated.AssignedNumber = 2;
     dated.WarningCode = 4;
+    dated.Companions = {"p1.CR2", "p1.wav"};
     Rtitle empty;
     empty.FinalTitle = ".jpg";
     empty.Folder = "/photos";
@@ -56,9 +57,11 @@ TEST(ReportJson, TellsEveryTitleWithItsErrorAndWarning) {
         "newFolders": ["/photos/2024"],
         "pictures": [
             {"current": "p1.jpg", "new": "Dunes.jpg", "folder": "/photos/2024", "uniqueNumber": 2,
+             "companions": ["p1.CR2", "p1.wav"],
              "error": null,
              "warning": {"code": 4, "text": "Picture date/time taken could not be determined, file date/time is used instead"}},
             {"current": "p2.jpg", "new": ".jpg", "folder": "/photos", "uniqueNumber": 0,
+             "companions": [],
              "error": {"code": 5, "text": "Title cannot be empty"},
              "warning": null}
         ],

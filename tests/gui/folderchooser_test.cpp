@@ -1,4 +1,5 @@
 #include "core/shell/language.h"
+#include "core/startup/picturetypes.h"
 #include "gui/startup/folderchooser.h"
 #include "support/fakeprompts.h"
 #include "support/testfiles.h"
@@ -13,8 +14,8 @@ using namespace tessaro;
 
 namespace {
 
-const QString kNoPictures = QStringLiteral(
-    "No pictures found in folder of types that Tessaro supports, choose a different folder");
+// The message names the supported types too (checked word for word by the start's tests).
+const QString kNoPictures = NoPicturesMessage();
 
 // A folder dialog that answers from a list and records the titles it was shown with.
 struct ScriptedDialog {

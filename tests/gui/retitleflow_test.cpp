@@ -270,6 +270,53 @@ TEST_F(RetitleFlowTest, UndoLastPutsFilesAndRowsBackAndIsOfferedOnce) {
     EXPECT_FALSE(menu.UndoEarlier->isEnabled());
 }
 
+// A phone's and a camera's folder: HEIC, HEIF and WebP pictures, raw files alone and beside
+// their JPEG, videos, and a Live Photo (a HEIC with its movie).
+class PhoneFolderFlowTest : public RetitleFlowTest {
+protected:
+    void SetUp() override {
+        openSession({"IMG_1.HEIC", "IMG_2.HEIF", "IMG_3.WEBP", "DSC_4.NEF", "DSC_5.JPG",
+                     "DSC_5.NEF", "clip.mp4", "MVI_6.MOV", "IMG_7.HEIC", "IMG_7.MOV"});
+    }
+    QMap<QString, QString> contents() const { return test::contentsByName(pictures); }
+};
+
+TEST_F(PhoneFolderFlowTest, EveryRowIsRetitledWithItsCompanionsAndPutBackByUndo) {
+    QStringList listed;
+    for (const PictureRow& row : rows().list().rows())
+        listed.append(row.currentName);
+    EXPECT_EQ(listed, QStringList({"clip.mp4", "DSC_4.NEF", "DSC_5.JPG", "IMG_1.HEIC", "IMG_2.HEIF",
+                                   "IMG_3.WEBP", "IMG_7.HEIC", "MVI_6.MOV"}));
+    const QMap<QString, QString> before = contents();
+    prepare({"Film", "Raw", "Pair", "Phone", "Still", "Web", "Live", "Movie"});
+
+    testAndPreview([](TestPreviewWindow& shown) {
+        const QString report = shown.REPreview->toPlainText();
+        EXPECT_TRUE(report.contains("No errors to report.")) << report.toStdString();
+        EXPECT_TRUE(report.contains("Current title: DSC_5.JPG, synchronized: DSC_5.NEF"))
+            << report.toStdString();
+        EXPECT_TRUE(report.contains("Current title: IMG_7.HEIC, synchronized: IMG_7.MOV"))
+            << report.toStdString();
+        EXPECT_TRUE(report.contains("Current title: DSC_4.NEF\n")) << report.toStdString();
+        (shown.BtnRetitle->isEnabled() ? shown.BtnRetitle : shown.BtnCancel)->click();
+    });
+
+    EXPECT_EQ(contents().keys(),
+              QStringList({"Film.mp4", "Live.HEIC", "Live.mov", "Movie.MOV", "Pair.JPG", "Pair.nef",
+                           "Phone.HEIC", "Raw.NEF", "Still.HEIF", "Web.WEBP"}));
+    EXPECT_EQ(contents().value("Pair.nef"), before.value("DSC_5.NEF"));
+    EXPECT_EQ(contents().value("Live.mov"), before.value("IMG_7.MOV"));
+    EXPECT_EQ(prompts.statuses().last().text,
+              "8 picture(s) successfully retitled, 2 file(s) synchronized");
+
+    emit window.mainMenu->Retitle->aboutToShow();
+    window.mainMenu->UndoLast->trigger();
+
+    EXPECT_EQ(contents(), before);
+    EXPECT_EQ(prompts.statuses().last().text, "10 file(s) moved back");
+    EXPECT_EQ(gridText(2, TitleGridModel::CurrentTitle), "DSC_5.JPG");
+}
+
 TEST_F(RetitleFlowTest, AnEarlierRunIsChosenInTheListOfRuns) {
     prepare({"Beach", "Dunes", "Sea"});
     testAndPreview([](TestPreviewWindow& shown) { shown.BtnRetitle->click(); });

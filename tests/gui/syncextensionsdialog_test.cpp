@@ -4,8 +4,8 @@
 #include "support/fakeprompts.h"
 #include "support/qstringprinter.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QCompleter>
 #include <QDir>
@@ -138,12 +138,14 @@ TEST_F(SyncExtensionsDialogTest, EnterAddsAcceptedExtensionsAndShowsWhyOthersAre
         QString error;
     } cases[] = {
         {"plain", "raw", "raw", ""},
-        {"leading dots and trailing blanks", "..Dng  ", "dng", ""},
+        {"leading dots and trailing blanks", "..Pp3  ", "pp3", ""},
         {"ten characters", "abcdefghij", "abcdefghij", ""},
         {"eleven characters", "abcdefghijk", "", notAllowed},
         {"only dots", "..", "", notAllowed},
         {"a picture type", ".JPEG", "", notAllowed},
         {"a voice file type", "wav", "", notAllowed},
+        {"a raw type", "..Dng  ", "", notAllowed},
+        {"a video type", "mp4", "", notAllowed},
         {"listed already", ".XMP", "", ExtensionRefusalText(ExtensionRefusal::AlreadyDefined)},
     };
     for (const auto& c : cases) {
@@ -224,7 +226,7 @@ TEST_F(SyncExtensionsDialogTest, HelpAndF1AskForTheHelpTopic) {
     EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(SyncExtensionsDialogTest, CommonSideAndRawExtensionsAreOfferedWhileTyping) {
+TEST_F(SyncExtensionsDialogTest, CommonSideFileExtensionsAreOfferedWhileTyping) {
     open();
     QCompleter* completer = field()->completer();
     ASSERT_NE(completer, nullptr);
@@ -235,16 +237,15 @@ TEST_F(SyncExtensionsDialogTest, CommonSideAndRawExtensionsAreOfferedWhileTyping
         return shown;
     };
 
-    // Down in the empty field lists every suggestion not listed yet (xmp and thm are).
+    // Down in the empty field lists every suggestion not listed yet (xmp, thm and aae are).
     QTest::keyClick(field(), Qt::Key_Down);
     EXPECT_TRUE(completer->popup()->isVisible());
-    EXPECT_EQ(offered(), QStringList({"cr2", "cr3", "nef", "arw", "dng", "orf", "rw2", "raf",
-                                      "pef", "srw"}));
-    type("c");
-    EXPECT_EQ(offered(), QStringList({"cr2", "cr3"}));
+    EXPECT_EQ(offered(), QStringList({"pp3", "dop"}));
+    type("p");
+    EXPECT_EQ(offered(), QStringList({"pp3"}));
 
-    type("cr2");
+    type("pp3");
     click("BtnAdd");
-    type("c");
-    EXPECT_EQ(offered(), QStringList({"cr3"}));
+    type("d");
+    EXPECT_EQ(offered(), QStringList({"dop"}));
 }

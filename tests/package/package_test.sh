@@ -25,7 +25,7 @@ deb=${debs[0]}
 
 # Dependencies as dpkg-shlibdeps found them, and no script that runs at installation or removal.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6core6 libqt6widgets6 libexiv2 libheif1; do
+for library in libqt6core6 libqt6widgets6 libexiv2 libheif1 libavformat libavcodec libswscale; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 dpkg-deb -e "$deb" "$work/control"

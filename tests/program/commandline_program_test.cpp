@@ -1,10 +1,13 @@
+#include "core/retitle/retitlejournal.h"
 #include "core/retitle/uniquefolders.h"
 #include "core/startup/mainfolder.h"
 #include "core/startup/overallsettingsrec.h"
+#include "core/startup/picturetypes.h"
 #include "core/startup/sessionsettingsrec.h"
 #include "core/startup/usersettingsrec.h"
 #include "core/titles/elementsettings.h"
 #include "core/titles/exiffixtures.h"
+#include "support/cutshort.h"
 #include "support/lockedfolder.h"
 #include "support/manualpage.h"
 #include "support/qstringprinter.h"
@@ -142,6 +145,29 @@ protected:
         return paths;
     }
 
+    // Retitles the two pictures of a new session by their dates, then makes the run one that
+    // was cut short after its last move; gives its log.
+    QString retitleCutShort() {
+        addPicture("a.jpg", "2024:03:16 09:30:05");
+        addPicture("b.jpg", "2024:03:15 08:00:00");
+        EXPECT_EQ(run({"--retitle", pictures}).exitCode, 0);
+        EXPECT_EQ(logs().size(), 1);
+        const QString log = logs().value(0);
+        cutShort(RetitleJournal::PathForLog(log));
+        return log;
+    }
+    // What a test or a run on the folder is told while its run is cut short.
+    QString unfinishedText(const QString& log) const {
+        const std::optional<JournalEntry> start =
+            ReadFirstJournalEntry(RetitleJournal::PathForLog(log));
+        EXPECT_TRUE(start.has_value());
+        return "A retitle run on this folder, started " +
+               QDateTime::fromMSecsSinceEpoch(start ? start->at : 0)
+                   .toString("yyyy-MM-dd HH:mm:ss") +
+               ", did not finish: nothing was tested. Finish it with tessaro --finish '" +
+               pictures + "', or undo it with tessaro --undo '" + log + "'.";
+    }
+
     QTemporaryDir dir;
     QString data = dir.filePath("data/Tessaro");
     QString pictures = dir.filePath("pictures");
@@ -172,7 +198,7 @@ TEST_F(CommandLineProgram, VersionAndHelpNeedNoDisplay) {
 TEST_F(CommandLineProgram, WrongCommandLinesChangeNothing) {
     addPicture("a.jpg", "2024:03:15 08:00:00");
     const QString oneFolder =
-        "Give one folder, with either --test or --retitle, or one log with --undo.";
+        "Give one folder, with either --test, --retitle or --finish, or one log with --undo.";
     const struct {
         QStringList arguments;
         QString message;
@@ -337,6 +363,80 @@ TEST_F(CommandLineProgram, UndoPutsEveryFileOfARunBackOnce) {
     EXPECT_EQ(pictureHashes(), before);
 }
 
+// A folder as a phone and a camera fill it: the pictures with a date taken are JPEG data under
+// their names; the rest, whose content is not looked at here, are dated by their file dates.
+class PhoneFolderProgram : public CommandLineProgram {
+protected:
+    void SetUp() override {
+        CommandLineProgram::SetUp();
+        titleByDateTaken();
+        writeJpegWithExif(at("IMG_1.HEIC"), {{"Exif.Photo.DateTimeOriginal", "2024:03:15 08:00:01"},
+                                             {"Exif.Image.Orientation", "6"}});
+        writeJpegWithExif(at("IMG_2.HEIF"), {});
+        fileDated("IMG_2.HEIF", 2);
+        for (const auto& [name, second] : {std::pair("IMG_3.WEBP", 3), std::pair("DSC_4.NEF", 4),
+                                           std::pair("clip.mp4", 6), std::pair("MVI_6.MOV", 7)}) {
+            writeBytes(at(name), QByteArray(name) + " data");
+            fileDated(name, second);
+        }
+        addPicture("DSC_5.JPG", "2024:03:15 08:00:05");
+        writeBytes(at("DSC_5.NEF"), "raw of the pair");
+        addPicture("IMG_7.HEIC", "2024:03:15 08:00:08");
+        writeBytes(at("IMG_7.MOV"), "movie of the Live Photo");
+    }
+    QString at(const QString& name) const { return QDir(pictures).filePath(name); }
+    void fileDated(const QString& name, int second) {
+        setModified(at(name), QDateTime(QDate(2024, 3, 15), QTime(8, 0, second)));
+    }
+    QMap<QString, QString> contents() const { return test::contentsByName(pictures); }
+};
+
+TEST_F(PhoneFolderProgram, TitlesByDateTakenMoveCompanionsInStepAndUndoPutsAllBack) {
+    const QMap<QString, QString> before = contents();
+
+    const QJsonObject report = runJson({"--test", pictures, "--json"}, 0);
+    EXPECT_EQ(titlePairs(report), (QStringList{
+                                      "clip.mp4 -> 20240315 080006.mp4",
+                                      "DSC_4.NEF -> 20240315 080004.NEF",
+                                      "DSC_5.JPG -> 20240315 080005.JPG",
+                                      "IMG_1.HEIC -> 20240315 080001.HEIC",
+                                      "IMG_2.HEIF -> 20240315 080002.HEIF",
+                                      "IMG_3.WEBP -> 20240315 080003.WEBP",
+                                      "IMG_7.HEIC -> 20240315 080008.HEIC",
+                                      "MVI_6.MOV -> 20240315 080007.MOV",
+                                  }));
+    QStringList companions;
+    for (const QJsonValue& picture : report["pictures"].toArray()) {
+        for (const QJsonValue& companion : picture["companions"].toArray())
+            companions << picture["current"].toString() + " + " + companion.toString();
+    }
+    EXPECT_EQ(companions, (QStringList{"DSC_5.JPG + DSC_5.NEF", "IMG_7.HEIC + IMG_7.MOV"}));
+    EXPECT_TRUE(report["canRetitle"].toBool());
+
+    const Outcome text = run({"--test", pictures});
+    EXPECT_TRUE(text.out.contains(
+        "20240315 080008.HEIC\t Current title: IMG_7.HEIC, synchronized: IMG_7.MOV\n"))
+        << text.out.toStdString();
+    EXPECT_EQ(contents(), before) << "a test changes no file";
+
+    const QJsonObject retitled = runJson({"--retitle", pictures, "--json"}, 0);
+    EXPECT_EQ(retitled["retitle"]["renamed"].toInt(), 8);
+    EXPECT_EQ(retitled["retitle"]["synchronizedRenamed"].toInt(), 2);
+    EXPECT_EQ(contents().keys(),
+              (QStringList{"20240315 080001.HEIC", "20240315 080002.HEIF", "20240315 080003.WEBP",
+                           "20240315 080004.NEF", "20240315 080005.JPG", "20240315 080005.nef",
+                           "20240315 080006.mp4", "20240315 080007.MOV", "20240315 080008.HEIC",
+                           "20240315 080008.mov"}));
+    EXPECT_EQ(contents().value("20240315 080005.nef"), before.value("DSC_5.NEF"));
+    EXPECT_EQ(contents().value("20240315 080008.mov"), before.value("IMG_7.MOV"));
+
+    ASSERT_EQ(logs().size(), 1);
+    const Outcome undo = run({"--undo", logs().constFirst()});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(undo.out, "10 file(s) moved back\n");
+    EXPECT_EQ(contents(), before);
+}
+
 TEST_F(CommandLineProgram, UndoLeavesAFileTakenSinceAndSaysSo) {
     titleByDateTaken();
     addPicture("a.jpg", "2024:03:16 09:30:05");
@@ -358,6 +458,72 @@ TEST_F(CommandLineProgram, UndoLeavesAFileTakenSinceAndSaysSo) {
               "These files were changed, moved or their old name taken since the run, and are "
               "left where they are:\n" +
                   QDir(pictures).filePath("20240316 093005.jpg"));
+}
+
+// A run cut short leaves the folder half renamed: no test goes on top of it, whatever path names
+// the folder, until --finish finishes it as the window would.
+TEST_F(CommandLineProgram, ARunCutShortIsFinishedBeforeTheFolderIsTestedAgain) {
+    titleByDateTaken();
+    const QString log = retitleCutShort();
+    const QStringList halfDone = pictureFiles();
+    const QString link = dir.filePath("link");
+    ASSERT_TRUE(QFile::link(pictures, link));
+    const QString told = unfinishedText(log);
+
+    for (const QString& folder : {pictures, link}) {
+        for (const char* command : {"--retitle", "--test"}) {
+            SCOPED_TRACE(std::string(command) + " " + folder.toStdString());
+            const Outcome text = run({command, folder});
+            EXPECT_EQ(text.exitCode, 3);
+            EXPECT_EQ(text.out, "");
+            EXPECT_EQ(text.err,
+                      "tessaro: error: " +
+                          QString(told).replace("'" + pictures + "'", "'" + folder + "'") + "\n");
+        }
+    }
+    EXPECT_EQ(runJson({"--retitle", pictures, "--json"}, 3),
+              failureDocument("runUnfinished", told));
+    EXPECT_EQ(pictureFiles(), halfDone);
+
+    const Outcome finish = run({"--finish", link});
+    EXPECT_EQ(finish.exitCode, 0) << finish.err.toStdString();
+    EXPECT_EQ(finish.out, "2 picture(s) successfully retitled\n");
+    EXPECT_EQ(pictureFiles(), (QStringList{"20240315 080000.jpg", "20240316 093005.jpg"}));
+
+    const Outcome again = run({"--finish", pictures});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out,
+              "No retitle run on this folder was cut short: there is nothing to finish.\n");
+    EXPECT_EQ(run({"--test", pictures}).exitCode, 0) << "the folder is tested again";
+}
+
+// The window asks whether to finish a run cut short or to undo it: --undo takes it back, --finish
+// takes it to its end, both as JSON too.
+TEST_F(CommandLineProgram, ARunCutShortIsUndoneOrFinishedAsJson) {
+    titleByDateTaken();
+    addPicture("keep.jpg", "2024:03:17 10:00:00");
+    const QString first = retitleCutShort();
+
+    const QJsonObject undo = runJson({"--undo", first, "--json"}, 0);
+    EXPECT_EQ(undo["outcome"].toString(), "undone");
+    EXPECT_EQ(undo["picturesBack"].toInt(), 3);
+    EXPECT_TRUE(undo["rowsRestored"].toBool());
+    EXPECT_EQ(pictureFiles(), (QStringList{"a.jpg", "b.jpg", "keep.jpg"}));
+
+    ASSERT_EQ(run({"--retitle", pictures}).exitCode, 0) << "the undone run is settled";
+    const QString second = logs().constLast();
+    cutShort(RetitleJournal::PathForLog(second));
+    const QJsonObject finish = runJson({"--finish", pictures, "--json"}, 0);
+    EXPECT_EQ(finish["folder"].toString(), pictures);
+    const QJsonArray runs = finish["runs"].toArray();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0]["log"].toString(), second);
+    EXPECT_EQ(runs[0]["outcome"].toString(), "finished");
+    EXPECT_EQ(runs[0]["retitle"]["renamed"].toInt(), 3);
+    EXPECT_TRUE(runs[0]["undo"].isNull());
+    EXPECT_TRUE(finish["error"].isNull());
+    EXPECT_EQ(pictureFiles(),
+              (QStringList{"20240315 080000.jpg", "20240316 093005.jpg", "20240317 100000.jpg"}));
 }
 
 // A log that is not there, or has no journal of a run beside it, is named as given.
@@ -401,8 +567,7 @@ TEST_F(CommandLineProgram, AFolderThatCannotBeOpenedIsNotTested) {
         {missing, "folderMissing",
          "Tessaro: Folder '" + missing + "' does not exist, program terminated"},
         {file, "notAFolder", "Tessaro: '" + file + "' is not a folder, program terminated"},
-        {pictures, "sessionNotOpened",
-         "No pictures found in folder of types that Tessaro supports, choose a different folder"},
+        {pictures, "sessionNotOpened", NoPicturesMessage()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder.toStdString());
@@ -538,6 +703,26 @@ TEST_F(CommandLineProgram, TheJsonKeysAreTheOnesTheManualPageDocuments) {
     EXPECT_EQ(test, documentedKeys({"--test and --retitle"}));
     EXPECT_EQ(retitle, documentedKeys({"--test and --retitle", "--retitle"}));
     EXPECT_EQ(undo, documentedKeys({"--undo"}));
+}
+
+// A finished run and a finished undo give every key of --finish between them.
+TEST_F(CommandLineProgram, TheFinishJsonKeysAreTheOnesTheManualPageDocuments) {
+    titleByDateTaken();
+    const QString log = retitleCutShort();
+    QSet<QString> finish;
+    collectKeys(runJson({"--finish", pictures, "--json"}, 0), {}, finish);
+    // Its undo is cut short in turn, after a new picture took an old name.
+    RetitleJournal journal;
+    ASSERT_TRUE(journal.resume(RetitleJournal::PathForLog(log)));
+    ASSERT_TRUE(journal.mark(JournalEvent::UndoStarted));
+    ASSERT_TRUE(journal.close());
+    addPicture("a.jpg", "2025:01:01 00:00:00");
+    const QJsonObject undone = runJson({"--finish", pictures, "--json"}, 2);
+    EXPECT_EQ(undone["runs"][0]["outcome"].toString(), "undone");
+    EXPECT_EQ(undone["error"]["code"].toString(), "filesLeftAlone");
+    collectKeys(undone, {}, finish);
+
+    EXPECT_EQ(finish, documentedKeys({"--finish"}));
 }
 
 } // namespace

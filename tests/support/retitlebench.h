@@ -69,7 +69,7 @@ public:
 
     RetitleResult run(RetitleRun::FileMover mover = {}) {
         RetitleRun retitle(
-            {folder, rows, settings, user, prompts}, logs, [this] { return start; },
+            {folder, rows, settings, user, prompts, storageTree}, logs, [this] { return start; },
             std::move(mover));
         return retitle.Retitle(titles, extensions, nextCounter, hooks, madeFolders);
     }
@@ -102,6 +102,7 @@ public:
     UserSettings user{data + "/PSMSet.dat", data + "/TessOverallSet.dat"};
     SessionSettings settings{data + "/TessSessionSet.dat"};
     RtitleList titles;
+    QString storageTree; // the main folder of the storage tree the titles go into; empty: none
     QStringList extensions{"wav", "mov"};
     qint64 nextCounter = 1;
     QStringList madeFolders; // storage folders made for the next run
@@ -166,6 +167,7 @@ public:
         EXPECT_TRUE(QDir().mkpath(storage));
         EXPECT_TRUE(
             CreateStorageFolders(storage, {storage + "/2024"}, bench.prompts, &bench.madeFolders));
+        bench.storageTree = storage;
         bench.extensions = {"wav", "mov", "xmp"};
         bench.settings.session().usePSM = true;
         bench.select("IMG_1.JPG", "Beach");

@@ -2,6 +2,7 @@
 
 #include "core/startup/overallsettingsrec.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -58,6 +59,19 @@ QList<QByteArray> rawNames(const QString& folder) {
         ::closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+QMap<QString, QString> contentsByName(const QString& folder) {
+    QMap<QString, QString> contents;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (!name.endsWith(QStringLiteral(".dat")))
+            contents.insert(
+                name, QString::fromLatin1(QCryptographicHash::hash(readBytes(dir.filePath(name)),
+                                                                   QCryptographicHash::Sha256)
+                                              .toHex()));
+    }
+    return contents;
 }
 
 void makeDataFolder(const QString& folder) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 namespace tessaro::test {
@@ -16,6 +17,9 @@ void makeFifo(const QString& path);
 void writeRawName(const QString& folder, const QByteArray& name);
 // The names of the folder's entries as the bytes they are.
 QList<QByteArray> rawNames(const QString& folder);
+// Every file directly in the folder but the session's work files (".dat"), by name with a hash
+// of its content: equal maps mean every content stands under the same name.
+QMap<QString, QString> contentsByName(const QString& folder);
 // Makes a per-user data folder as the installed program starts on it: holding only the overall
 // settings file, with every message switched on.
 void makeDataFolder(const QString& folder);

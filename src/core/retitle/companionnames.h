@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -13,5 +15,22 @@ enum class CompanionForm { Stem, WholeName };
 inline constexpr std::array kCompanionForms{CompanionForm::Stem, CompanionForm::WholeName};
 
 QString CompanionName(const QString& pictureName, const QString& extension, CompanionForm form);
+
+// One kind of file that travels with a picture: its extension (without dot) and name form.
+struct Companion {
+    QString extension;
+    CompanionForm form = CompanionForm::Stem;
+
+    bool operator==(const Companion&) const = default;
+};
+
+// The files a picture takes along, in order: every synchronized extension in both forms, then,
+// for a JPEG or HEIC picture, a raw file of its stem of each raw type the list does not hold.
+// The picture itself is never one of them.
+QList<Companion> CompanionsOf(const QString& pictureName, const QStringList& syncExtensions);
+
+inline QString CompanionName(const QString& pictureName, const Companion& companion) {
+    return CompanionName(pictureName, companion.extension, companion.form);
+}
 
 } // namespace tessaro

@@ -34,10 +34,12 @@ public:
                     m_picture = original;
                     m_pictureStart = index;
                 }
-                m_tracked.append({{entry.role, original, {}, m_picture, {}, index}, entry.from});
+                m_tracked.append(
+                    {{entry.role, original, {}, m_picture, {}, entry.factsBefore(), index},
+                     entry.from});
                 at = m_tracked.size() - 1;
             }
-            m_tracked[at].change.facts = {entry.size, entry.modified};
+            m_tracked[at].change.facts = entry.factsAfter();
         }
         if (at >= 0)
             place(at, entry.event == JournalEvent::Trash ? QByteArray() : entry.to, index);
@@ -85,6 +87,10 @@ private:
 
 QString JournaledRun::folder() const {
     return QFile::decodeName(start.folder);
+}
+
+QString JournaledRun::storageTree() const {
+    return identified() ? QFile::decodeName(start.storageTree) : QString();
 }
 
 int JournaledRun::fileCount() const {

@@ -17,7 +17,8 @@ struct FileChange {
     QString original; // where it was before the run
     QString current;  // where the run left it; empty: in the trash
     QString picture;  // where the picture it went with was before the run (a picture: itself)
-    FileFacts facts;  // its size and time when the run touched it
+    FileFacts facts;  // what it is where the run left it
+    FileFacts before; // what it was before the run
     int last = 0;     // the index of the entry that put it there
 
     bool trashed() const { return current.isEmpty(); }
@@ -39,6 +40,12 @@ struct JournaledRun {
     QHash<QString, qsizetype> changeIndex;     // by the path a file had before the run
 
     QString folder() const;
+    // The main folder of the storage tree the run filed into; empty when none is named, and for
+    // a journal that records no identities, whose tree cannot be trusted.
+    QString storageTree() const;
+    // The journal records the identity of what it touched (a journal of an older version does
+    // not): an entry without one is not to be trusted.
+    bool identified() const { return start.folderDevice != 0 || start.folderInode != 0; }
     // Cut short while it ran or while it was being undone.
     bool unfinished() const { return (!ended && !undone) || (undoStarted && !undone); }
     // The files of the run that show in counts: thumbnail copies left out.

@@ -22,7 +22,7 @@ struct Field {
 
 // Every field of an entry, once, for writing and reading. Tags are never reused: a reader skips
 // a tag it does not know.
-const std::array<Field, 19> kFields = {{
+const std::array<Field, 25> kFields = {{
     {1, &JournalEntry::role},
     {2, &JournalEntry::from},
     {3, &JournalEntry::to},
@@ -42,6 +42,12 @@ const std::array<Field, 19> kFields = {{
     {17, &JournalEntry::rowSuffix},
     {18, &JournalEntry::rowMarkDelete},
     {19, &JournalEntry::counterAfter},
+    {20, &JournalEntry::device},
+    {21, &JournalEntry::inode},
+    {22, &JournalEntry::toDevice},
+    {23, &JournalEntry::storageTree},
+    {24, &JournalEntry::folderDevice},
+    {25, &JournalEntry::folderInode},
 }};
 
 constexpr int kHeadSize = 5; // tag and length
@@ -187,6 +193,16 @@ std::optional<JournalEntry> JournalEntry::decode(QByteArrayView bytes) {
 bool JournalEntry::touchesFile() const {
     return event == JournalEvent::Move || event == JournalEvent::Trash ||
            event == JournalEvent::Restore;
+}
+
+FileFacts JournalEntry::factsBefore() const {
+    return {size, modified, device, inode};
+}
+
+FileFacts JournalEntry::factsAfter() const {
+    if (toDevice == 0 || toDevice == device)
+        return factsBefore();
+    return {size, modified, toDevice, 0};
 }
 
 bool JournalEntry::tookPlaceOnDisk() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/filefacts.h"
 #include "core/startup/sgtitlerec.h"
 
 #include <QByteArray>
@@ -40,6 +41,9 @@ struct JournalEntry {
     QByteArray to{};
     qint64 size = -1;    // of the file before its operation
     qint64 modified = 0; // ms since the epoch, of the file before its operation
+    qint64 device = 0;   // the file system of the file before its operation; 0: not known
+    qint64 inode = 0;    // its number there; 0: not known
+    qint64 toDevice = 0; // Move, Restore: the file system of the folder the file goes to
     qint64 at = 0;       // Start, End, Undone: when, ms since the epoch
 
     // Start
@@ -48,6 +52,9 @@ struct JournalEntry {
     qint32 counterBefore = 0; // the stored counter start before the run
     bool useCounter = false;  // the titles hold the counter
     QStringList extensions{}; // the synchronized extensions
+    QByteArray storageTree{}; // the main folder of the storage tree the run files into; empty: none
+    qint64 folderDevice = 0;  // the identity of the session folder; 0: not known (an older journal)
+    qint64 folderInode = 0;
 
     // End
     qint32 counterAfter = 0; // the counter start the run stored
@@ -68,6 +75,10 @@ struct JournalEntry {
 
     // A Move, Trash or Restore entry.
     bool touchesFile() const;
+    // The file of a Move, Trash or Restore entry as the run saw it before the operation, and as
+    // it is once the operation took place: a copy to another file system has a new inode there.
+    FileFacts factsBefore() const;
+    FileFacts factsAfter() const;
     // An entry that tells more of the operation before it rather than one of its own.
     bool addsToOperation() const { return event == JournalEvent::PartFile; }
     // For the last entry of a journal, which nothing follows up: the operation took place, as the

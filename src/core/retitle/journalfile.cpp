@@ -70,6 +70,21 @@ JournalContents ReadJournal(const QString& path) {
     return contents;
 }
 
+std::optional<JournalEntry> ReadFirstJournalEntry(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(kHeader.size() + kLengthSize);
+    if (bytes.size() < kHeader.size() + kLengthSize || !bytes.startsWith(kHeader))
+        return std::nullopt;
+    const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + kHeader.size());
+    if (length > kMaxPayload)
+        return std::nullopt;
+    bytes += file.read(qint64(length) + kChecksumSize);
+    qsizetype frameSize = 0;
+    return readFrame(QByteArrayView(bytes).sliced(kHeader.size()), frameSize);
+}
+
 bool JournalWriter::create(const QString& path) {
     close();
     m_file.setFileName(path);

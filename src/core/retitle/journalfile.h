@@ -22,6 +22,8 @@ struct JournalContents {
 };
 
 JournalContents ReadJournal(const QString& path);
+// The first entry of the journal at path alone (a run's start), read without the rest.
+std::optional<JournalEntry> ReadFirstJournalEntry(const QString& path);
 
 // Appends entries to a journal: each is handed to the system before write() returns (a killed
 // program loses none) and reaches the disk at most 50 ms later, and at close().

@@ -77,18 +77,6 @@ RMakeUnique NameChecks::MakeUnique(const QString& folder, const QString& title, 
     }
 }
 
-QString NameChecks::FindSyncFile(const QString& folder, const QString& fileName,
-                                 const QStringList& extensions) {
-    const Listing& names = listing(folder);
-    const QString stem = lowerCase(titleStem(fileName)) + u'.';
-    for (const QString& extension : extensions) {
-        const QString found = names.byName.value(stem + lowerCase(extension));
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
-}
-
 QString NameChecks::existingName(const QString& folder, const QString& name) {
     return listing(folder).byName.value(lowerCase(name));
 }

@@ -33,10 +33,6 @@ public:
     // and in the check folders and not taken by another new title.
     RMakeUnique MakeUnique(const QString& folder, const QString& title, bool voiceFiles, int start,
                            const TakenTitle& taken = {});
-    // The name of the first file folder/stem.extension that exists, in the order of the
-    // extensions (without dot), as the folder spells it; empty when there is none.
-    QString FindSyncFile(const QString& folder, const QString& fileName,
-                         const QStringList& extensions);
     // The name of the file folder/name as the folder spells it, whatever the letter case asked
     // for; empty when there is none.
     QString existingName(const QString& folder, const QString& name);

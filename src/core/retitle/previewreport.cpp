@@ -261,6 +261,8 @@ void ReportBuilder::errorListing() {
             if (title.ErrorCode == kSyncConflict)
                 line += u' ' + title.SyncConflictName;
             line += u'\t' + currentTitle(title);
+            if (!title.Companions.isEmpty())
+                line += text(690, ", synchronized: ") + title.Companions.join(QStringLiteral(", "));
             if (title.WarningCode != 0)
                 line += u'\t' + text(415, " Warning issued, see below");
             return line;

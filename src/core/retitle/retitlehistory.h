@@ -18,7 +18,9 @@ struct RetitleRunInfo {
 };
 
 // The retitle runs of the session folder whose journals lie in the logs folder, newest first.
-// With `enough`, the journals are read only until a run for which it gives true.
+// A run is found by the folder's identity, not by the path as written: opened through a link or
+// another mount of it, the folder has the same runs. With `enough`, the journals are read only
+// until a run for which it gives true.
 QList<RetitleRunInfo> RetitleRunsOf(const QString& logsFolder, const QString& sessionFolder,
                                     const std::function<bool(const RetitleRunInfo&)>& enough = {});
 

@@ -106,6 +106,12 @@ bool RetitleJournal::fileEntry(JournalEvent event, FileRole role, const QString&
     if (const std::optional<FileFacts> facts = FileFacts::of(from)) {
         entry.size = facts->size;
         entry.modified = facts->modified;
+        entry.device = facts->device;
+        entry.inode = facts->inode;
+    }
+    if (!to.isEmpty()) {
+        if (const std::optional<FileIdentity> folder = FileIdentity::of(QFileInfo(to).path()))
+            entry.toDevice = folder->device;
     }
     return written(m_writer.write(entry));
 }

@@ -7,12 +7,15 @@
 #include "core/retitle/runreversal.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
+#include "core/startup/picturetypes.h"
 #include "core/startup/sessionrows.h"
+#include "core/startup/titlefilemessages.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <optional>
 
 namespace tessaro {
@@ -80,62 +83,87 @@ std::optional<int> settleLastPicture(const QString& path, const RecoveryInputs& 
     QList<FileChange> last = run.changes;
     last.removeIf([&](const FileChange& change) { return change.last < run.lastPictureEntry; });
     RunReversal reversal(run, journal);
-    if (!reversal.reverse(last) || !RestoreRowsOfPicturesBack(path))
+    if (!reversal.reverse(last) || RestoreRowsOfPicturesBack(path) == RowsRestore::NotWritten)
         return std::nullopt;
     return journal.cleanedUp();
 }
 
-bool finishRun(const QString& path, const RecoveryInputs& in) {
+// Finishes the run within the session folder and the storage tree its journal names.
+void finishRun(SettledRun& settled, const RecoveryInputs& in) {
+    const QString& path = settled.journalPath;
     const std::optional<int> cleanedUp = settleLastPicture(path, in);
     if (!cleanedUp)
-        return false;
+        return;
     const JournaledRun run = ReadJournaledRun(path);
     RetitleCounts done = countsSoFar(run);
     done.cleanedUp = *cleanedUp;
     SessionRows& rows = in.session.rows;
     rows.setResumed(true);
     if (!rows.fill(false))
-        return false;
+        return;
     ContextDictionary learned(in.activeContextDic);
     learned.load();
-    RetitleRun finishing(in.session, in.logsFolder, in.clock);
-    return finishing
-        .Finish({.journalPath = path,
-                 .extensions = run.start.extensions,
-                 .nextCounter = run.start.nextCounter,
-                 .done = done},
-                remainingTitles(run, rows),
-                {.learn = [&learned](const QString& text) { learned.WriteContextDic(text); },
-                 .journaled = in.journaled})
-        .ran;
+    // The folders as the journal names them: the session folder may have been opened through
+    // another path to it.
+    RetitleSession session = in.session;
+    session.folder = run.folder();
+    session.storageTree = run.storageTree();
+    RetitleRun finishing(session, in.logsFolder, in.clock);
+    settled.finished = finishing.Finish(
+        {.journalPath = path,
+         .extensions = run.start.extensions,
+         .nextCounter = run.start.nextCounter,
+         .done = done},
+        remainingTitles(run, rows),
+        {.learn = [&learned](const QString& text) { learned.WriteContextDic(text); },
+         .journaled = in.journaled});
+    if (settled.finished.ran)
+        settled.outcome = RecoveryOutcome::Finished;
 }
 
-RecoveryOutcome undoRun(const QString& path, const RecoveryInputs& in) {
-    const UndoResult result =
-        UndoRetitleRun(path, {&in.session.userSettings, &in.session.sessionSettings}, in.clock);
-    ReportUndo(result, in.session.prompts);
-    return RecoveryOutcome::Undone;
+void undoRun(SettledRun& settled, const RecoveryInputs& in) {
+    settled.undone = UndoRetitleRun(
+        settled.journalPath, {&in.session.userSettings, &in.session.sessionSettings}, in.clock);
+    ReportUndo(settled.undone, in.session.prompts);
+    settled.outcome = RecoveryOutcome::Undone;
+}
+
+bool finishAsked(const RetitleRunInfo& run, const RecoveryInputs& in) {
+    return in.choice == RecoveryChoice::Finish ||
+           in.session.prompts.ask(PromptKind::Confirmation, UnfinishedRunQuestion(run.started),
+                                  PromptButton::Yes | PromptButton::No) == PromptButton::Yes;
 }
 
 } // namespace
 
-RecoveryOutcome RecoverRetitleRuns(const RecoveryInputs& in) {
-    QList<RetitleRunInfo> runs = RetitleRunsOf(in.logsFolder, in.session.folder);
-    RecoveryOutcome outcome = RecoveryOutcome::None;
+QList<RetitleRunInfo> UnfinishedRunsOf(const QString& logsFolder, const QString& folder) {
+    QList<RetitleRunInfo> runs = RetitleRunsOf(logsFolder, folder);
+    runs.removeIf([](const RetitleRunInfo& run) { return !run.unfinished; });
+    std::reverse(runs.begin(), runs.end());
+    return runs;
+}
+
+RecoveryResult RecoverRetitleRuns(const RecoveryInputs& in) {
+    RecoveryResult result;
     // The oldest first: a later run worked on what the earlier one left.
-    for (auto run = runs.crbegin(); run != runs.crend(); ++run) {
-        if (!run->unfinished)
-            continue;
-        const JournaledRun journaled = ReadJournaledRun(run->journalPath);
-        if (journaled.undoStarted ||
-            in.session.prompts.ask(PromptKind::Confirmation, UnfinishedRunQuestion(run->started),
-                                   PromptButton::Yes | PromptButton::No) != PromptButton::Yes) {
-            outcome = undoRun(run->journalPath, in);
-        } else if (finishRun(run->journalPath, in)) {
-            outcome = RecoveryOutcome::Finished;
-        }
+    for (const RetitleRunInfo& run : UnfinishedRunsOf(in.logsFolder, in.session.folder)) {
+        SettledRun settled{.journalPath = run.journalPath};
+        if (ReadJournaledRun(run.journalPath).undoStarted || !finishAsked(run, in))
+            undoRun(settled, in);
+        else
+            finishRun(settled, in);
+        if (settled.outcome != RecoveryOutcome::None)
+            result.outcome = settled.outcome;
+        result.runs.append(settled);
     }
-    return outcome;
+    result.noPictureLeft =
+        result.outcome == RecoveryOutcome::Finished && !FolderHoldsPictures(in.session.folder);
+    // The session ends on what the folder holds, as after a run that refills its list.
+    SessionRows& rows = in.session.rows;
+    if (result.noPictureLeft && rows.count() > 0 && !rows.fill(false))
+        in.session.prompts.ask(PromptKind::Error, UpdateErrorMessage(rows.titleFile().path()),
+                               PromptButton::Ok);
+    return result;
 }
 
 } // namespace tessaro

@@ -1,5 +1,7 @@
 #include "core/retitle/retitlerun.h"
 
+#include "core/platform/filefacts.h"
+#include "core/platform/pathbounds.h"
 #include "core/io/readonly.h"
 #include "core/platform/safemove.h"
 #include "core/platform/trash.h"
@@ -51,6 +53,16 @@ QString FolderNotCreatedMessage(const QString& folder) {
 bool isPlainFileName(const QString& title) {
     return !title.isEmpty() && title != u"." && title != u".." && !title.contains(u'/') &&
            !title.contains(u'\\') && !title.contains(QChar(0));
+}
+
+// The files the run left alone because something else than a file took their place.
+QString NotRegularMessage(const QStringList& paths) {
+    QString message = text(671, "These are no longer plain files: a folder, a link or a special "
+                                "file took their place after Test and Preview. They were left "
+                                "as they are:");
+    for (const QString& path : paths)
+        message += kLineBreak + QDir::toNativeSeparators(path);
+    return message;
 }
 
 QString thumbnailOf(const QString& picturePath) {
@@ -183,13 +195,19 @@ bool RetitleRun::beginJournal(const RtitleList& titles, const QStringList& exten
             pictures.append(planned(title.FinalTitle_Row, pathIn(title.Folder, title.FinalTitle)));
     }
     const SessionSettings& settings = m_session.sessionSettings;
-    return m_journal.begin(RetitleJournal::PathForLog(m_log.path()),
-                           {.folder = QFile::encodeName(QDir::cleanPath(m_session.folder)),
-                            .nextCounter = nextCounter,
-                            .counterBefore = settings.counterStart(),
-                            .useCounter = settings.session().useCounter,
-                            .extensions = extensions},
-                           pictures);
+    const FileIdentity folder = FileIdentity::of(m_session.folder).value_or(FileIdentity{});
+    const QString& tree = m_session.storageTree;
+    return m_journal.begin(
+        RetitleJournal::PathForLog(m_log.path()),
+        {.folder = QFile::encodeName(QDir::cleanPath(m_session.folder)),
+         .nextCounter = nextCounter,
+         .counterBefore = settings.counterStart(),
+         .useCounter = settings.session().useCounter,
+         .extensions = extensions,
+         .storageTree = tree.isEmpty() ? QByteArray() : QFile::encodeName(QDir::cleanPath(tree)),
+         .folderDevice = folder.device,
+         .folderInode = folder.inode},
+        pictures);
 }
 
 RetitleResult RetitleRun::cannotWrite(const QString& path, const QString& error) {
@@ -211,6 +229,8 @@ RetitleResult RetitleRun::run(const RtitleList& titles, const QStringList& exten
     result.counts = done;
     m_extensions = extensions;
     m_names = std::make_unique<FolderNameIndex>(QDir::cleanPath(m_session.folder));
+    m_bounds = std::make_unique<PathBounds>(QStringList{m_session.folder, m_session.storageTree});
+    m_notRegular.clear();
     m_thumbnails = QFileInfo(pathIn(m_session.folder, kThumbnailFolder)).isDir();
     {
         const SessionRows::Batch batch(m_session.rows);
@@ -259,7 +279,7 @@ void RetitleRun::RenamePictures(const RtitleList& titles, RetitleCounts& counts,
         const QString newPath = pathIn(title.Folder, title.FinalTitle);
         int renamed = 0;
         m_failure.clear();
-        if (isPlainFileName(title.FinalTitle)) {
+        if (isPlainFileName(title.FinalTitle) && m_bounds->contains(newPath)) {
             renamed = RenameIsSuccess(oldPath, newPath);
         } else {
             m_log.WriteLog(LogEvent::RenameFailed, oldPath, newPath);
@@ -300,13 +320,11 @@ int RetitleRun::DeleteIsSuccess(const QString& path) {
     if (m_thumbnails)
         trash(FileRole::Thumbnail, thumbnailOf(path));
     int count = 1;
-    for (const QString& extension : std::as_const(m_extensions)) {
-        for (const CompanionForm form : kCompanionForms) {
-            const QString sync = m_names->find(CompanionName(name, extension, form));
-            if (!sync.isEmpty() && FateOfCompanion(QFileInfo(sync).fileName(), name,
-                                                   m_stayingStems) == CompanionFate::Deleted)
-                count += DeleteCompanion(sync);
-        }
+    for (const Companion& companion : CompanionsOf(name, m_extensions)) {
+        const QString sync = m_names->find(CompanionName(name, companion));
+        if (!sync.isEmpty() && FateOfCompanion(QFileInfo(sync).fileName(), name, m_stayingStems) ==
+                                   CompanionFate::Deleted)
+            count += DeleteCompanion(sync);
     }
     return count;
 }
@@ -341,20 +359,17 @@ bool RetitleRun::MoveSyncFiles(const QString& oldPath, const QString& newPath,
                                QList<Moved>& moved) {
     const QString oldName = QFileInfo(oldPath).fileName();
     const QFileInfo target(newPath);
-    for (const QString& extension : std::as_const(m_extensions)) {
-        for (const CompanionForm form : kCompanionForms) {
-            const QString from = m_names->find(CompanionName(oldName, extension, form));
-            if (from.isEmpty())
-                continue;
-            const QString to =
-                pathIn(target.path(), CompanionName(target.fileName(), extension, form));
-            if (!move(FileRole::Companion, from, to)) {
-                m_log.WriteLog(LogEvent::SyncRenameFailed, from, to);
-                return false;
-            }
-            m_log.WriteLog(LogEvent::SyncRenamed, from, to);
-            moved.append({from, to});
+    for (const Companion& companion : CompanionsOf(oldName, m_extensions)) {
+        const QString from = m_names->find(CompanionName(oldName, companion));
+        if (from.isEmpty())
+            continue;
+        const QString to = pathIn(target.path(), CompanionName(target.fileName(), companion));
+        if (!move(FileRole::Companion, from, to)) {
+            m_log.WriteLog(LogEvent::SyncRenameFailed, from, to);
+            return false;
         }
+        m_log.WriteLog(LogEvent::SyncRenamed, from, to);
+        moved.append({from, to});
     }
     return true;
 }
@@ -405,6 +420,8 @@ void RetitleRun::MoveThumbnail(const QString& oldPath, const QString& newPath) {
 // Every file operation is in the journal before the file is touched; without the entry the file
 // stays where it is.
 bool RetitleRun::move(FileRole role, const QString& from, const QString& to) {
+    if (!touchable(role, from))
+        return false;
     if (!m_journal.moving(role, from, to))
         return failedBecause(m_journal.errorString());
     QString error;
@@ -430,11 +447,24 @@ bool RetitleRun::failedBecause(const QString& reason) {
 }
 
 bool RetitleRun::trash(FileRole role, const QString& path) {
+    if (!touchable(role, path))
+        return false;
     if (QFileInfo::exists(path) && !m_journal.trashing(role, path))
         return false;
     if (ToTheBin(path))
         return true;
     m_journal.failed();
+    return false;
+}
+
+// Only regular files are moved: a folder, a link or a special file in a picture's place since the
+// test would take along what is not the picture's. Such a file is named once the run is over;
+// thumbnail copies are of no concern.
+bool RetitleRun::touchable(FileRole role, const QString& path) {
+    if (!IsOtherThanRegularFile(path))
+        return true;
+    if (role != FileRole::Thumbnail)
+        m_notRegular.append(path);
     return false;
 }
 
@@ -449,6 +479,9 @@ void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const Retitle
         reportUnwritten(m_journal.path(), m_journal.errorString());
     if (!m_log.errorString().isEmpty())
         reportUnwritten(m_log.path(), m_log.errorString());
+    if (!m_notRegular.isEmpty())
+        m_session.prompts.ask(PromptKind::Warning, NotRegularMessage(m_notRegular),
+                              PromptButton::Ok);
     removeEmptyFolder(pathIn(m_session.folder, kThumbnailFolder)); // goes only when it is empty
 
     const RetitleCounts& counts = result.counts;
@@ -471,6 +504,7 @@ void RetitleRun::finish(RetitleResult& result, qint64 nextCounter, const Retitle
         saveCounterStart(counterStart);
     m_extensions.clear();
     m_names.reset();
+    m_bounds.reset();
     if (settings.usePSM || counts.deleted > 0)
         refill(result);
 }

@@ -17,6 +17,7 @@
 namespace tessaro {
 
 class FolderNameIndex;
+class PathBounds;
 class SessionRows;
 class SessionSettings;
 class UserPrompts;
@@ -84,6 +85,9 @@ struct RetitleSession {
     SessionSettings& sessionSettings;
     UserSettings& userSettings;
     UserPrompts& prompts;
+    // The main folder of the storage tree the titles may go into; empty while storage management
+    // is off. No picture goes anywhere but into the session folder or this tree.
+    QString storageTree{};
 };
 
 // The retitle run: deletes the pictures marked for deletion to the trash, renames or moves every
@@ -146,6 +150,8 @@ private:
     // Keeps why the picture under way failed, when it is the first reason it met; false.
     bool failedBecause(const QString& reason);
     bool trash(FileRole role, const QString& path);
+    // False for a folder, a link or a special file at path, which is noted.
+    bool touchable(FileRole role, const QString& path);
     void finish(RetitleResult& result, qint64 nextCounter, const RetitleHooks& hooks);
     qint32 counterStartAfter(qint64 nextCounter) const;
     void saveCounterStart(qint32 counterStart);
@@ -157,6 +163,8 @@ private:
     FileMover m_mover;
     QStringList m_extensions;
     std::unique_ptr<FolderNameIndex> m_names; // the session folder, during a run
+    std::unique_ptr<PathBounds> m_bounds;     // the session folder and the storage tree
+    QStringList m_notRegular;     // files a folder, a link or a special file took the place of
     bool m_thumbnails = false;    // the session folder held its thumbnail folder when the run began
     bool m_stranded = false;      // the last failed picture could not be moved back
     QString m_failure;            // why the picture under way failed

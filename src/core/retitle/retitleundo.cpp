@@ -87,7 +87,9 @@ UndoResult UndoRetitleRun(const QString& journalPath, const UndoSettings& settin
     result.picturesBack = reversal.picturesBack();
     result.leftAlone = reversal.leftAlone();
     result.cleanedUp = journal.cleanedUp();
-    result.rowsRestored = RestoreRowsOfPicturesBack(journalPath);
+    const RowsRestore rows = RestoreRowsOfPicturesBack(journalPath);
+    result.rowsRestored = rows == RowsRestore::Restored;
+    result.sessionGone = rows == RowsRestore::NoSession;
     if (!complete)
         return journalFailed(UndoResult::Outcome::Interrupted);
     removeMadeFolders(run, result);
@@ -109,18 +111,28 @@ QString UndoSummary(const UndoResult& result) {
     return summary + CleanedUpRemark(result.cleanedUp);
 }
 
-// The files that stay with their picture are not named: the picture is.
+// The files that stay with their picture are not named: the picture is. Files outside the
+// run's folders are named apart.
 QString LeftAloneMessage(const UndoResult& result) {
-    QString message;
+    QString changed;
+    QString outside;
     for (const LeftAloneFile& file : result.leftAlone) {
-        if (file.reason != LeftAloneReason::WithPicture)
-            message += kLineBreak + QDir::toNativeSeparators(file.path);
+        if (file.reason == LeftAloneReason::WithPicture)
+            continue;
+        (file.reason == LeftAloneReason::Outside ? outside : changed) +=
+            kLineBreak + QDir::toNativeSeparators(file.path);
     }
-    if (message.isEmpty())
-        return {};
-    return text(968, "These files were changed, moved or their old name taken since the run, and "
-                     "are left where they are:") +
-           message;
+    QStringList parts;
+    if (!changed.isEmpty())
+        parts.append(text(968, "These files were changed, moved or their old name taken since "
+                               "the run, and are left where they are:") +
+                     changed);
+    if (!outside.isEmpty())
+        parts.append(text(669, "These files, or the places they had before the run, lie outside "
+                               "the session folder and the storage tree of the run, and are left "
+                               "where they are:") +
+                     outside);
+    return parts.join(kLineBreak + kLineBreak);
 }
 
 // The first folders are named, so that the message fits the screen; the others are counted.
@@ -141,6 +153,11 @@ QString RowsNotRestoredMessage(const UndoResult& result) {
     return UpdateErrorMessage(QDir(result.folder).filePath(SessionTitleFile::kFileName));
 }
 
+QString SessionGoneMessage() {
+    return text(672, "The session of this folder was ended: the pictures are back under their "
+                     "old names, without their free texts, selection and subjects.");
+}
+
 void ReportUndo(const UndoResult& result, UserPrompts& prompts) {
     prompts.status(UndoSummary(result), 0, 0, StatusColour::Black);
     ReportUndoProblems(result, prompts);
@@ -149,7 +166,9 @@ void ReportUndo(const UndoResult& result, UserPrompts& prompts) {
 void ReportUndoProblems(const UndoResult& result, UserPrompts& prompts) {
     if (!result.error.isEmpty())
         prompts.ask(PromptKind::Error, result.error, PromptButton::Ok);
-    if (!result.rowsRestored)
+    if (result.sessionGone)
+        prompts.ask(PromptKind::Information, SessionGoneMessage(), PromptButton::Ok);
+    else if (!result.rowsRestored)
         prompts.ask(PromptKind::Error, RowsNotRestoredMessage(result), PromptButton::Ok);
     for (const QString& left : {LeftAloneMessage(result), FoldersLeftMessage(result)}) {
         if (!left.isEmpty())

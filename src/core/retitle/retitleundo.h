@@ -31,6 +31,7 @@ struct UndoResult {
     int foldersRemoved = 0;   // storage folders the run made, empty again
     QStringList foldersLeft;  // storage folders the run made that hold something else now
     bool rowsRestored = true; // the session title file took the pictures' rows back
+    bool sessionGone = false; // they are not back: the folder holds no session any more
     QString error;            // a journal or settings file could not be written: what to show
 };
 
@@ -62,6 +63,8 @@ QString LeftAloneMessage(const UndoResult& result);
 QString FoldersLeftMessage(const UndoResult& result);
 // The error when the session title file could not take the pictures' rows back.
 QString RowsNotRestoredMessage(const UndoResult& result);
+// The notice when the folder holds no session to take them back.
+QString SessionGoneMessage();
 // Tells the user how an undo went: the summary in the status bar, then a file that could not be
 // written (a journal, a settings file, the session title file), the files and the folders left
 // alone in message boxes.

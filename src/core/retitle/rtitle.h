@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -42,6 +43,8 @@ struct Rtitle {
     // The picture's date taken as its Exif data gives it, once read during the run (empty when
     // it holds none), so that the picture is read only once.
     std::optional<QString> DateTaken;
+    // The files of the session folder that travel with the picture, as the folder spells them.
+    QStringList Companions;
 
     bool operator==(const Rtitle&) const = default;
 };

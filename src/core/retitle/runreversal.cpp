@@ -18,11 +18,6 @@ bool isThumbnail(const FileChange& change) {
     return change.role == FileRole::Thumbnail;
 }
 
-bool hasFacts(const QString& path, const FileFacts& facts) {
-    const std::optional<FileFacts> found = FileFacts::of(path);
-    return found && found->matches(facts);
-}
-
 // A thumbnail copy goes back into its folder even when the run removed the emptied folder.
 void prepareFolderOf(const FileChange& change) {
     if (isThumbnail(change))
@@ -40,7 +35,8 @@ void dropEmptiedFolderOf(const FileChange& change) {
 
 RunReversal::RunReversal(const JournaledRun& run, RetitleJournal& journal)
     : m_run(run)
-    , m_journal(journal) {}
+    , m_journal(journal)
+    , m_bounds({run.folder(), run.storageTree()}) {}
 
 bool RunReversal::reverse(const QList<FileChange>& changes) {
     for (const FileChange& change : changes) {
@@ -60,12 +56,15 @@ bool RunReversal::reverse(const QList<FileChange>& changes) {
 }
 
 std::optional<LeftAloneReason> RunReversal::hindrance(const FileChange& change) {
+    if (!m_bounds.contains(change.original) ||
+        (!change.trashed() && !m_bounds.contains(change.current)))
+        return LeftAloneReason::Outside;
     if (change.trashed()) {
         if (!findInTrash(change))
             return LeftAloneReason::NotInTrash;
     } else if (!QFileInfo::exists(change.current)) {
         return LeftAloneReason::Gone;
-    } else if (!hasFacts(change.current, change.facts)) {
+    } else if (!isRunsFile(change.current, change.facts)) {
         return LeftAloneReason::Changed;
     }
     if (QFileInfo::exists(change.original))
@@ -75,11 +74,20 @@ std::optional<LeftAloneReason> RunReversal::hindrance(const FileChange& change) 
 
 std::optional<TrashedFile> RunReversal::findInTrash(const FileChange& change) {
     return m_trash.find(change.original,
-                        [&](const QString& path) { return hasFacts(path, change.facts); });
+                        [&](const QString& path) { return isRunsFile(path, change.facts); });
+}
+
+bool RunReversal::isRunsFile(const QString& path, const FileFacts& facts) const {
+    if (m_run.identified() && facts.device == 0)
+        return false;
+    const std::optional<FileFacts> found = FileFacts::of(path);
+    return found && found->matches(facts);
 }
 
 RunReversal::Outcome RunReversal::reverse(const FileChange& change) {
-    if (hasFacts(change.original, change.facts) && !QFileInfo::exists(change.current))
+    // A copy back from another file system has a new inode.
+    const FileFacts back{change.before.size, change.before.modified, change.before.device, 0};
+    if (isRunsFile(change.original, back) && !QFileInfo::exists(change.current))
         return Outcome::AlreadyBack;
     if (change.role != FileRole::Picture && m_stayingPictures.contains(change.picture))
         return leaveAlone(change, LeftAloneReason::WithPicture);
@@ -144,13 +152,15 @@ QList<TitleRowRestore> RowsOfPicturesBack(const JournaledRun& run) {
     return rows;
 }
 
-bool RestoreTitleRows(const QString& folder, const QList<TitleRowRestore>& rows) {
+RowsRestore RestoreTitleRows(const QString& folder, const QList<TitleRowRestore>& rows) {
     RecordFile file(QDir(folder).filePath(SessionTitleFile::kFileName), SGTitleRec::kSize);
-    if (rows.isEmpty() || !file.exists())
-        return true;
+    if (rows.isEmpty())
+        return RowsRestore::Restored;
+    if (!file.exists())
+        return RowsRestore::NoSession;
     std::optional<QList<QByteArray>> records = file.readAll();
     if (!records)
-        return false;
+        return RowsRestore::NotWritten;
     QSet<QString> replaced;
     for (const TitleRowRestore& row : rows) {
         replaced.insert(row.name);
@@ -162,10 +172,10 @@ bool RestoreTitleRows(const QString& folder, const QList<TitleRowRestore>& rows)
     });
     for (const TitleRowRestore& row : rows)
         records->append(row.record.encode());
-    return file.rewrite(*records);
+    return file.rewrite(*records) ? RowsRestore::Restored : RowsRestore::NotWritten;
 }
 
-bool RestoreRowsOfPicturesBack(const QString& journalPath) {
+RowsRestore RestoreRowsOfPicturesBack(const QString& journalPath) {
     const JournaledRun run = ReadJournaledRun(journalPath);
     return RestoreTitleRows(run.folder(), RowsOfPicturesBack(run));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/pathbounds.h"
 #include "core/platform/trash.h"
 #include "core/retitle/journaledrun.h"
 #include "core/startup/sgtitlerec.h"
@@ -16,12 +17,13 @@ class RetitleJournal;
 
 // Why a file of a run stays where the run left it.
 enum class LeftAloneReason {
-    Changed,     // its size or time is not what the run left
+    Changed,     // it is not the file the run left: its size, time or identity differs
     Gone,        // nothing is where the run left it
     NameTaken,   // another file has its old name now
     NotInTrash,  // it is no longer in the trash
     NotMoved,    // the move back failed
     WithPicture, // a file of a picture that stays where the run left it
+    Outside,     // it, or its old place, lies outside the session folder and the storage tree
 };
 
 struct LeftAloneFile {
@@ -44,8 +46,10 @@ struct TitleRowRestore {
 QList<TitleRowRestore> RowsOfPicturesBack(const JournaledRun& run);
 
 // Puts the files of a run back where they were, newest first, each entered in the run's journal
-// before it is touched. A file is only moved back when it is still as the run left it and its
-// old name is free; any other file is left alone and listed. A picture that stays keeps the
+// before it is touched. A file is only moved back within the session folder and the storage
+// tree the journal's start names, when it is still the file the run left (its size, time and,
+// as the journal records them, its device and inode) and its old name is free; any other file
+// is left alone and listed. A picture that stays keeps the
 // files that went with it; thumbnail copies follow their picture silently.
 class RunReversal {
 public:
@@ -69,11 +73,15 @@ private:
     Outcome moveBack(const FileChange& change);
     Outcome restore(const FileChange& change);
     std::optional<TrashedFile> findInTrash(const FileChange& change);
+    // The file at path is the one the run left: a journal that records identities is trusted
+    // only with an entry that holds one.
+    bool isRunsFile(const QString& path, const FileFacts& facts) const;
     Outcome leaveAlone(const FileChange& change, LeftAloneReason reason);
     void count(const FileChange& change);
 
     const JournaledRun& m_run;
     RetitleJournal& m_journal;
+    PathBounds m_bounds; // the session folder and the storage tree of the run
     TrashIndex m_trash;
     QSet<QString> m_stayingPictures; // by where they were before the run
     int m_movedBack = 0;
@@ -81,11 +89,18 @@ private:
     QList<LeftAloneFile> m_leftAlone;
 };
 
-// Writes the rows back into the title file of the session folder; a folder without one (its
-// session was ended) is left as it is. False when the file cannot be read or written.
-bool RestoreTitleRows(const QString& folder, const QList<TitleRowRestore>& rows);
+// What became of the rows of the pictures that went back.
+enum class RowsRestore {
+    Restored,   // the title file holds them (or there were none)
+    NoSession,  // the folder holds no title file (its session was ended): they are gone
+    NotWritten, // the title file could not be read or written
+};
+
+// Writes the rows back into the title file of the session folder; a folder without one is left
+// as it is.
+RowsRestore RestoreTitleRows(const QString& folder, const QList<TitleRowRestore>& rows);
 // After files of the run of the journal at journalPath went back: the rows of its pictures that
 // are where they were before the run, as RestoreTitleRows writes them.
-bool RestoreRowsOfPicturesBack(const QString& journalPath);
+RowsRestore RestoreRowsOfPicturesBack(const QString& journalPath);
 
 } // namespace tessaro

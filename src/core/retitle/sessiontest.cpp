@@ -92,14 +92,15 @@ SessionTest PrepareSessionTest(const SessionTestRequest& request) {
     const qint64 counterStart =
         ParseCounterStart(request.counterStart).value_or(session.settings().counterStart());
     return {.stop = TestPreviewStop::None,
-            .inputs = TestPreviewInputs{.sessionFolder = session.folder(),
-                                        .pictures = session.rows().list(),
-                                        .settings = settings,
-                                        .counterStart = counterStart,
-                                        .setup = start.setup,
-                                        .exifElement = *exif,
-                                        .storageFolders = storageFolderStep(request),
-                                        .storageTop = request.user.mainFolder().folder()}};
+            .inputs = TestPreviewInputs{
+                .sessionFolder = session.folder(),
+                .pictures = session.rows().list(),
+                .settings = settings,
+                .counterStart = counterStart,
+                .setup = start.setup,
+                .exifElement = *exif,
+                .storageFolders = storageFolderStep(request),
+                .storageTop = settings.usePSM ? request.user.mainFolder().folder() : QString()}};
 }
 
 } // namespace tessaro

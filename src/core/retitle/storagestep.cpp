@@ -1,5 +1,6 @@
 #include "core/retitle/storagestep.h"
 
+#include "core/platform/pathbounds.h"
 #include "core/retitle/stepprogress.h"
 #include "core/startup/picturelist.h"
 #include "core/storage/storagemessages.h"
@@ -95,6 +96,21 @@ bool describeNewFolders(const StorageStepInputs& in, QList<ExistingFolders>& fol
     return true;
 }
 
+// Every folder the titles go to lies in the storage tree: whatever a stored subject or
+// description holds, no picture is sent elsewhere.
+bool titlesBelowMainFolder(const StorageStepInputs& in, const RtitleList& titles) {
+    const PathBounds tree({in.plan.mainFolder});
+    for (const Rtitle& title : titles) {
+        if (!tree.contains(title.Folder)) {
+            in.prompts.ask(PromptKind::Error,
+                           OutsideMainFolderMessage(title.Folder, in.plan.mainFolder),
+                           PromptButton::Ok);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 StorageFolderStep MakeStorageFolderStep(StorageStepInputs inputs) {
@@ -106,7 +122,7 @@ StorageFolderStep MakeStorageFolderStep(StorageStepInputs inputs) {
                          in.locale);
         fileTitles(in, plan, titles, progress);
         QList<ExistingFolders> folders = plan.newFolders();
-        if (!describeNewFolders(in, folders, titles))
+        if (!describeNewFolders(in, folders, titles) || !titlesBelowMainFolder(in, titles))
             return false;
         for (const ExistingFolders& folder : std::as_const(folders))
             newFolders.append(folder.ExFolder);

@@ -4,6 +4,7 @@
 
 #include "core/io/fieldtext.h"
 #include "core/io/recordlayout.h"
+#include "core/startup/picturetypes.h"
 #include "core/text/textcase.h"
 #include "core/text/texttrim.h"
 
@@ -24,22 +25,20 @@ const Layout& layout() {
     return table;
 }
 
-// Files of these types are pictures or voice files in their own right.
+// Files of these types are pictures, videos or voice files in their own right. A raw file
+// travels with its JPEG or HEIC picture of its own accord.
 bool isReservedExtension(const QString& extension) {
-    static const QStringList reserved = {
-        QStringLiteral(".jpeg"), QStringLiteral(".jpg"), QStringLiteral(".bmp"),
-        QStringLiteral(".wmf"),  QStringLiteral(".emf"), QStringLiteral(".ico"),
-        QStringLiteral(".tif"),  QStringLiteral(".png"), QStringLiteral(".gif"),
-        QStringLiteral(".wav"),  QStringLiteral(".mov"),
-    };
-    return reserved.contains(QLatin1Char('.') + extension);
+    const QString dotted = QLatin1Char('.') + extension;
+    return pictureExtensions().contains(dotted) || dotted == QLatin1String(".wav");
 }
 
 // The file is not trusted: an entry naming no extension, or one that could reach into another
-// folder, is never used.
+// folder, is never used; nor one of a picture type (a list written before that type was
+// listed as pictures), whose files are rows or companions of their own.
 bool isUsableExtension(const QString& extension) {
     return !extension.isEmpty() &&
-           std::none_of(extension.cbegin(), extension.cend(), IsIllegalNameChar);
+           std::none_of(extension.cbegin(), extension.cend(), IsIllegalNameChar) &&
+           !isReservedExtension(extension);
 }
 
 } // namespace
@@ -98,10 +97,9 @@ ExtensionRefusal SyncExtensions::Add(QStringView typed) {
 }
 
 QStringList SyncExtensions::suggestions() const {
-    static const QStringList common{
-        QStringLiteral("xmp"), QStringLiteral("thm"), QStringLiteral("cr2"), QStringLiteral("cr3"),
-        QStringLiteral("nef"), QStringLiteral("arw"), QStringLiteral("dng"), QStringLiteral("orf"),
-        QStringLiteral("rw2"), QStringLiteral("raf"), QStringLiteral("pef"), QStringLiteral("srw")};
+    static const QStringList common{QStringLiteral("xmp"), QStringLiteral("thm"),
+                                    QStringLiteral("aae"), QStringLiteral("pp3"),
+                                    QStringLiteral("dop")};
     QStringList open;
     for (const QString& extension : common) {
         if (!holds(extension))

@@ -46,15 +46,15 @@ public:
 
     void setActive(int index, bool active);
     // Appends the typed extension, checked, at the end of the list, or tells why it is refused:
-    // empty, longer than ten bytes, a picture or voice file type, or already listed.
+    // empty, longer than ten bytes, a picture, video, raw or voice file type, or already listed.
     ExtensionRefusal Add(QStringView typed);
 
-    // Common extensions of side files and of raw files a camera writes beside its JPEGs, in
-    // that order, that the list does not hold yet.
+    // Common extensions of the side files photo programs write beside a picture, that the list
+    // does not hold yet.
     QStringList suggestions() const;
 
     // Reads the file and appends its active extensions to the extension list of a run (entries
-    // that name no usable extension are left out).
+    // that name no usable extension, or a picture type, are left out).
     bool AddToSyncExt(QStringList& extensions);
 
 private:

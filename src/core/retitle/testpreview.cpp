@@ -75,6 +75,7 @@ private:
     void forceUniqueness();
     QString takenKey(const Rtitle& title, const QString& titleLow) const;
     void keptCompanions();
+    QStringList companionFiles(const QString& pictureName);
     void syncConflicts();
     void syncTargetConflicts();
     void claimSyncTargets(Rtitle& title, QHash<QString, QString>& claimed);
@@ -286,8 +287,11 @@ void TestPreviewRun::forceUniqueness() {
 // folder and the same new stem is harmless.
 QString TestPreviewRun::conflictingPicture(const Rtitle& title, const QString& currentName) {
     const QString newStem = titleStem(title.FinalTitle_low);
-    for (const QString& other : m_names.namesWithStem(m_in.sessionFolder, titleStem(currentName))) {
-        if (other == currentName || !isPictureName(other))
+    QStringList pictures = m_names.namesWithStem(m_in.sessionFolder, titleStem(currentName));
+    pictures.removeIf([](const QString& name) { return !isPictureName(name); });
+    // A raw file or a movie of the picture's stem is one of its companions, no other picture.
+    for (const QString& other : WithoutCompanions(pictures)) {
+        if (other == currentName)
             continue;
         const int retitled = m_titleOfPicture.value(other, -1);
         if (retitled < 0 || m_result.titles[retitled].Folder_low != title.Folder_low ||
@@ -302,33 +306,45 @@ void TestPreviewRun::keptCompanions() {
     for (const PictureRow& row : m_in.pictures.rows()) {
         if (row.selection == SelectionMark::None || !row.markedForDeletion)
             continue;
-        for (const QString& extension : m_in.setup.syncExtensions) {
-            const QString file =
-                m_names.FindSyncFile(m_in.sessionFolder, row.currentName, {extension});
-            if (!file.isEmpty() &&
-                FateOfCompanion(file, row.currentName, staying) == CompanionFate::Kept)
+        for (const QString& file : companionFiles(row.currentName)) {
+            if (FateOfCompanion(file, row.currentName, staying) == CompanionFate::Kept)
                 m_result.keptCompanions.append(file);
         }
     }
 }
 
+// The files of the session folder that travel with the picture, as the folder spells them, in
+// the order of CompanionsOf.
+QStringList TestPreviewRun::companionFiles(const QString& pictureName) {
+    QStringList files;
+    for (const Companion& companion : CompanionsOf(pictureName, m_in.setup.syncExtensions)) {
+        const QString file =
+            m_names.existingName(m_in.sessionFolder, CompanionName(pictureName, companion));
+        if (!file.isEmpty())
+            files.append(file);
+    }
+    return files;
+}
+
 void TestPreviewRun::syncConflicts() {
-    const QStringList& extensions = m_in.setup.syncExtensions;
-    if (extensions.isEmpty())
-        return;
     for (int i = 0; i < m_result.titles.size(); ++i)
         m_titleOfPicture.insert(rowOf(m_result.titles[i]).currentName, i);
     for (Rtitle& title : m_result.titles) {
+        const QString& currentName = rowOf(title).currentName;
+        title.Companions = companionFiles(currentName);
         if (title.ErrorCode != kNoError)
             continue;
-        const QString& currentName = rowOf(title).currentName;
-        const QString syncFile = m_names.FindSyncFile(m_in.sessionFolder, currentName, extensions);
-        if (syncFile.isEmpty())
+        const auto ofStem = [&](const QString& file) {
+            return titleStem(file).compare(titleStem(currentName), Qt::CaseInsensitive) == 0;
+        };
+        const auto syncFile =
+            std::find_if(title.Companions.cbegin(), title.Companions.cend(), ofStem);
+        if (syncFile == title.Companions.cend())
             continue;
         const QString other = conflictingPicture(title, currentName);
         if (other.isEmpty())
             continue;
-        markSyncConflict(title, syncFile, text(418, ", might belong to "), other);
+        markSyncConflict(title, *syncFile, text(418, ", might belong to "), other);
     }
     syncTargetConflicts();
 }
@@ -342,9 +358,13 @@ void TestPreviewRun::markSyncConflict(Rtitle& title, const QString& syncFile, co
 }
 
 // Every synchronized file must be able to take its new name: no file of the destination may
-// hold it already, and no synchronized file of another picture of the run may go there first.
+// hold it already, no picture of the run may take it as its new title (a raw file alone as
+// "beach.NEF" beside the pair "beach.JPG" and its raw file), and no synchronized file of another
+// picture of the run may go there first.
 void TestPreviewRun::syncTargetConflicts() {
     QHash<QString, QString> claimed; // lower-case destination path -> the file going there
+    for (const Rtitle& title : std::as_const(m_result.titles))
+        claimed.insert(title.Folder_low + u'/' + title.FinalTitle_low, rowOf(title).currentName);
     for (Rtitle& title : m_result.titles) {
         if (title.ErrorCode == kNoError)
             claimSyncTargets(title, claimed);
@@ -355,26 +375,24 @@ void TestPreviewRun::syncTargetConflicts() {
 // marks the title.
 void TestPreviewRun::claimSyncTargets(Rtitle& title, QHash<QString, QString>& claimed) {
     const QString& currentName = rowOf(title).currentName;
-    for (const QString& extension : m_in.setup.syncExtensions) {
-        for (const CompanionForm form : kCompanionForms) {
-            const QString syncFile = m_names.existingName(
-                m_in.sessionFolder, CompanionName(currentName, extension, form));
-            if (syncFile.isEmpty())
-                continue;
-            const QString target = CompanionName(title.FinalTitle, extension, form);
-            const QString key = title.Folder_low + u'/' + lowerCase(target);
-            const bool inPlace = title.Folder_low == lowerCase(m_in.sessionFolder) &&
-                                 lowerCase(target) == lowerCase(syncFile);
-            QString holder = inPlace ? QString() : m_names.existingName(title.Folder, target);
-            const QString first = claimed.value(key);
-            if (holder.isEmpty() && !first.isEmpty() && first != syncFile)
-                holder = first;
-            if (!holder.isEmpty()) {
-                markSyncConflict(title, syncFile, text(903, ", its new name is taken by "), holder);
-                return;
-            }
-            claimed.insert(key, syncFile);
+    for (const Companion& companion : CompanionsOf(currentName, m_in.setup.syncExtensions)) {
+        const QString syncFile =
+            m_names.existingName(m_in.sessionFolder, CompanionName(currentName, companion));
+        if (syncFile.isEmpty())
+            continue;
+        const QString target = CompanionName(title.FinalTitle, companion);
+        const QString key = title.Folder_low + u'/' + lowerCase(target);
+        const bool inPlace = title.Folder_low == lowerCase(m_in.sessionFolder) &&
+                             lowerCase(target) == lowerCase(syncFile);
+        QString holder = inPlace ? QString() : m_names.existingName(title.Folder, target);
+        const QString first = claimed.value(key);
+        if (holder.isEmpty() && !first.isEmpty() && first != syncFile)
+            holder = first;
+        if (!holder.isEmpty()) {
+            markSyncConflict(title, syncFile, text(903, ", its new name is taken by "), holder);
+            return;
         }
+        claimed.insert(key, syncFile);
     }
 }
 

@@ -108,7 +108,8 @@ struct TestPreviewInputs {
     // Used while storage management is on; without it, or with storage management off, every
     // title goes to the session folder.
     StorageFolderStep storageFolders;
-    QString storageTop{}; // the main folder of the storage tree, where the new folders go
+    QString storageTop{}; // the main folder of the storage tree, where the new folders go; empty
+                          // while storage management is off
     QLocale locale = QLocale::system();
     Clock clock = systemNow;
 };

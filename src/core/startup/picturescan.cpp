@@ -81,6 +81,7 @@ PictureScan ListPictureFiles(const QString& folder, UserPrompts& prompts) {
             sinceYield = 0;
         }
     }
+    scan.names = WithoutCompanions(scan.names);
     return scan;
 }
 

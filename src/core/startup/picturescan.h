@@ -13,7 +13,7 @@ class UserPrompts;
 // What a look into a picture folder found.
 struct PictureScan {
     // The pictures the program may rename: regular files (no folders, no links) of a picture
-    // type that are not read-only.
+    // type that are not read-only, and no companion of another one (see WithoutCompanions).
     QStringList names;
     // Every entry of the folder, pictures or not.
     int entries = 0;

@@ -5,6 +5,7 @@
 #include "core/io/regularfile.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
+#include "core/startup/picturetypes.h"
 #include "core/startup/programoptions.h"
 #include "core/startup/runform6message.h"
 #include "core/startup/titlefilemessages.h"
@@ -272,8 +273,7 @@ bool Startup::OpenSession() {
                       UndecodableNamesMessage(rows.list().undecodableCount()), PromptButton::Ok);
     if (rows.count() == 0) {
         RemoveWorkFiles(m_work, false, m_prompts);
-        return fail(text(336, "No pictures found in folder of types that Tessaro supports, "
-                              "choose a different folder"));
+        return fail(NoPicturesMessage());
     }
     return true;
 }

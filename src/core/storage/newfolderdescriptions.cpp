@@ -84,7 +84,11 @@ bool NewFolderDescriptions::load() {
             return false;
         }
         row.record = *record;
-        row.description = m_store.entries()[*record].NFDescription;
+        // A stored description that could not be confirmed (it would climb out of the folder,
+        // hold a separator or be too long) is damaged: it never becomes part of a path.
+        const QString& stored = m_store.entries()[*record].NFDescription;
+        if (DescriptionRefusal(m_in.folders[row.folder].ExFolder, stored).isEmpty())
+            row.description = stored;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "core/subjects/subjectstore.h"
 
 #include "core/io/fieldtext.h"
+#include "core/subjects/subjecttext.h"
 
 #include <algorithm>
 #include <numeric>
@@ -11,14 +12,27 @@ SubjectStore::SubjectStore(QString path)
     : m_records(std::move(path)) {}
 
 bool SubjectStore::InitFSubjects() {
-    if (!m_records.readOrCreate())
+    if (!readSound(true))
         return false;
     SortPointerSubj();
     return true;
 }
 
 bool SubjectStore::ReadSubjIntoTable() {
-    return m_records.read();
+    return readSound(false);
+}
+
+// A subject level becomes a folder: a damaged one must never reach a path.
+bool SubjectStore::readSound(bool create) {
+    RecordListStore<SubjectsRec> before = m_records;
+    if (!(create ? m_records.readOrCreate() : m_records.read()))
+        return false;
+    const QList<SubjectsRec>& read = table();
+    if (std::all_of(read.cbegin(), read.cend(),
+                    [](const SubjectsRec& rec) { return SubjectIsSound(rec.SJSubject); }))
+        return true;
+    m_records = std::move(before);
+    return false;
 }
 
 void SubjectStore::SortPointerSubj() {
@@ -49,6 +63,8 @@ qint32 SubjectStore::activeNumberOf(const QString& text) const {
 
 qint32 SubjectStore::AddOrActivateSubject(const QString& text, qint32 recordNumber) {
     const SubjectsRec rec = SubjectsRec::active(text);
+    if (!SubjectIsSound(rec.SJSubject))
+        return kNoSubject;
     if (recordNumber < 0) {
         // The record goes after the last one of the file, which may have grown elsewhere.
         if (!m_records.append(rec))
@@ -66,6 +82,8 @@ bool SubjectStore::EditSubject(qint32 number, const QString& text) {
     if (number < 0 || number >= count())
         return false;
     SubjectsRec rec = SubjectsRec::active(text);
+    if (!SubjectIsSound(rec.SJSubject))
+        return false;
     rec.SJDel = subject(number).SJDel;
     return rewrite(number, rec);
 }

@@ -25,9 +25,10 @@ public:
 
     explicit SubjectStore(QString path);
 
-    // Creates the file when missing, else reads it; then builds the order.
+    // Creates the file when missing, else reads it; then builds the order. A file holding a
+    // damaged subject (see SubjectIsSound) is refused: false, and the table stays as it was.
     bool InitFSubjects();
-    // Replaces the table by all records of the file.
+    // Replaces the table by all records of the file; a damaged subject refuses the file.
     bool ReadSubjIntoTable();
     // Rebuilds the order: all subject numbers by their lower-case text compared byte by byte
     // as the file stores it (UTF-8, so by code point), equal texts in file order.
@@ -37,9 +38,10 @@ public:
     int IndexOfSubj(const QString& text) const;
     // Writes an active record for the text: appended when recordNumber is negative, else in
     // place of that record (then the store is reloaded). Returns the subject number, or -1 when
-    // the file could not be written.
+    // the file could not be written or the text, as stored, would be a damaged subject.
     qint32 AddOrActivateSubject(const QString& text, qint32 recordNumber);
-    // Gives subject number the text in place; the record keeps its deleted flag.
+    // Gives subject number the text in place; the record keeps its deleted flag. A text that
+    // would be a damaged subject is refused.
     bool EditSubject(qint32 number, const QString& text);
     // Marks subject number deleted in place; the number is never reused.
     bool DelSubject(qint32 number);
@@ -56,6 +58,8 @@ public:
     const QString& errorString() const { return m_records.errorString(); }
 
 private:
+    // Reads the file (creating it when missing) and keeps it only when no subject is damaged.
+    bool readSound(bool create);
     // The number of the active subject with the same lower-case text, or -1.
     qint32 activeNumberOf(const QString& text) const;
     // Writes the record over subject number and rebuilds the order.

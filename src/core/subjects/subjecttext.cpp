@@ -27,6 +27,15 @@ SubjectFault CheckSubject(QStringView normalised) {
     return SubjectFault::None;
 }
 
+bool SubjectIsSound(QStringView text) {
+    for (const QStringView level : text.split(u';')) {
+        if (level.isEmpty() || level == u"." || level == u".." || level.contains(u'/') ||
+            level.contains(QChar(0)))
+            return false;
+    }
+    return true;
+}
+
 QString SubjectFaultMessage(SubjectFault fault) {
     switch (fault) {
     case SubjectFault::Empty:

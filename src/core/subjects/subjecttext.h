@@ -20,6 +20,10 @@ QString NormaliseSubject(QStringView text);
 // What keeps a normalised text from being a subject.
 SubjectFault CheckSubject(QStringView normalised);
 
+// A subject as stored can become folders of the storage tree, one per level: no level is empty,
+// "." or "..", or holds a path separator. A stored subject that is not sound is damaged.
+bool SubjectIsSound(QStringView text);
+
 // The error box text of a fault; empty for none.
 QString SubjectFaultMessage(SubjectFault fault);
 

@@ -3,7 +3,6 @@
 #include "core/titles/exivlibrary.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace tessaro {
 namespace {
@@ -36,15 +35,6 @@ EmbeddedPreview ReadLargestPreview(const QString& path) {
             QByteArray(reinterpret_cast<const char*>(picture.pData()), qsizetype(picture.size())),
             QSize(int(picture.width()), int(picture.height()))};
     });
-}
-
-bool IsRawPictureName(const QString& path) {
-    static const QStringList kExtensions = {
-        QStringLiteral("cr2"), QStringLiteral("cr3"), QStringLiteral("nef"), QStringLiteral("nrw"),
-        QStringLiteral("arw"), QStringLiteral("srf"), QStringLiteral("sr2"), QStringLiteral("dng"),
-        QStringLiteral("orf"), QStringLiteral("rw2"), QStringLiteral("raf"), QStringLiteral("pef"),
-        QStringLiteral("srw"), QStringLiteral("x3f")};
-    return kExtensions.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
 }
 
 } // namespace tessaro

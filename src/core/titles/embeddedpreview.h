@@ -16,8 +16,4 @@ struct EmbeddedPreview {
 // The largest embedded preview of the file. Only the preview is read, never the sensor data.
 EmbeddedPreview ReadLargestPreview(const QString& path);
 
-// Whether the name ends in the extension of a camera RAW format (any case), the files shown
-// through their embedded preview.
-bool IsRawPictureName(const QString& path);
-
 } // namespace tessaro

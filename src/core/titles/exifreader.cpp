@@ -3,6 +3,8 @@
 #include "core/titles/exivlibrary.h"
 #include "core/titles/heifexif.h"
 #include "core/titles/jpegexif.h"
+#include "core/titles/videocontainer.h"
+#include "core/titles/videometadata.h"
 
 #include <QDate>
 #include <QFile>
@@ -278,9 +280,42 @@ QString orientationDigit(const Exiv2::ExifData& data) {
     return QString::number(value >= 0 && value <= 8 ? value : 0);
 }
 
+// A video's container stands in for its Exif data: the recording time is its date taken, the
+// maker's make and model are the picture's. Its frames carry their own rotation, so it has no
+// orientation of its own.
+QString videoInfo(const QString& path, ExifInfo item) {
+    switch (item) {
+    case ExifInfo::DateTaken: {
+        const QDateTime recorded = ReadVideoFacts(path).recorded;
+        return recorded.isValid()
+                   ? dateTakenText(recorded.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                   : QString();
+    }
+    case ExifInfo::GpsPosition:
+        return {};
+    case ExifInfo::Orientation:
+        return QStringLiteral("0");
+    }
+    return {};
+}
+
+QList<ExifTagValue> videoTags(const QString& path) {
+    constexpr int kMake = 0x010f;
+    constexpr int kModel = 0x0110;
+    const VideoFacts facts = ReadVideoFacts(path);
+    QList<ExifTagValue> tags;
+    for (const auto& [number, value] : {std::pair{kMake, facts.make}, {kModel, facts.model}}) {
+        if (const QString line = oneLine(value); !line.isEmpty())
+            tags.append({ExifSection::Image, number, line});
+    }
+    return tags;
+}
+
 } // namespace
 
 QString ReadExifInfo(const QString& path, ExifInfo item) {
+    if (VideoContainer::handles(path))
+        return videoInfo(path, item);
     const auto data = loadExif(path);
     if (!data)
         return {};
@@ -298,6 +333,8 @@ QString ReadExifInfo(const QString& path, ExifInfo item) {
 }
 
 QList<ExifTagValue> ReadExifTags(const QString& path) {
+    if (VideoContainer::handles(path))
+        return videoTags(path);
     const auto data = loadExif(path);
     if (!data)
         return {};

@@ -35,12 +35,15 @@ enum class ExifInfo {
 };
 
 // The requested item of the picture's metadata; empty when the picture cannot be read. A JPEG
-// is read only up to its Exif block, a HEIF or AVIF file only up to its Exif item.
+// is read only up to its Exif block, a HEIF or AVIF file only up to its Exif item. A video (by
+// its extension) answers from its container: its recording time (see RecordingTime) is its date
+// taken.
 QString ReadExifInfo(const QString& path, ExifInfo item);
 
 // Every tag of every directory of the picture in the order of its Exif data, with its value as
 // a short text (an f-number as "F5.6", an exposure time as "1/200 s", a focal length as
-// "50 mm"); empty when the picture cannot be read.
+// "50 mm"); empty when the picture cannot be read. A video gives the make and model its
+// container names, as the Image directory's Make and Model tags.
 QList<ExifTagValue> ReadExifTags(const QString& path);
 
 } // namespace tessaro

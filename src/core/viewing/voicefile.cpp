@@ -8,11 +8,15 @@ VoiceFile voiceFileOf(const QString& picturePath) {
     const int dot = picturePath.lastIndexOf(QLatin1Char('.'));
     const int slash = picturePath.lastIndexOf(QLatin1Char('/'));
     const QString stem = dot > slash ? picturePath.left(dot + 1) : picturePath + QLatin1Char('.');
+    // Cameras and phones write the extension in capitals ("IMG_1234.MOV" of a Live Photo).
     for (const auto& [kind, extension] :
          {std::pair{VoiceFile::Kind::Wave, "wav"}, std::pair{VoiceFile::Kind::Movie, "mov"}}) {
-        const QString path = stem + QLatin1String(extension);
-        if (QFileInfo(path).isFile())
-            return {kind, path};
+        for (const QString& written :
+             {QString::fromLatin1(extension), QString::fromLatin1(extension).toUpper()}) {
+            const QString path = stem + written;
+            if (path != picturePath && QFileInfo(path).isFile())
+                return {kind, path};
+        }
     }
     return {};
 }

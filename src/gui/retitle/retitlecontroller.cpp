@@ -101,7 +101,8 @@ void RetitleController::BtnTestPreviewClick() {
     m_titles = window.testResult().titles;
     m_haveTitles = !window.testResult().cancelled;
     if (outcome == TestPreviewWindow::RetitleNow)
-        Retitle(window.testResult(), inputs.setup.syncExtensions, window.madeFolders());
+        Retitle(window.testResult(), inputs.setup.syncExtensions, inputs.storageTop,
+                window.madeFolders());
     else if (outcome == TestPreviewWindow::EditErrors)
         DisplayCorrectionGrid();
 }
@@ -123,7 +124,7 @@ void RetitleController::maintainSyncExtensions() {
 }
 
 void RetitleController::Retitle(const TestPreviewResult& result, const QStringList& extensions,
-                                const QStringList& madeFolders) {
+                                const QString& storageTree, const QStringList& madeFolders) {
     emit retitleStarted();
     const Session::Busy busy(m_session);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -133,7 +134,8 @@ void RetitleController::Retitle(const TestPreviewResult& result, const QStringLi
                     .rows = m_session.rows(),
                     .sessionSettings = m_session.settings(),
                     .userSettings = m_user.settings(),
-                    .prompts = m_prompts},
+                    .prompts = m_prompts,
+                    .storageTree = storageTree},
                    m_user.files().logsFolder);
     const RetitleResult done = run.Retitle(result.titles, extensions, result.runningCounter,
                                            {.currentRow =

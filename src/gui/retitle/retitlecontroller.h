@@ -57,7 +57,7 @@ signals:
 private:
     struct FolderDescribing folderDescribing();
     void Retitle(const TestPreviewResult& result, const QStringList& extensions,
-                 const QStringList& madeFolders);
+                 const QString& storageTree, const QStringList& madeFolders);
     void showRunResult(const struct RetitleResult& result);
     void DisplayCorrectionGrid();
     void ResetSGTitle();

@@ -31,10 +31,7 @@ std::optional<QString> FolderChooser::choose(Mode mode) const {
             return std::nullopt;
         if (mode != Mode::Start || FolderHoldsPictures(folder))
             return folder;
-        m_prompts.ask(PromptKind::Error,
-                      text(336, "No pictures found in folder of types that Tessaro supports, "
-                                "choose a different folder"),
-                      PromptButton::Ok);
+        m_prompts.ask(PromptKind::Error, NoPicturesMessage(), PromptButton::Ok);
     }
 }
 

@@ -51,9 +51,12 @@ QString captionFor(const QString& folder) {
     return QStringLiteral("Tessaro - ") + text(269, "") + QLatin1Char(' ') + shown;
 }
 
-// The first tick of the start timer: the window becomes the user's.
+// The first tick of the start timer: the window becomes the user's. A session that a finished run
+// left without pictures ends at once, as after a run that moves every picture away: the window
+// closes and asks whether the session is over.
 void finishStart(MainWindow& window, Startup& startup, UserPrompts& prompts, GuideController& guide,
-                 Stage2Controller& stage2, const QString& folder) {
+                 const SessionControllers& controllers, const OpenedSession& opened) {
+    const QString& folder = opened.folder;
     UserSettings& user = startup.userData().settings();
     if (user.record().lastSessionFolder != folder) {
         user.record().lastSessionFolder = folder;
@@ -61,6 +64,14 @@ void finishStart(MainWindow& window, Startup& startup, UserPrompts& prompts, Gui
             prompts.ask(PromptKind::Error, user.errorString(), PromptButton::Ok);
     }
     window.setWindowTitle(captionFor(folder));
+    if (opened.noPictureLeft) {
+        QApplication::restoreOverrideCursor();
+        window.setEnabled(true);
+        controllers.sessionEnd->sessionEnd().retitleStarted();
+        window.close();
+        return;
+    }
+    Stage2Controller& stage2 = *controllers.stage2;
     ShowResumeMessage(startup.session().rows().list(), prompts);
     // A session closed while free text was edited goes on editing where it stopped.
     if (!stage2.resumeEditing())
@@ -71,13 +82,13 @@ void finishStart(MainWindow& window, Startup& startup, UserPrompts& prompts, Gui
 
 // A retitle run on the folder that the program stopped inside is finished or undone first, so
 // that the session opens on a folder and a title file that agree.
-void recoverRetitleRuns(Startup& startup) {
+RecoveryResult recoverRetitleRuns(Startup& startup) {
     UserData& user = startup.userData();
     Session& session = startup.session();
-    RecoverRetitleRuns({.logsFolder = user.files().logsFolder,
-                        .session = {session.folder(), session.rows(), session.settings(),
-                                    user.settings(), startup.prompts()},
-                        .activeContextDic = session.workFiles().activeContextDic});
+    return RecoverRetitleRuns({.logsFolder = user.files().logsFolder,
+                               .session = {session.folder(), session.rows(), session.settings(),
+                                           user.settings(), startup.prompts()},
+                               .activeContextDic = session.workFiles().activeContextDic});
 }
 
 } // namespace
@@ -92,11 +103,14 @@ Startup::ScreenFacts screenFactsOf(const QScreen* screen) {
             .taskbarAtSide = available.width() < full.width()};
 }
 
-QString openSessionFolder(Startup& startup, const QString& argument, FolderChooser& chooser,
-                          QString& failure) {
+OpenedSession openSessionFolder(Startup& startup, const QString& argument, FolderChooser& chooser,
+                                QString& failure) {
     QString folder = sessionFolderArgument(argument);
     const bool network = isNetworkPath(folder);
-    if (!network && !folder.isEmpty() && QFileInfo(folder).isDir() && !FolderHoldsPictures(folder))
+    // A run cut short may have moved every picture away: its folder is opened to settle it.
+    if (!network && !folder.isEmpty() && QFileInfo(folder).isDir() &&
+        !FolderHoldsPictures(folder) &&
+        UnfinishedRunsOf(startup.userData().files().logsFolder, folder).isEmpty())
         folder.clear();
     if (folder.isEmpty()) {
         const auto chosen = chooser.choose(FolderChooser::Mode::Start);
@@ -109,13 +123,15 @@ QString openSessionFolder(Startup& startup, const QString& argument, FolderChoos
         return {};
     }
     const bool initialized = startup.InitSession(folder);
-    if (initialized)
-        recoverRetitleRuns(startup);
+    // The finished run filled the rows; opening would find the folder empty and drop the work
+    // files without asking.
+    if (initialized && recoverRetitleRuns(startup).noPictureLeft)
+        return {folder, true};
     if (!initialized || !startup.OpenSession()) {
         failure = startup.startupError();
         return {};
     }
-    return folder;
+    return {folder, false};
 }
 
 int runTessaro(const QString& folderArgument) {
@@ -138,7 +154,7 @@ int runTessaro(const QString& folderArgument) {
     FolderChooser chooser(prompts, systemFolderDialog(&splash));
 
     QString failure;
-    QString folder;
+    OpenedSession opened;
     const QString dataFolder = userDataFolder();
     provideOverallSettings(dataFolder);
     const bool started =
@@ -154,9 +170,10 @@ int runTessaro(const QString& folderArgument) {
         });
     prompts.setSoundSink([&window] { window.PlayErrorSound(); });
     if (started)
-        folder = openSessionFolder(startup, folderArgument, chooser, failure);
+        opened = openSessionFolder(startup, folderArgument, chooser, failure);
     else
         failure = startup.startupError();
+    const QString& folder = opened.folder;
     // Loaded while the splash shows.
     std::unique_ptr<Dictionaries> dictionaries;
     if (!folder.isEmpty())
@@ -203,9 +220,8 @@ int runTessaro(const QString& folderArgument) {
     if (!user.settings().record().storageSetUp() &&
         RunForm6Message(ProgramMessage::StorageSetup, user.settings(), prompts))
         controllers.storageSetup->SetupPicManClick();
-    QObject::connect(&window.StartTimer, &QTimer::timeout, &window, [&] {
-        finishStart(window, startup, prompts, *guide, *controllers.stage2, folder);
-    });
+    QObject::connect(&window.StartTimer, &QTimer::timeout, &window,
+                     [&] { finishStart(window, startup, prompts, *guide, controllers, opened); });
     window.StartTimer.start();
     return QApplication::exec();
 }

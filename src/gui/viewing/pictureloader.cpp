@@ -1,12 +1,15 @@
 #include "gui/viewing/pictureloader.h"
 
+#include "core/startup/picturetypes.h"
 #include "core/titles/embeddedpreview.h"
 #include "core/viewing/pictureorientation.h"
 #include "gui/viewing/heifdecoder.h"
 #include "gui/viewing/picturefit.h"
 #include "gui/viewing/vectorpicture.h"
+#include "gui/viewing/videoframe.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTransform>
 
@@ -14,12 +17,14 @@ namespace tessaro {
 namespace {
 
 // The decoders a picture can go through; each names itself in the error text.
-enum class Decoder { Vector, Heif, RawPreview, Reader };
+enum class Decoder { Vector, Video, Heif, RawPreview, Reader };
 
 const char* nameOf(Decoder decoder) {
     switch (decoder) {
     case Decoder::Vector:
         return "VectorPicture";
+    case Decoder::Video:
+        return "VideoFrame";
     case Decoder::Heif:
         return "libheif";
     case Decoder::RawPreview:
@@ -30,26 +35,29 @@ const char* nameOf(Decoder decoder) {
     return "QImageReader";
 }
 
-// Metafiles and camera RAW files by their name, HEIF by its contents (a phone picture renamed
-// .jpg still shows), everything else by the format its contents show.
+// Metafiles, videos and camera RAW files by their name, HEIF by its contents (a phone picture
+// renamed .jpg still shows), everything else by the format its contents show.
 Decoder decoderFor(const QString& path) {
     if (VectorPicture::handles(path))
         return Decoder::Vector;
+    if (VideoFrame::handles(path))
+        return Decoder::Video;
     if (IsHeifFile(path))
         return Decoder::Heif;
-    if (IsRawPictureName(path))
+    if (isRawName(QFileInfo(path).fileName()))
         return Decoder::RawPreview;
     return Decoder::Reader;
 }
 
 // The only place that decides how a picture is turned upright. libheif applies a HEIF's own
 // rotation while decoding, so its Exif orientation (which phones write beside it) must not turn
-// it again; metafiles have none. Every other decoder is told not to turn the picture, and the
-// file's stored orientation turns it after decoding: for a RAW file that of the file, which its
-// preview follows.
+// it again; a video's frame follows its own display matrix; metafiles have none. Every other
+// decoder is told not to turn the picture, and the file's stored orientation turns it after
+// decoding: for a RAW file that of the file, which its preview follows.
 int quarterTurnsAfterDecoding(Decoder decoder, const QString& path) {
     switch (decoder) {
     case Decoder::Vector:
+    case Decoder::Video:
     case Decoder::Heif:
         return 0;
     case Decoder::RawPreview:
@@ -115,6 +123,8 @@ LoadedPicture decode(Decoder decoder, const QString& path, QSize bound) {
     switch (decoder) {
     case Decoder::Vector:
         return VectorPicture(path).render(bound);
+    case Decoder::Video:
+        return VideoFrame::decode(path, bound);
     case Decoder::Heif:
         return DecodeHeif(path, bound);
     case Decoder::RawPreview:

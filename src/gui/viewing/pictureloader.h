@@ -20,10 +20,10 @@ struct LoadedPicture {
 // Decodes pictures for the views (LoadPicture): no larger than the place they are shown in,
 // which JPEG decoders do while decoding, turned upright once; metafiles are drawn at their
 // display size the same way, HEIF and AVIF pictures go through libheif (or their own thumbnail
-// when it is large enough), camera RAW files show their largest embedded preview. A picture that
-// would take more memory than a view needs is refused before its pixels are read. A decoder's error
-// is reported once per picture through the reporter, so stepping back and forth through a folder
-// does not repeat it.
+// when it is large enough), camera RAW files show their largest embedded preview, a video its first
+// frame (VideoFrame). A picture that would take more memory than a view needs is refused before its
+// pixels are read. A decoder's error is reported once per picture through the reporter, so stepping
+// back and forth through a folder does not repeat it.
 class PictureLoader {
 public:
     // The largest picture decoded at its own size when its decoder cannot scale while decoding.

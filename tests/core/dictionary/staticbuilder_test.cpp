@@ -175,6 +175,19 @@ TEST(StaticBuilder, LinksAreFollowedButNoFolderIsReadTwice) {
     EXPECT_TRUE(b.f.prompts.questions().isEmpty());
 }
 
+TEST(StaticBuilder, PhoneAndCameraFilesAreLearnedAsPictures) {
+    BuildFixture b;
+    for (const char* name :
+         {"Harbour.HEIC", "Old mill.NEF", "Sunset walk.mp4", "Boat trip.MOV", "Lake.webp"})
+        b.picture(QString::fromLatin1(name));
+    writeBytes(b.tree.filePath("Voice note.wav"), {});
+    writeBytes(b.tree.filePath("Edits.xmp"), {});
+
+    EXPECT_EQ(b.builder.MakeDic(b.tree.path(), DicMode::Replace, false), BuildEnd::Complete);
+    EXPECT_EQ(sorted(storedTitles(b.f.loadedDic())),
+              (QStringList{"F:Boat trip", "F:Harbour", "F:Lake", "F:Old mill", "F:Sunset walk"}));
+}
+
 TEST(StaticBuilder, AFolderThatCannotBeReadIsNamedAndTheRestIsLearned) {
     BuildFixture b;
     b.picture("Kept picture.jpg");

@@ -36,7 +36,10 @@ QList<JournalEntry> sampleRun() {
                     .nextCounter = 5000000000,
                     .counterBefore = -3,
                     .useCounter = true,
-                    .extensions = {"wav", "xmp", "\u00e9\u65e5", ""}});
+                    .extensions = {"wav", "xmp", "\u00e9\u65e5", ""},
+                    .storageTree = kOddPaths[1],
+                    .folderDevice = 0x10303,
+                    .folderInode = qint64(1) << 40});
     entries.append({.event = JournalEvent::FolderMade, .to = kOddPaths[1]});
     JournalEntry planned{.event = JournalEvent::Planned, .from = kOddPaths[0], .to = kOddPaths[3]};
     planned.rowMark = ">>i";
@@ -54,7 +57,10 @@ QList<JournalEntry> sampleRun() {
                             .from = from,
                             .to = to,
                             .size = qint64(from.size()) << 33,
-                            .modified = -qint64(to.size())});
+                            .modified = -qint64(to.size()),
+                            .device = 2049,
+                            .inode = qint64(from.size()) << 20,
+                            .toDevice = qint64(to.size())});
         }
     }
     entries.append({.event = JournalEvent::PartFile, .from = kOddPaths[2], .to = kOddPaths[6]});
@@ -243,6 +249,15 @@ TEST(RunJournal, HoldsEveryFileOperationOfTheRunInItsOrder) {
                      "End"}));
     const JournalEntry& start = journal.entries.first();
     EXPECT_EQ(start.folder, QFile::encodeName(bench.folder));
+    const FileIdentity folder = *FileIdentity::of(bench.folder);
+    EXPECT_EQ(FileIdentity(start.folderDevice, start.folderInode), folder);
+    EXPECT_EQ(start.storageTree, "") << "the run files into no storage tree";
+    // Every file operation names the file as the run saw it: IMG_1.wav is still there under its
+    // new name, the same file.
+    const JournalEntry& voice = journal.entries.at(7);
+    const FileFacts moved = *FileFacts::of(bench.at("Beach.wav"));
+    EXPECT_EQ(FileIdentity(voice.device, voice.inode), FileIdentity(moved.device, moved.inode));
+    EXPECT_EQ(voice.toDevice, folder.device);
     EXPECT_EQ(start.extensions, bench.extensions);
     EXPECT_EQ(journal.entries.at(2).rowFreeText, "Beach");
     EXPECT_EQ(journal.entries.at(2).rowPrefix, "pre");

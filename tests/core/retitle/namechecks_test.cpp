@@ -26,12 +26,12 @@ protected:
     NameChecks names;
 };
 
-TEST_F(NameChecksTest, SyncFilesAreFoundInListOrderWhateverTheirCase) {
+TEST_F(NameChecksTest, SyncFilesAreFoundWhateverTheirCase) {
     const QString folder = dir.path();
-    EXPECT_EQ(names.FindSyncFile(folder, "IMG_1.JPG", {"mov", "XMP", "wav"}), "img_1.Xmp");
-    EXPECT_EQ(names.FindSyncFile(folder, "img_1.tif", {"wav"}), "IMG_1.wav");
-    EXPECT_EQ(names.FindSyncFile(folder, "IMG_1.JPG", {"mov"}), "");
-    EXPECT_EQ(names.FindSyncFile(folder, "b.jpg", {"wav", "mov"}), "");
+    EXPECT_EQ(names.existingName(folder, "IMG_1.xmp"), "img_1.Xmp");
+    EXPECT_EQ(names.existingName(folder, "img_1.WAV"), "IMG_1.wav");
+    EXPECT_EQ(names.existingName(folder, "IMG_1.mov"), "");
+    EXPECT_EQ(names.existingName(folder, "b.wav"), "");
 }
 
 TEST_F(NameChecksTest, UniqueNamesCountFromTheStartNumber) {

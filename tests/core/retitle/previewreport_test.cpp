@@ -172,6 +172,28 @@ TEST_F(PreviewReportTest, SyncConflictsAndWarningsAreExplained) {
               }));
 }
 
+TEST_F(PreviewReportTest, TheFilesThatGoWithAPictureFollowItsCurrentTitle) {
+    title("IMG_1.HEIC", "a.HEIC", 0, 4);
+    result.titles[0].Companions = {"IMG_1.dng", "IMG_1.MOV"};
+    title("p2.png", "b.png");
+
+    EXPECT_EQ(reportFrom("S|No errors found"),
+              (QStringList{
+                  "S|No errors found",
+                  "S|",
+                  "T|a.HEIC\t Current title: IMG_1.HEIC, synchronized: IMG_1.dng, IMG_1.MOV\t "
+                  "Warning issued, see below",
+                  "T|b.png\t Current title: p2.png",
+                  "T|----",
+                  "T|",
+                  "G|Warning : Picture date/time taken could not be determined, file date/time is "
+                  "used instead",
+                  "G|",
+                  "T|a.HEIC\t Current title: IMG_1.HEIC",
+                  "T|----",
+              }));
+}
+
 TEST_F(PreviewReportTest, DeletionsAreJoinedIntoLinesOfAHundredCharacters) {
     title("p0.jpg", "a.jpg");
     for (int i = 1; i <= 11; ++i)

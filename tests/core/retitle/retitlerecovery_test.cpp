@@ -1,7 +1,9 @@
+#include "core/platform/filefacts.h"
 #include "core/platform/safemove.h"
 #include "core/retitle/retitlehistory.h"
 #include "core/retitle/retitlejournal.h"
 #include "core/retitle/retitlerecovery.h"
+#include "support/cutshort.h"
 #include "support/otherfilesystem.h"
 #include "support/qstringprinter.h"
 #include "support/retitlebench.h"
@@ -67,14 +69,16 @@ public:
             names.append(row.currentName);
         return names;
     }
-    RecoveryOutcome recover() {
-        return RecoverRetitleRuns(
-            {.logsFolder = bench.logs,
-             .session = {bench.folder, bench.rows, bench.settings, bench.user, bench.prompts},
-             .activeContextDic = bench.folder + "/TessAContextDic.dat",
-             .clock = [] { return RetitleBench::kStart.addSecs(3600); },
-             .journaled = {}});
+    RecoveryResult recovery(RecoveryChoice choice = RecoveryChoice::Ask, QString folder = {}) {
+        return RecoverRetitleRuns({.logsFolder = bench.logs,
+                                   .session = {folder.isEmpty() ? bench.folder : folder, bench.rows,
+                                               bench.settings, bench.user, bench.prompts},
+                                   .activeContextDic = bench.folder + "/TessAContextDic.dat",
+                                   .clock = [] { return RetitleBench::kStart.addSecs(3600); },
+                                   .journaled = {},
+                                   .choice = choice});
     }
+    RecoveryOutcome recover() { return recovery().outcome; }
 };
 
 // The moments of a move into the storage tree on another file system, in their order: its part
@@ -303,6 +307,99 @@ TEST(Recovery, AnUndoCutShortIsFinishedWithoutAsking) {
     EXPECT_EQ(scene.allFiles(), before);
     EXPECT_TRUE(RetitleRunsOf(scene.bench.logs, scene.bench.folder).first().undone);
     EXPECT_EQ(scene.bench.list().row(0).freeText, "Beach");
+}
+
+// The folder opened through a link to it, or through another path, is the folder the run was on:
+// its run cut short is found and settled.
+TEST(Recovery, ARunIsFoundByItsFolderWhateverPathLeadsThere) {
+    RecoveryScene scene;
+    // The run ends renaming a picture in its folder.
+    scene.bench.titles.removeLast();
+    std::swap(scene.bench.titles[0], scene.bench.titles[1]);
+    scene.bench.run();
+    const QMap<QString, QByteArray> finished = scene.allFiles();
+    test::cutShort(scene.journal());
+    const QString link = scene.bench.dir.filePath("link");
+    ASSERT_TRUE(QFile::link(scene.bench.folder, link));
+    RecoveryScene other; // another folder of the same name part
+    for (const QString& path : {link, scene.bench.folder + "/.", link + "/../pictures"}) {
+        const QList<RetitleRunInfo> runs = RetitleRunsOf(scene.bench.logs, path);
+        ASSERT_EQ(runs.size(), 1) << path.toStdString();
+        EXPECT_TRUE(runs.first().unfinished);
+    }
+    EXPECT_TRUE(RetitleRunsOf(scene.bench.logs, other.bench.folder).isEmpty());
+
+    scene.bench.prompts.queueAnswer(PromptButton::Yes);
+    const RecoveryResult result = scene.recovery(RecoveryChoice::Ask, link);
+
+    EXPECT_EQ(result.outcome, RecoveryOutcome::Finished);
+    ASSERT_FALSE(scene.bench.prompts.questions().isEmpty());
+    EXPECT_EQ(scene.bench.prompts.questions().first().text, kQuestion);
+    EXPECT_EQ(scene.allFiles(), finished);
+    EXPECT_FALSE(RetitleRunsOf(scene.bench.logs, link).first().unfinished);
+}
+
+// Told to finish, the run is finished without a question; one that filed every picture away
+// leaves the session's work files for the user to decide about.
+TEST(Recovery, AFinishThatEmptiesTheFolderKeepsTheSession) {
+    RetitleBench bench({"IMG_1.JPG"});
+    const QString storage = bench.dir.filePath("storage");
+    ASSERT_TRUE(QDir().mkpath(storage));
+    ASSERT_TRUE(CreateStorageFolders(storage, {storage + "/2024"}, bench.prompts));
+    bench.storageTree = storage;
+    bench.settings.session().usePSM = true;
+    bench.select("IMG_1.JPG", "Beach");
+    bench.title("IMG_1.JPG", "Beach.JPG", storage + "/2024");
+    bench.run();
+    const QList<RetitleRunInfo> runs = RetitleRunsOf(bench.logs, bench.folder);
+    ASSERT_EQ(runs.size(), 1);
+    test::cutShort(runs.first().journalPath);
+    bench.prompts.clearRecord();
+
+    const RecoveryResult result = RecoverRetitleRuns(
+        {.logsFolder = bench.logs,
+         .session = {bench.folder, bench.rows, bench.settings, bench.user, bench.prompts},
+         .activeContextDic = bench.folder + "/TessAContextDic.dat",
+         .choice = RecoveryChoice::Finish});
+
+    EXPECT_TRUE(bench.prompts.questions().isEmpty());
+    EXPECT_EQ(result.outcome, RecoveryOutcome::Finished);
+    ASSERT_EQ(result.runs.size(), 1);
+    EXPECT_EQ(result.runs.first().finished.counts.renamed, 1);
+    EXPECT_TRUE(result.noPictureLeft);
+    EXPECT_TRUE(QFileInfo::exists(storage + "/2024/Beach.JPG"));
+    EXPECT_TRUE(QFileInfo::exists(bench.rows.titleFile().path())) << "the session is kept";
+    EXPECT_FALSE(RetitleRunsOf(bench.logs, bench.folder).first().unfinished);
+}
+
+// What a journal planned is done only within the session folder and the storage tree its start
+// names: a forged plan to rename a picture into a folder elsewhere fails that picture.
+TEST(Recovery, FinishingMovesNoPictureOutOfItsFolders) {
+    RetitleBench bench({"IMG_1.JPG"});
+    const QString elsewhere = bench.dir.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QString journal = RetitleJournal::FolderIn(bench.logs) + "/20240315143005_forged.jnl";
+    RetitleJournal forged([] { return RetitleBench::kStart; });
+    const FileIdentity folder = *FileIdentity::of(bench.folder);
+    ASSERT_TRUE(forged.begin(journal,
+                             {.folder = QFile::encodeName(bench.folder),
+                              .folderDevice = folder.device,
+                              .folderInode = folder.inode},
+                             {{.event = JournalEvent::Planned,
+                               .from = QFile::encodeName(bench.at("IMG_1.JPG")),
+                               .to = QFile::encodeName(elsewhere + "/Beach.JPG")}}));
+    ASSERT_TRUE(forged.close());
+
+    const RecoveryResult result = RecoverRetitleRuns(
+        {.logsFolder = bench.logs,
+         .session = {bench.folder, bench.rows, bench.settings, bench.user, bench.prompts},
+         .activeContextDic = bench.folder + "/TessAContextDic.dat",
+         .choice = RecoveryChoice::Finish});
+
+    ASSERT_EQ(result.runs.size(), 1);
+    EXPECT_EQ(result.runs.first().finished.counts.renameFailures, 1);
+    EXPECT_TRUE(QFileInfo::exists(bench.at("IMG_1.JPG")));
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
 }
 
 } // namespace

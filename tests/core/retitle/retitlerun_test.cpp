@@ -1,4 +1,5 @@
 #include "core/io/durablefile.h"
+#include "core/platform/filefacts.h"
 #include "core/platform/safemove.h"
 #include "core/retitle/retitlerun.h"
 #include "core/shell/language.h"
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tessaro;
@@ -83,7 +85,9 @@ TEST(RetitleRunTest, SideFilesOfTheWholeNameAndRawFilesFollowIntoTheStorageTree)
     writeBytes(bench.at("IMG_2.JPG.dop"), "not listed");
     const QString storage = bench.dir.filePath("storage");
     ASSERT_TRUE(QDir().mkpath(storage));
-    bench.extensions = {"wav", "mov", "xmp", "cr2"};
+    bench.storageTree = storage;
+    // The raw file of a JPEG follows it without being listed.
+    bench.extensions = {"wav", "mov", "xmp"};
     bench.settings.session().usePSM = true;
     bench.select("IMG_1.JPG", "Beach");
     bench.select("IMG_2.JPG", "Dunes");
@@ -244,6 +248,7 @@ TEST(RetitleRunTest, ARefillThatCannotReadTheTitleFileKeepsTheRowsAndSaysSo) {
     RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG"});
     const QString storage = bench.dir.filePath("storage");
     ASSERT_TRUE(QDir().mkpath(storage));
+    bench.storageTree = storage;
     bench.settings.session().usePSM = true; // a run that moves pictures refills the list
     bench.select("IMG_1.JPG", "Beach");
     bench.title("IMG_1.JPG", "Beach.JPG", storage);
@@ -290,6 +295,66 @@ TEST_P(TitleWithSeparator, IsRefusedNeverAMoveIntoAnotherFolder) {
 INSTANTIATE_TEST_SUITE_P(Titles, TitleWithSeparator,
                          ::testing::Values("sub/Beach.JPG", "sub\\Beach.JPG", "..", ""));
 
+// What takes a picture's place between Test and Preview and the run: the run moves only regular
+// files, so it neither takes a folder's contents along nor moves a link or a special file.
+struct NotAPictureCase {
+    const char* name;
+    std::function<void(const QString& path, const QString& outside)> replace;
+};
+
+class NotAPicture : public ::testing::TestWithParam<NotAPictureCase> {};
+
+TEST_P(NotAPicture, FailsThePictureAndIsNamed) {
+    RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG"});
+    writeBytes(bench.at("IMG_1.wav"), "voice");
+    const QString outside = bench.dir.filePath("elsewhere.jpg");
+    writeBytes(outside, "another file");
+    bench.select("IMG_1.JPG", "Beach");
+    bench.select("IMG_2.JPG", "Dunes");
+    bench.title("IMG_1.JPG", "Beach.JPG");
+    bench.title("IMG_2.JPG", "Dunes.JPG");
+    ASSERT_TRUE(QFile::remove(bench.at("IMG_1.JPG")));
+    GetParam().replace(bench.at("IMG_1.JPG"), outside);
+
+    const RetitleResult result = bench.run();
+
+    EXPECT_EQ(result.counts.renamed, 1);
+    EXPECT_EQ(result.counts.renameFailures, 1);
+    EXPECT_TRUE(IsOtherThanRegularFile(bench.at("IMG_1.JPG"))) << "it stays where it was";
+    EXPECT_FALSE(QFileInfo::exists(bench.at("Beach.JPG")) ||
+                 QFileInfo(bench.at("Beach.JPG")).isSymLink());
+    EXPECT_EQ(readBytes(bench.at("IMG_1.wav")), "voice");
+    EXPECT_EQ(readBytes(outside), "another file");
+    EXPECT_TRUE(QFileInfo::exists(bench.at("Dunes.JPG")));
+    EXPECT_EQ(bench.logLines().first(), "Rename/move failed: old: " + bench.at("IMG_1.JPG") +
+                                            ", new: " + bench.at("Beach.JPG"));
+    ASSERT_EQ(bench.prompts.questions().size(), 1);
+    EXPECT_EQ(bench.prompts.questions().first().kind, PromptKind::Warning);
+    EXPECT_EQ(bench.prompts.questions().first().text,
+              "These are no longer plain files: a folder, a link or a special file took their "
+              "place after Test and Preview. They were left as they are:\r\n" +
+                  bench.at("IMG_1.JPG"));
+    EXPECT_EQ(bench.list().row(0).freeText, "Beach") << "the picture keeps its row";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotAPicture,
+    ::testing::Values(NotAPictureCase{"Folder",
+                                      [](const QString& path, const QString&) {
+                                          ASSERT_TRUE(QDir().mkpath(path));
+                                          writeBytes(path + "/inside.jpg", "inside");
+                                      }},
+                      NotAPictureCase{"Link",
+                                      [](const QString& path, const QString& outside) {
+                                          ASSERT_TRUE(QFile::link(outside, path));
+                                      }},
+                      NotAPictureCase{
+                          "Fifo",
+                          [](const QString& path, const QString&) {
+                              ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Moves into a storage folder that cannot take the picture.
 enum class Block {
     Locked,   // a folder the system does not let anyone write
@@ -310,6 +375,7 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
     writeBytes(bench.at("IMG_1.JPG"), "picture");
     writeBytes(bench.at("IMG_1.wav"), "voice");
     const QString storage = bench.dir.filePath("storage/2024-03-15");
+    bench.storageTree = bench.dir.filePath("storage");
     std::optional<test::LockedFolder> locked;
     if (GetParam().block != Block::File) {
         ASSERT_TRUE(QDir().mkpath(storage));
@@ -353,6 +419,7 @@ TEST(RetitleRunTest, TheSummaryGivesTheReasonOfTheFirstFailure) {
     RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"});
     const QString storage = bench.dir.filePath("storage");
     ASSERT_TRUE(QDir().mkpath(storage));
+    bench.storageTree = storage;
     bench.settings.session().usePSM = true;
     for (const char* name : {"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"}) {
         bench.select(name, "Beach");
@@ -383,6 +450,7 @@ TEST(RetitleRunTest, MovingEveryPictureAwayLeavesNoPictureAndRefillsTheList) {
     writeBytes(bench.at("zelthumb/IMG_1.JPG"), "thumbnail");
     const QString storage = bench.dir.filePath("storage");
     ASSERT_TRUE(QDir().mkpath(storage));
+    bench.storageTree = storage;
     ASSERT_TRUE(
         CreateStorageFolders(storage, {storage + "/Beach", storage + "/2024/03"}, bench.prompts));
     bench.settings.session().usePSM = true;
@@ -454,9 +522,10 @@ TEST_F(RetitleDeletionTest, APictureMarkedForDeletionGoesToTheTrashWithItsFiles)
     EXPECT_EQ(bench.list().row(0).freeText, "Dunes");
 }
 
-TEST_F(RetitleDeletionTest, ASideFileOfTheWholeNameGoesWithItsPicture) {
+TEST_F(RetitleDeletionTest, ASideFileOfTheWholeNameAndTheRawFileGoWithTheirPicture) {
     writeBytes(bench.at("IMG_1.JPG.xmp"), "edits");
     writeBytes(bench.at("IMG_2.JPG.xmp"), "edits of the picture that stays");
+    writeBytes(bench.at("IMG_1.NEF"), "raw");
     bench.extensions = {"wav", "xmp"};
 
     bench.run();
@@ -464,8 +533,10 @@ TEST_F(RetitleDeletionTest, ASideFileOfTheWholeNameGoesWithItsPicture) {
     EXPECT_EQ(bench.logLines(),
               QStringList({"Succesfully deleted: " + bench.at("IMG_1.JPG"),
                            "  Succesfully sync deleted: " + bench.at("IMG_1.WAV"),
-                           "  Succesfully sync deleted: " + bench.at("IMG_1.JPG.xmp")}));
+                           "  Succesfully sync deleted: " + bench.at("IMG_1.JPG.xmp"),
+                           "  Succesfully sync deleted: " + bench.at("IMG_1.NEF")}));
     EXPECT_EQ(readBytes(trashParent + "/Trash/files/IMG_1.JPG.xmp"), "edits");
+    EXPECT_EQ(readBytes(trashParent + "/Trash/files/IMG_1.NEF"), "raw");
     EXPECT_EQ(readBytes(bench.at("IMG_2.JPG.xmp")), "edits of the picture that stays");
 }
 
@@ -499,6 +570,21 @@ TEST_F(RetitleDeletionTest, APictureThatCannotGoToTheTrashStaysMarked) {
     EXPECT_FALSE(result.refilled);
     EXPECT_TRUE(bench.list().row(0).markedForDeletion);
     EXPECT_EQ(bench.list().row(0).selection, SelectionMark::Selected);
+}
+
+TEST_F(RetitleDeletionTest, AFolderInThePlaceOfAPictureToDeleteStays) {
+    ASSERT_TRUE(QFile::remove(bench.at("IMG_1.JPG")));
+    ASSERT_TRUE(QDir().mkpath(bench.at("IMG_1.JPG")));
+    writeBytes(bench.at("IMG_1.JPG/inside.jpg"), "inside");
+
+    const RetitleResult result = bench.run();
+
+    EXPECT_EQ(result.counts.deleteFailures, 1);
+    EXPECT_EQ(readBytes(bench.at("IMG_1.JPG/inside.jpg")), "inside");
+    EXPECT_FALSE(QFileInfo::exists(trashParent + "/Trash/files/IMG_1.JPG"));
+    EXPECT_EQ(bench.logLines(), QStringList({"Error occured deleting: " + bench.at("IMG_1.JPG")}));
+    ASSERT_EQ(bench.prompts.questions().size(), 1);
+    EXPECT_TRUE(bench.prompts.questions().first().text.endsWith("\r\n" + bench.at("IMG_1.JPG")));
 }
 
 struct CounterCase {

@@ -1,4 +1,8 @@
+#include "core/platform/filefacts.h"
+#include "core/platform/trash.h"
+#include "core/retitle/journalfile.h"
 #include "core/retitle/retitlehistory.h"
+#include "core/retitle/retitlejournal.h"
 #include "core/retitle/retitleundo.h"
 #include "core/startup/titlefilemessages.h"
 #include "support/filesizelimit.h"
@@ -305,6 +309,178 @@ TEST_F(RetitleUndoTest, TheRunsOfTheFolderAreListedWithTheirFiles) {
     EXPECT_TRUE(RetitleRunsOf(bench.logs, bench.folder).first().undone);
     EXPECT_EQ(UndoRetitleRun(bench.dir.filePath("nothing.jnl"), {}).outcome,
               UndoResult::Outcome::Unreadable);
+}
+
+} // namespace
+
+namespace {
+
+// The identity a forged entry gives the file it names.
+enum class Claim {
+    Itself,    // the facts of the file found there: only where it lies can stop the undo
+    Unrelated, // its size and time, another inode: another file that happens to look the same
+    Nothing,   // its size and time alone, as an older journal would
+};
+
+// An entry of a journal that no run of this folder wrote: its checksums hold, its start names the
+// scene's folder and storage tree, but its file operation names files the run never touched.
+struct ForgedCase {
+    const char* name;
+    JournalEvent event;
+    const char* from; // "@" stands for the session folder, "~" for a folder outside both
+    const char* to;
+    const char* file; // the file whose facts the entry claims, as its path is written
+    Claim claim;
+    LeftAloneReason reason;
+    bool identifiedStart = true; // the start records the folder's identity, as this version does
+};
+
+class ForgedJournal : public RetitleUndoTest, public ::testing::WithParamInterface<ForgedCase> {
+protected:
+    QString path(const char* written) const {
+        return QString::fromUtf8(written)
+            .replace("@", bench.folder)
+            .replace("~", bench.dir.filePath("elsewhere"))
+            .replace("%", storage);
+    }
+    // Every file of the scene and outside it, by content, with where it is.
+    QMap<QString, QByteArray> everyFile() const {
+        QMap<QString, QByteArray> files = allFiles();
+        const QMap<QString, QByteArray> elsewhere =
+            test::contentHashes(bench.dir.filePath("elsewhere"));
+        for (auto file = elsewhere.cbegin(); file != elsewhere.cend(); ++file)
+            files.insert("elsewhere/" + file.key(), file.value());
+        return files;
+    }
+    QString write(const JournalEntry& forged, bool identified) const {
+        const QString journal = RetitleJournal::FolderIn(bench.logs) + "/20240316000000_forged.jnl";
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(journal).path()));
+        const FileIdentity folder = identified ? *FileIdentity::of(bench.folder) : FileIdentity{};
+        JournalWriter writer;
+        EXPECT_TRUE(writer.create(journal));
+        EXPECT_TRUE(writer.write({{.event = JournalEvent::Start,
+                                   .at = 1710547200000,
+                                   .folder = QFile::encodeName(bench.folder),
+                                   .storageTree = QFile::encodeName(storage),
+                                   .folderDevice = folder.device,
+                                   .folderInode = folder.inode},
+                                  forged,
+                                  {.event = JournalEvent::End}}));
+        EXPECT_TRUE(writer.close());
+        return journal;
+    }
+};
+
+TEST_P(ForgedJournal, LeavesEveryFileItNamesWhereItIs) {
+    const ForgedCase& c = GetParam();
+    ASSERT_TRUE(QDir().mkpath(bench.dir.filePath("elsewhere")));
+    for (const char* name :
+         {"@/Sea.JPG", "~/Sea.JPG", "~/secret.txt", "@/Other.JPG", "~/gone.txt", "%/2024/Old.JPG"})
+        writeBytes(path(name), QByteArray("content of ") + name);
+    ASSERT_TRUE(ToTheBin(path("~/gone.txt")));
+    const QString claimed = path(c.file);
+    const QString inTrash = share + "/Trash/files/gone.txt";
+    const FileFacts facts = *FileFacts::of(c.event == JournalEvent::Trash ? inTrash : claimed);
+    JournalEntry forged{.event = c.event,
+                        .from = QFile::encodeName(path(c.from)),
+                        .to = QFile::encodeName(path(c.to)),
+                        .size = facts.size,
+                        .modified = facts.modified};
+    if (c.claim != Claim::Nothing) {
+        forged.device = facts.device;
+        forged.inode = c.claim == Claim::Itself ? facts.inode : facts.inode + 1;
+    }
+    const QString journal = write(forged, c.identifiedStart);
+    const QMap<QString, QByteArray> before = everyFile();
+
+    const UndoResult result = UndoRetitleRun(journal, {});
+
+    EXPECT_EQ(everyFile(), before);
+    EXPECT_EQ(trashed(), QStringList{"gone.txt"});
+    EXPECT_EQ(result.outcome, UndoResult::Outcome::Undone);
+    EXPECT_EQ(result.movedBack, 0);
+    ASSERT_EQ(result.leftAlone.size(), 1);
+    EXPECT_EQ(result.leftAlone[0].reason, c.reason);
+    const QString named = c.event == JournalEvent::Trash ? path(c.from) : path(c.to);
+    EXPECT_TRUE(LeftAloneMessage(result).endsWith("are left where they are:\r\n" + named))
+        << LeftAloneMessage(result).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForgedJournal,
+    ::testing::Values(
+        ForgedCase{"BackToAFolderElsewhere", JournalEvent::Move, "~/Picture.JPG", "@/Sea.JPG",
+                   "@/Sea.JPG", Claim::Itself, LeftAloneReason::Outside},
+        ForgedCase{"BackUpAndOut", JournalEvent::Move, "@/../../escape/Sea.JPG", "@/Sea.JPG",
+                   "@/Sea.JPG", Claim::Itself, LeftAloneReason::Outside},
+        ForgedCase{"InFromAFolderElsewhere", JournalEvent::Move, "@/secret.txt", "~/secret.txt",
+                   "~/secret.txt", Claim::Itself, LeftAloneReason::Outside},
+        ForgedCase{"InFromUpAndOut", JournalEvent::Move, "@/secret.txt",
+                   "@/../elsewhere/secret.txt", "~/secret.txt", Claim::Itself,
+                   LeftAloneReason::Outside},
+        ForgedCase{"OutOfTheTrashToAFolderElsewhere", JournalEvent::Trash, "~/gone.txt", "",
+                   "~/gone.txt", Claim::Itself, LeftAloneReason::Outside},
+        ForgedCase{"AnUnrelatedFileOfTheSameSizeAndTime", JournalEvent::Move, "@/Mine.JPG",
+                   "@/Other.JPG", "@/Other.JPG", Claim::Unrelated, LeftAloneReason::Changed},
+        ForgedCase{"AnEntryWithoutTheFilesIdentity", JournalEvent::Move, "@/Mine.JPG",
+                   "@/Other.JPG", "@/Other.JPG", Claim::Nothing, LeftAloneReason::Changed},
+        // A start without identities is an older journal's, which named no storage tree.
+        ForgedCase{"AStorageTreeInAStartWithoutIdentities", JournalEvent::Move, "@/Mine.JPG",
+                   "%/2024/Old.JPG", "%/2024/Old.JPG", Claim::Nothing, LeftAloneReason::Outside,
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A journal of an older version records no identity and no storage tree: what its run renamed in
+// the session folder goes back on size and time as before; what it filed into a storage tree
+// stays, as nothing tells that tree.
+TEST_F(RetitleUndoTest, AnOlderJournalIsUndoneOnlyInsideTheSessionFolder) {
+    const QMap<QString, QByteArray> before = allFiles();
+    bench.run();
+    const QString path = journal();
+    QList<JournalEntry> entries = ReadJournal(path).entries;
+    for (JournalEntry& entry : entries) {
+        entry.device = entry.inode = entry.toDevice = 0;
+        entry.folderDevice = entry.folderInode = 0;
+        entry.storageTree.clear();
+    }
+    JournalWriter writer;
+    ASSERT_TRUE(writer.create(path));
+    ASSERT_TRUE(writer.write(entries));
+    ASSERT_TRUE(writer.close());
+
+    const UndoResult result = undo();
+
+    QMap<QString, QByteArray> expected = before;
+    expected.remove("IMG_2.JPG");
+    expected.remove("IMG_2.xmp");
+    expected.insert("storage/2024/Dunes.JPG", before.value("IMG_2.JPG"));
+    expected.insert("storage/2024/Dunes.xmp", before.value("IMG_2.xmp"));
+    EXPECT_EQ(allFiles(), expected);
+    ASSERT_EQ(result.leftAlone.size(), 2);
+    EXPECT_EQ(result.leftAlone[1].path, storage + "/2024/Dunes.JPG");
+    EXPECT_EQ(result.leftAlone[1].reason, LeftAloneReason::Outside);
+    EXPECT_EQ(result.leftAlone[0].reason, LeftAloneReason::WithPicture);
+}
+
+// The title file went with the session: the pictures are back, their rows are not, and the
+// undo says so rather than claiming them back.
+TEST_F(RetitleUndoTest, AnEndedSessionGetsThePicturesBackButNotTheirRows) {
+    bench.run();
+    ASSERT_TRUE(QFile::remove(bench.rows.titleFile().path()));
+
+    const UndoResult result = undo();
+
+    EXPECT_EQ(result.outcome, UndoResult::Outcome::Undone);
+    EXPECT_TRUE(QFileInfo::exists(bench.at("IMG_1.JPG")));
+    EXPECT_FALSE(result.rowsRestored);
+    EXPECT_TRUE(result.sessionGone);
+    EXPECT_FALSE(QFileInfo::exists(bench.rows.titleFile().path())) << "no session is made again";
+    ReportUndoProblems(result, bench.prompts);
+    ASSERT_EQ(bench.prompts.questions().size(), 1);
+    EXPECT_EQ(bench.prompts.questions()[0].kind, PromptKind::Information);
+    EXPECT_EQ(bench.prompts.questions()[0].text,
+              "The session of this folder was ended: the pictures are back under their old "
+              "names, without their free texts, selection and subjects.");
 }
 
 } // namespace

@@ -141,3 +141,45 @@ TEST(StorageStep, DescribedNewFoldersRenameTheFolderAndItsTitles) {
     ASSERT_TRUE(MakeStorageFolderStep(inputs)(f.titles, f.newFolders, {}));
     EXPECT_EQ(asked.size(), 1) << "folders of \"only use subject\" get no description";
 }
+
+// Whatever a subject or a folder description holds, every folder the step gives lies below the
+// main folder: one that would lie elsewhere stops the test, and no folder is planned.
+TEST(StorageStep, AFolderThatWouldLieOutsideTheMainFolderStopsTheTest) {
+    const struct {
+        const char* name;
+        const char* subject;     // of the first picture
+        const char* description; // of the first new folder, as the description window gives it
+        const char* outside;     // the folder refused, below the main folder's parent
+    } cases[] = {
+        {"SubjectClimbingOut", "../../../escape", "", "2024/../../../escape/2024-04/2024-04-02"},
+        {"DescriptionClimbingOut", "Boats;Old", "/../../../../escape",
+         "2024/Boats/Old/2024-04/2024-04-02 /../../../../escape"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StorageFixture f;
+        f.session.edit(2, [&](PictureRow& r) { r.subject = QString::fromUtf8(c.subject); });
+        StorageStepInputs inputs = f.inputs("YSMD");
+        const QString description = QString::fromUtf8(c.description);
+        if (!description.isEmpty())
+            inputs.describing = {.ask =
+                                     [&](const NewFolderDescriptionInputs& in) {
+                                         return QList<DescribedFolder>{
+                                             {0, in.folders[0].ExFolder + u' ' + description}};
+                                     },
+                                 .storePath = f.session.folder + "/PicNewFolder.dat",
+                                 .sessionAffixes = {},
+                                 .filter = {}};
+
+        EXPECT_FALSE(MakeStorageFolderStep(inputs)(f.titles, f.newFolders, {}));
+
+        EXPECT_TRUE(f.newFolders.isEmpty());
+        ASSERT_EQ(f.session.prompts.questions().size(), 1);
+        EXPECT_EQ(f.session.prompts.questions()[0].kind, PromptKind::Error);
+        EXPECT_EQ(f.session.prompts.questions()[0].text,
+                  "The storage folder '" + f.main.filePath(QString::fromUtf8(c.outside)) +
+                      "' would not lie below the main picture storage folder '" + f.main.path() +
+                      "', so no picture is moved there. A subject or a folder description may "
+                      "be damaged.");
+    }
+}

@@ -37,7 +37,7 @@ struct AddCase {
 
 class AddExtension : public ::testing::TestWithParam<AddCase> {};
 
-TEST_P(AddExtension, RefusesPictureTypesEmptyLongAndListedOnes) {
+TEST_P(AddExtension, RefusesPictureVideoRawTypesEmptyLongAndListedOnes) {
     const AddCase& c = GetParam();
     QTemporaryDir dir;
     SyncExtensions list(dir.filePath("SyncExt.dat"));
@@ -53,10 +53,13 @@ TEST_P(AddExtension, RefusesPictureTypesEmptyLongAndListedOnes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddExtension,
                          ::testing::Values(AddCase{"thm", ExtensionRefusal::None, "thm"},
-                                           AddCase{" ..CR2  ", ExtensionRefusal::None, "cr2"},
+                                           AddCase{" ..AAE  ", ExtensionRefusal::None, "aae"},
                                            AddCase{"abcdefghij", ExtensionRefusal::None,
                                                    "abcdefghij"},
-                                           AddCase{"tiff", ExtensionRefusal::None, "tiff"},
+                                           AddCase{"tiff", ExtensionRefusal::NotAllowed, ""},
+                                           AddCase{"HEIC", ExtensionRefusal::NotAllowed, ""},
+                                           AddCase{"cr2", ExtensionRefusal::NotAllowed, ""},
+                                           AddCase{"mp4", ExtensionRefusal::NotAllowed, ""},
                                            AddCase{"", ExtensionRefusal::NotAllowed, ""},
                                            AddCase{" . . ", ExtensionRefusal::NotAllowed, ""},
                                            AddCase{"abcdefghijk", ExtensionRefusal::NotAllowed, ""},
@@ -106,17 +109,16 @@ TEST(SyncExtensionsTest, OkWritesEveryEntryInListOrderWithItsCheckState) {
               recordBytes("thm", true) + recordBytes("cr2", true) + recordBytes("pp3", true));
 }
 
-TEST(SyncExtensionsTest, SuggestsCommonSideAndRawExtensionsNotListedYet) {
+TEST(SyncExtensionsTest, SuggestsCommonSideFileExtensionsNotListedYet) {
     QTemporaryDir dir;
     const QString path = dir.filePath("SyncExt.dat");
     writeBytes(path, recordBytes("XMP", true) + recordBytes("nef", false));
     SyncExtensions list(path);
     ASSERT_TRUE(list.read());
 
-    EXPECT_EQ(list.suggestions(),
-              QStringList({"thm", "cr2", "cr3", "arw", "dng", "orf", "rw2", "raf", "pef", "srw"}));
-    ASSERT_EQ(list.Add(u"cr2"), ExtensionRefusal::None);
-    EXPECT_FALSE(list.suggestions().contains("cr2"));
+    EXPECT_EQ(list.suggestions(), QStringList({"thm", "aae", "pp3", "dop"}));
+    ASSERT_EQ(list.Add(u"pp3"), ExtensionRefusal::None);
+    EXPECT_EQ(list.suggestions(), QStringList({"thm", "aae", "dop"}));
 }
 
 TEST(SyncExtensionsTest, WithoutOkTheFileKeepsItsEntries) {
@@ -136,6 +138,7 @@ TEST(SyncExtensionsTest, TheRunTakesTheActiveUsableEntriesInFileOrder) {
     const QString path = dir.filePath("SyncExt.dat");
     writeBytes(path, recordBytes("XMP", true) + recordBytes("thm", false) + recordBytes("", true) +
                          recordBytes("../x", true) + recordBytes("cr2", true) +
+                         recordBytes("aae", true) +
                          QByteArray("\x03"
                                     "dop"));
     SyncExtensions store(path);
@@ -143,7 +146,8 @@ TEST(SyncExtensionsTest, TheRunTakesTheActiveUsableEntriesInFileOrder) {
 
     ASSERT_TRUE(store.AddToSyncExt(extensions));
 
-    EXPECT_EQ(extensions, QStringList({"wav", "mov", "xmp", "cr2"}));
+    // A raw type of an older list is left out: raw files follow their JPEG of their own accord.
+    EXPECT_EQ(extensions, QStringList({"wav", "mov", "xmp", "aae"}));
 }
 
 TEST(SyncExtensionsTest, AnUnreadableFileIsReported) {

@@ -329,13 +329,55 @@ TEST_F(TestPreviewRunTest, SynchronizedFilesThatMayBelongToAnotherPicture) {
          {"wav", "mov"},
          {6},
          "(File to be synchronized 'IMG_1.WAV', might belong to 'IMG_1.TIF')"},
-        {"a file of another type is no picture",
+        {"the raw file of a JPEG is no other picture",
          {"IMG_1.JPG"},
          {"IMG_1.CR2", "IMG_1.WAV"},
          {{"IMG_1.JPG", "beach"}},
          {"wav", "mov"},
          {0},
          ""},
+        {"a Live Photo's movie is no other picture",
+         {"IMG_1.HEIC"},
+         {"IMG_1.MOV", "IMG_1.aae"},
+         {{"IMG_1.HEIC", "beach"}},
+         {"wav", "mov", "aae"},
+         {0},
+         ""},
+        {"a raw file beside a PNG is a picture of its own",
+         {"IMG_1.PNG", "IMG_1.NEF"},
+         {"IMG_1.xmp"},
+         {{"IMG_1.PNG", "beach"}},
+         {"xmp"},
+         {6},
+         "(File to be synchronized 'IMG_1.xmp', might belong to 'IMG_1.NEF')"},
+        {"the raw file of a JPEG follows it unlisted: its new name must be free",
+         {"IMG_1.JPG"},
+         {"IMG_1.CR2", "beach.cr2"},
+         {{"IMG_1.JPG", "beach"}},
+         {},
+         {6},
+         "(File to be synchronized 'IMG_1.CR2', its new name is taken by 'beach.cr2')"},
+        {"the raw file of a pair cannot take the new title of a raw file alone",
+         {"IMG_1.JPG", "IMG_2.NEF"},
+         {"IMG_1.NEF"},
+         {{"IMG_1.JPG", "beach"}, {"IMG_2.NEF", "beach"}},
+         {},
+         {6, 0},
+         "(File to be synchronized 'IMG_1.NEF', its new name is taken by 'IMG_2.NEF')"},
+        {"nor the new title of a movie alone",
+         {"IMG_1.HEIC", "MVI_2.MOV"},
+         {"IMG_1.MOV"},
+         {{"IMG_1.HEIC", "beach"}, {"MVI_2.MOV", "beach"}},
+         {"wav", "mov"},
+         {6, 0},
+         "(File to be synchronized 'IMG_1.MOV', its new name is taken by 'MVI_2.MOV')"},
+        {"the raw file of a JPEG may belong to another picture of its stem",
+         {"IMG_1.JPG", "IMG_1.TIF"},
+         {"IMG_1.DNG"},
+         {{"IMG_1.JPG", "beach"}},
+         {},
+         {6},
+         "(File to be synchronized 'IMG_1.DNG', might belong to 'IMG_1.TIF')"},
         {"both retitled to the same stem",
          {"IMG_1.JPG", "IMG_1.TIF"},
          {"IMG_1.WAV"},
@@ -399,6 +441,26 @@ TEST_F(TestPreviewRunTest, SynchronizedFilesThatMayBelongToAnotherPicture) {
         EXPECT_EQ(result.titles.first().SyncConflictName, QString::fromUtf8(c.explanation));
         EXPECT_EQ(result.errorCount, std::count(c.codes.cbegin(), c.codes.cend(), 6));
     }
+}
+
+// Every title names the files that go with its picture: listed side files in both forms, the
+// voice or movie file, and the raw file of a JPEG or HEIC; a raw file beside a PNG stays.
+TEST_F(TestPreviewRunTest, EveryTitleNamesTheFilesThatGoWithIt) {
+    open({"DSC_1.JPG", "IMG_2.HEIC", "IMG_3.PNG", "IMG_4.MOV"},
+         {"DSC_1.NEF", "DSC_1.JPG.xmp", "DSC_1.xmp", "IMG_2.MOV", "IMG_2.dng", "IMG_3.ARW"});
+    for (const QString name : {"DSC_1.JPG", "IMG_2.HEIC", "IMG_3.PNG", "IMG_4.MOV"})
+        retitle(name, "Beach " + name.first(5));
+    setup.syncExtensions = {"wav", "mov", "xmp"};
+
+    const TestPreviewResult result = run();
+
+    ASSERT_EQ(result.titles.size(), 4);
+    EXPECT_EQ(result.titles[0].Companions,
+              QStringList({"DSC_1.xmp", "DSC_1.JPG.xmp", "DSC_1.NEF"}));
+    EXPECT_EQ(result.titles[1].Companions, QStringList({"IMG_2.MOV", "IMG_2.dng"}));
+    EXPECT_EQ(result.titles[2].Companions, QStringList());
+    EXPECT_EQ(result.titles[3].Companions, QStringList());
+    EXPECT_EQ(errorsOf(result), QList<int>({0, 0, 0, 0}));
 }
 
 TEST_F(TestPreviewRunTest, FilesOfAPictureThatStaysAreNamedWhenItsNamesakeIsDeleted) {

@@ -24,11 +24,13 @@ QStringList sortedScan(const QString& folder, test::FakePrompts& prompts) {
 
 } // namespace
 
-TEST(PictureScan, ListsOnlyWritablePictureFilesDirectlyInTheFolder) {
+TEST(PictureScan, ListsOnlyWritablePictureFilesDirectlyInTheFolderWithoutCompanions) {
     QTemporaryDir dir;
     for (const char* name :
-         {"x.jpeg", "y.JPEG", "a.jpg", "b.bmp", "c.wmf", "d.emf", "e.ico", "f.tif", "g.png",
-          "h.gif", ".hidden.jpg", "z.jpe", "w.tiff", "notes.txt", "noext", "readonly.jpg"})
+         {"x.jpeg",    "y.JPEG",    "a.jpg",     "b.bmp",        "c.wmf",       "d.emf",
+          "e.ico",     "f.tif",     "g.png",     "h.gif",        ".hidden.jpg", "z.jpe",
+          "w.tiff",    "notes.txt", "noext",     "readonly.jpg", "IMG_1.HEIC",  "IMG_1.MOV",
+          "DSC_2.NEF", "DSC_2.JPG", "DSC_3.CR2", "clip.mp4",     "voice.wav"})
         touch(dir.filePath(name));
     test::makeReadOnly(dir.filePath("readonly.jpg"));
     ASSERT_TRUE(QDir(dir.path()).mkpath("thumbs.jpg"));
@@ -37,8 +39,9 @@ TEST(PictureScan, ListsOnlyWritablePictureFilesDirectlyInTheFolder) {
 
     test::FakePrompts prompts;
     EXPECT_EQ(sortedScan(dir.path(), prompts),
-              QStringList({".hidden.jpg", "a.jpg", "b.bmp", "c.wmf", "d.emf", "e.ico", "f.tif",
-                           "g.png", "h.gif", "x.jpeg", "y.JPEG"}));
+              QStringList({".hidden.jpg", "a.jpg", "b.bmp", "c.wmf", "clip.mp4", "d.emf",
+                           "DSC_2.JPG", "DSC_3.CR2", "e.ico", "f.tif", "g.png", "h.gif",
+                           "IMG_1.HEIC", "w.tiff", "x.jpeg", "y.JPEG", "z.jpe"}));
 }
 
 TEST(PictureScan, ListsNamesInAnyScript) {

@@ -3,6 +3,7 @@
 #include "core/startup/startup.h"
 #include "core/startup/usersettingsrec.h"
 #include "core/subjects/picprefixrec.h"
+#include "core/subjects/subjectsrec.h"
 #include "support/fakeprompts.h"
 #include "support/fakesystem.h"
 #include "support/testfiles.h"
@@ -252,7 +253,10 @@ TEST_F(StartupTest, AFolderWithoutPicturesLosesItsWorkFilesAgain) {
     EXPECT_FALSE(startup.OpenSession());
     EXPECT_EQ(startup.startupError(),
               "No pictures found in folder of types that Tessaro supports, choose a different "
-              "folder");
+              "folder\nSupported files: .jpg, .jpeg, .jpe, .bmp, .emf, .wmf, .gif, .ico, .tif, "
+              ".tiff, .png, .webp, .heic, .heif, .hif, .avif, .mp4, .m4v, .3gp, .mts, .m2ts, "
+              ".avi, .mkv, .mov, .cr2, .cr3, .nef, .nrw, .arw, .srf, .sr2, .dng, .orf, .rw2, "
+              ".raf, .pef, .srw, .x3f");
     EXPECT_EQ(QDir(pictures).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
               QStringList({"a.jpg", "B.png"}));
 }
@@ -386,4 +390,17 @@ TEST_F(StartupTest, PictureAffixListsAreLoadedAndCutToTheUsersMaximum) {
     EXPECT_EQ(QFileInfo(data + "/PicPrefix.dat").size(), 10 * PicPrefixRec::kSize);
     EXPECT_EQ(again.userData().picPrefixes().dropDownItems().first(), QStringLiteral("p02"));
     EXPECT_EQ(again.userData().picSuffixes().dropDownItems(), QStringList({"day"}));
+}
+
+// A subject becomes folders below the main folder: a subject file holding one that would lead
+// elsewhere is damaged, and stops the start as any damaged per-user file does.
+TEST_F(StartupTest, ASubjectFileWithADamagedSubjectStopsTheStart) {
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString subjects = data + "/Subjects.dat";
+    test::writeBytes(subjects, SubjectsRec::active(QStringLiteral("Trips;../../escape")).encode());
+
+    EXPECT_FALSE(initApplication());
+
+    EXPECT_EQ(startup.startupError(),
+              "Tessaro: " + subjects + " initialization error, can not run program");
 }

@@ -196,6 +196,29 @@ TEST(NewFolderDescriptions, DescriptionsThatCannotBePartOfAFolderNameAreRefused)
     EXPECT_EQ(model.rows()[1].description, "");
 }
 
+// A description is part of a folder's path: one in the file that could never have been
+// confirmed is damaged and not taken, so the folder is described anew.
+TEST(NewFolderDescriptions, AStoredDescriptionThatCouldNotBeConfirmedIsNotTaken) {
+    DescribeFixture f;
+    {
+        NewFolderStore store(f.in.storePath);
+        ASSERT_TRUE(store.readOrCreate());
+        for (const char* description : {"/../../../escape", "Day\\..", "Home"}) {
+            const std::optional<int> record = store.recordFor(f.in.folders[store.count()].ExFolder);
+            ASSERT_TRUE(record.has_value());
+            ASSERT_TRUE(store.describe(*record, QString::fromUtf8(description)));
+        }
+    }
+
+    const NewFolderDescriptions model = f.loaded();
+
+    EXPECT_EQ(model.rows()[2].description, "") << "b/2024-03-15";
+    EXPECT_EQ(model.rows()[1].description, "") << "a/2024-03-15";
+    EXPECT_EQ(model.rows()[0].description, "Home");
+    EXPECT_EQ(model.described(),
+              (QList<DescribedFolder>{{2, f.main.filePath("a/2024-03-02 Home")}}));
+}
+
 TEST(NewFolderDescriptions, AllAtOnceReportsTheFoldersWithoutSuggestion) {
     const QString reasons =
         "  1 - No free text elements, nor a prefix and/or suffix were supplied.\r\n"

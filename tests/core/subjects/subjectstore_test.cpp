@@ -222,3 +222,52 @@ TEST_F(SubjectStoreTest, EditingOrDeletingFailsWithoutChangingTheTable) {
     EXPECT_FALSE(store.DelSubject(0));
     EXPECT_EQ(store.table(), QList<SubjectsRec>({rec("Cars")}));
 }
+
+// Each level of a subject becomes a folder of the storage tree: a record with a level that names
+// no folder of its own (or one elsewhere) is damaged, and the file holding it is refused as it
+// is read, deleted record or not; a store that held the file before keeps its table.
+TEST_F(SubjectStoreTest, AFileHoldingADamagedSubjectIsRefused) {
+    openWith({rec("Cars"), rec("Boats")});
+    const QList<SubjectsRec> before = store.table();
+    const QStringList damaged = {"..",
+                                 ".",
+                                 "../../escape",
+                                 "Cars;..;x",
+                                 "Cars;",
+                                 ";Cars",
+                                 "Cars;;Boats",
+                                 "",
+                                 "Cars/Bentleys",
+                                 "/etc",
+                                 QStringLiteral("Cars") + QChar(0) + "x"};
+    for (const QString& text : damaged) {
+        for (const bool deleted : {false, true}) {
+            SCOPED_TRACE(text.toStdString() + (deleted ? " (deleted)" : ""));
+            test::writeBytes(path, rec("Cars").encode() + rec(text, deleted).encode());
+            SubjectStore fresh(path);
+            EXPECT_FALSE(fresh.InitFSubjects());
+            EXPECT_EQ(fresh.count(), 0);
+            EXPECT_FALSE(store.ReadSubjIntoTable());
+            EXPECT_EQ(store.table(), before);
+        }
+    }
+    for (const char* sound : {"My cars;Bentleys", "...", ".Cars", "Cars\\Boats", "a..b"}) {
+        test::writeBytes(path, rec(QString::fromUtf8(sound)).encode());
+        EXPECT_TRUE(store.ReadSubjIntoTable()) << sound;
+    }
+}
+
+// Nor does the store ever write a subject it would refuse to read.
+TEST_F(SubjectStoreTest, ADamagedSubjectIsNeverWritten) {
+    openWith({rec("Cars")});
+    const QByteArray before = test::readBytes(path);
+
+    EXPECT_EQ(store.AddOrActivateSubject(QStringLiteral("../../escape"), -1), -1);
+    EXPECT_EQ(store.AddOrActivateSubject(QStringLiteral("Cars;"), 0), -1);
+    EXPECT_FALSE(store.EditSubject(0, QStringLiteral("Cars/Bentleys")));
+    // Cut to the field's 255 bytes, a sound text could end in a level of its own making.
+    EXPECT_EQ(store.AddOrActivateSubject(QString(253, u'x') + QStringLiteral(";..."), -1), -1);
+
+    EXPECT_EQ(test::readBytes(path), before);
+    EXPECT_EQ(store.table(), QList<SubjectsRec>({rec("Cars")}));
+}

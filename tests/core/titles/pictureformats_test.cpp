@@ -1,3 +1,4 @@
+#include "core/startup/picturetypes.h"
 #include "core/titles/embeddedpreview.h"
 #include "core/titles/exiffixtures.h"
 #include "core/titles/exifreader.h"
@@ -149,12 +150,12 @@ TEST_F(PictureFormatsTest, TheLargestPreviewOfARawFileIsTakenWhole) {
     EXPECT_TRUE(ReadLargestPreview(dir.filePath(QStringLiteral("missing.dng"))).data.isEmpty());
 }
 
-TEST(IsRawPictureName, KnowsTheCameraFormatsInAnyCase) {
+TEST(RawPictureNames, KnowTheCameraFormatsInAnyCase) {
     for (const char* name : {"a.CR2", "a.cr3", "a.nef", "a.NRW", "a.arw", "a.srf", "a.sr2", "a.dng",
                              "a.orf", "a.rw2", "a.raf", "a.pef", "a.srw", "a.x3f"})
-        EXPECT_TRUE(IsRawPictureName(QLatin1String(name))) << name;
+        EXPECT_TRUE(isRawName(QLatin1String(name))) << name;
     for (const char* name : {"a.jpg", "a.heic", "a.tif", "cr2", "a.cr2.jpg", "a.dng~"})
-        EXPECT_FALSE(IsRawPictureName(QLatin1String(name))) << name;
+        EXPECT_FALSE(isRawName(QLatin1String(name))) << name;
 }
 
 // Damaged copies of every kind of file: each read ends with a value or an empty result, never a

@@ -22,8 +22,10 @@ TEST(QuarterTurns, TurnsOnlyTheRotatedOrientations) {
 TEST(VoiceFile, PrefersTheWaveFileBesideThePicture) {
     QTemporaryDir dir;
     const QDir folder(dir.path());
-    for (const char* name : {"both.jpg", "both.wav", "both.mov", "movie.JPG", "movie.mov",
-                             "none.jpg", "none.jpg.wav", "a.b.jpg", "a.b.wav"})
+    for (const char* name :
+         {"both.jpg", "both.wav", "both.mov", "movie.JPG", "movie.mov", "none.jpg", "none.jpg.wav",
+          "a.b.jpg", "a.b.wav", "clip.mov", "voiced.mov", "voiced.wav", "IMG_7.HEIC", "IMG_7.MOV",
+          "DSC_8.JPG", "DSC_8.WAV", "DSC_8.mov"})
         test::writeBytes(folder.filePath(QLatin1String(name)), "x");
     ASSERT_TRUE(folder.mkpath(QStringLiteral("dir.wav")));
     test::writeBytes(folder.filePath(QStringLiteral("dir.jpg")), "x");
@@ -38,7 +40,11 @@ TEST(VoiceFile, PrefersTheWaveFileBesideThePicture) {
         {"movie.JPG", VoiceFile::Kind::Movie, "movie.mov"},
         {"none.jpg", VoiceFile::Kind::None, nullptr},
         {"a.b.jpg", VoiceFile::Kind::Wave, "a.b.wav"},
-        {"dir.jpg", VoiceFile::Kind::None, nullptr}, // a folder is no voice file
+        {"dir.jpg", VoiceFile::Kind::None, nullptr},  // a folder is no voice file
+        {"clip.mov", VoiceFile::Kind::None, nullptr}, // a video is no voice note of itself
+        {"voiced.mov", VoiceFile::Kind::Wave, "voiced.wav"},
+        {"IMG_7.HEIC", VoiceFile::Kind::Movie, "IMG_7.MOV"}, // a phone's Live Photo
+        {"DSC_8.JPG", VoiceFile::Kind::Wave, "DSC_8.WAV"},
     };
     for (const Case& c : cases) {
         const VoiceFile found = voiceFileOf(folder.filePath(QLatin1String(c.picture)));
