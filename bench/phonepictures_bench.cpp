@@ -1,6 +1,7 @@
 #include "benchfolder.h"
 #include "camerapicture.h"
 #include "core/titles/exifreader.h"
+#include "decodeloop.h"
 #include "gui/viewing/pictureloader.h"
 #include "phasemeter.h"
 #include "runfailure.h"
@@ -39,19 +40,7 @@ QByteArray cameraJpeg(QSize size) {
 
 // Decodes the file at the thumbnail's size again and again.
 void decodeRepeatedly(benchmark::State& state, const QString& path) {
-    PictureLoader loader;
-    PhaseMeter meter;
-    meter.start();
-    for (auto _ : state) {
-        const LoadedPicture loaded =
-            loader.LoadPicture(path, QStringLiteral("form1impic"), kThumbnailBound);
-        if (!loaded.ok()) {
-            failRun(state, "the picture did not decode");
-            break;
-        }
-        benchmark::DoNotOptimize(loaded.image.constBits());
-    }
-    state.counters["peak_rss_MB"] = meter.stop().peakMB;
+    bench::decodeRepeatedly(state, path, kThumbnailBound, "the picture did not decode");
 }
 
 // A 12-megapixel phone HEIC (4032 x 3024, turned by the file) with a 320 x 240 thumbnail as

@@ -1,3 +1,4 @@
+#include "decodeloop.h"
 #include "gui/viewing/pictureloader.h"
 #include "phasemeter.h"
 
@@ -56,19 +57,7 @@ void DecodeVideoFrame(benchmark::State& state) {
         state.SkipWithError("ffmpeg did not make the clip");
         return;
     }
-    PictureLoader loader;
-    PhaseMeter meter;
-    meter.start();
-    for (auto _ : state) {
-        const QImage image =
-            loader.LoadPicture(path, QStringLiteral("form1impic"), QSize(330, 180)).image;
-        if (image.isNull()) {
-            state.SkipWithError("the video's frame did not decode");
-            break;
-        }
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.counters["peak_rss_MB"] = meter.stop().peakMB;
+    decodeRepeatedly(state, path, QSize(330, 180), "the video's frame did not decode");
 }
 
 BENCHMARK(DecodeVideoFrame)->DenseRange(0, 3)->Iterations(20)->Unit(benchmark::kMillisecond);

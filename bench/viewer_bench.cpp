@@ -3,6 +3,7 @@
 #include "core/dictionary/userdictionaries.h"
 #include "core/platform/systemfacts.h"
 #include "core/startup/startup.h"
+#include "decodeloop.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2column.h"
 #include "gui/shell/dialogprompts.h"
@@ -237,19 +238,7 @@ void DecodeMetafile(benchmark::State& state) {
         return;
     }
     file.close();
-    PictureLoader loader;
-    PhaseMeter meter;
-    meter.start();
-    for (auto _ : state) {
-        const QImage image =
-            loader.LoadPicture(path, QStringLiteral("form1impic"), QSize(330, 180)).image;
-        if (image.isNull()) {
-            state.SkipWithError("the metafile was not drawn");
-            break;
-        }
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.counters["peak_rss_MB"] = meter.stop().peakMB;
+    decodeRepeatedly(state, path, QSize(330, 180), "the metafile was not drawn");
 }
 
 BENCHMARK(RowToThumbnail)

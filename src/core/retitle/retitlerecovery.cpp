@@ -147,7 +147,8 @@ RecoveryResult RecoverRetitleRuns(const RecoveryInputs& in) {
     RecoveryResult result;
     // The oldest first: a later run worked on what the earlier one left.
     for (const RetitleRunInfo& run : UnfinishedRunsOf(in.logsFolder, in.session.folder)) {
-        SettledRun settled{.journalPath = run.journalPath};
+        SettledRun settled;
+        settled.journalPath = run.journalPath;
         if (ReadJournaledRun(run.journalPath).undoStarted || !finishAsked(run, in))
             undoRun(settled, in);
         else
