@@ -81,4 +81,10 @@ void makeDataFolder(const QString& folder) {
     writeBytes(folder + "/TessOverallSet.dat", overall.encode());
 }
 
+void makePictureFolder(const QString& folder, const QStringList& names) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& name : names)
+        writeBytes(folder + u'/' + name, "x");
+}
+
 } // namespace tessaro::test

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace tessaro::test {
 
@@ -23,5 +24,7 @@ QMap<QString, QString> contentsByName(const QString& folder);
 // Makes a per-user data folder as the installed program starts on it: holding only the overall
 // settings file, with every message switched on.
 void makeDataFolder(const QString& folder);
+// Makes a picture folder holding a small file of each name.
+void makePictureFolder(const QString& folder, const QStringList& names);
 
 } // namespace tessaro::test

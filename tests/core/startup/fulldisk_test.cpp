@@ -69,9 +69,7 @@ class FullDisk : public ::testing::TestWithParam<FileKind> {
 public:
     void SetUp() override {
         test::makeDataFolder(data);
-        ASSERT_TRUE(QDir().mkpath(pictures));
-        test::writeBytes(pictures + "/a.jpg", "x");
-        test::writeBytes(pictures + "/b.jpg", "x");
+        test::makePictureFolder(pictures, {"a.jpg", "b.jpg"});
         ASSERT_TRUE(start(startup));
         loadDictionaries();
     }

@@ -23,9 +23,7 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::makeDataFolder(data);
-        ASSERT_TRUE(QDir().mkpath(pictures));
-        test::writeBytes(pictures + "/a.jpg", "x");
-        test::writeBytes(pictures + "/B.png", "x");
+        test::makePictureFolder(pictures, {"a.jpg", "B.png"});
     }
 
     bool initApplication(Startup::ScreenFacts screen = {1280, 1024, false}) {
