@@ -1,14 +1,15 @@
 #include "core/retitle/retitlerun.h"
 
+#include "core/io/readonly.h"
 #include "core/platform/filefacts.h"
 #include "core/platform/pathbounds.h"
-#include "core/io/readonly.h"
 #include "core/platform/safemove.h"
 #include "core/platform/trash.h"
 #include "core/retitle/companionnames.h"
 #include "core/retitle/deletioncompanions.h"
 #include "core/retitle/foldernameindex.h"
 #include "core/retitle/interruptedmove.h"
+#include "core/retitle/namedpaths.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
 #include "core/startup/sessionrows.h"
@@ -57,12 +58,10 @@ bool isPlainFileName(const QString& title) {
 
 // The files the run left alone because something else than a file took their place.
 QString NotRegularMessage(const QStringList& paths) {
-    QString message = text(671, "These are no longer plain files: a folder, a link or a special "
+    return NamedPaths(text(671, "These are no longer plain files: a folder, a link or a special "
                                 "file took their place after Test and Preview. They were left "
-                                "as they are:");
-    for (const QString& path : paths)
-        message += kLineBreak + QDir::toNativeSeparators(path);
-    return message;
+                                "as they are:"),
+                      paths);
 }
 
 QString thumbnailOf(const QString& picturePath) {

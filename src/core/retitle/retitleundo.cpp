@@ -1,6 +1,7 @@
 #include "core/retitle/retitleundo.h"
 
 #include "core/retitle/interruptedmove.h"
+#include "core/retitle/namedpaths.h"
 #include "core/retitle/retitlejournal.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
@@ -18,8 +19,6 @@ namespace tessaro {
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
-// The most folders a message names.
-constexpr qsizetype kFoldersNamed = 15;
 
 // The settings of a run that ended follow its undo; a run cut short never changed them.
 void restoreSettings(const JournaledRun& run, int picturesBack, const UndoSettings& settings,
@@ -114,39 +113,31 @@ QString UndoSummary(const UndoResult& result) {
 // The files that stay with their picture are not named: the picture is. Files outside the
 // run's folders are named apart.
 QString LeftAloneMessage(const UndoResult& result) {
-    QString changed;
-    QString outside;
+    QStringList changed;
+    QStringList outside;
     for (const LeftAloneFile& file : result.leftAlone) {
-        if (file.reason == LeftAloneReason::WithPicture)
-            continue;
-        (file.reason == LeftAloneReason::Outside ? outside : changed) +=
-            kLineBreak + QDir::toNativeSeparators(file.path);
+        if (file.reason != LeftAloneReason::WithPicture)
+            (file.reason == LeftAloneReason::Outside ? outside : changed).append(file.path);
     }
     QStringList parts;
     if (!changed.isEmpty())
-        parts.append(text(968, "These files were changed, moved or their old name taken since "
-                               "the run, and are left where they are:") +
-                     changed);
+        parts.append(NamedPaths(text(968, "These files were changed, moved or their old name "
+                                          "taken since the run, and are left where they are:"),
+                                changed));
     if (!outside.isEmpty())
-        parts.append(text(669, "These files, or the places they had before the run, lie outside "
-                               "the session folder and the storage tree of the run, and are left "
-                               "where they are:") +
-                     outside);
+        parts.append(NamedPaths(text(669, "These files, or the places they had before the run, "
+                                          "lie outside the session folder and the storage tree "
+                                          "of the run, and are left where they are:"),
+                                outside));
     return parts.join(kLineBreak + kLineBreak);
 }
 
-// The first folders are named, so that the message fits the screen; the others are counted.
 QString FoldersLeftMessage(const UndoResult& result) {
-    const QStringList& folders = result.foldersLeft;
-    if (folders.isEmpty())
+    if (result.foldersLeft.isEmpty())
         return {};
-    QString message = text(659, "These folders made by the run hold other files now and are left "
-                                "where they are:");
-    for (const QString& folder : folders.first(std::min(folders.size(), kFoldersNamed)))
-        message += kLineBreak + QDir::toNativeSeparators(folder);
-    if (folders.size() > kFoldersNamed)
-        message += kLineBreak + text(667, "and %1 more").arg(folders.size() - kFoldersNamed);
-    return message;
+    return NamedPaths(text(659, "These folders made by the run hold other files now and are left "
+                                "where they are:"),
+                      result.foldersLeft);
 }
 
 QString RowsNotRestoredMessage(const UndoResult& result) {

@@ -9,10 +9,10 @@ namespace tessaro {
 
 // What a storage folder's path is made of.
 struct FolderNameRequest {
-    QString mainFolder;  // the top of the storage tree
-    QString subject;     // levels separated by ";", may be empty
-    QString scheme;      // the level letters, see PSMScheme
-    QString description; // put behind the date-taken level, may be empty
+    QString mainFolder{};  // the top of the storage tree
+    QString subject{};     // levels separated by ";", may be empty
+    QString scheme{};      // the level letters, see PSMScheme
+    QString description{}; // put behind the date-taken level, may be empty
     QDate date;
     QDate endDate; // the last day of a group folder
     bool addDayName = false;

@@ -175,6 +175,23 @@ TEST(FoldersLeftMessageTest, NamesTheFirstFifteenSoThatItFitsTheScreen) {
     EXPECT_EQ(lines.at(16), "and 2 more");
 }
 
+TEST(LeftAloneMessageTest, NamesTheFirstFifteenOfEachKindAndCountsTheRest) {
+    UndoResult result;
+    for (int n = 1; n <= 40; ++n)
+        result.leftAlone.append(
+            {QString("/pictures/IMG_%1.JPG").arg(n), {}, LeftAloneReason::Changed});
+    result.leftAlone.append({"/elsewhere/IMG_1.JPG", {}, LeftAloneReason::Outside});
+
+    const QStringList parts = LeftAloneMessage(result).split("\r\n\r\n");
+
+    ASSERT_EQ(parts.size(), 2);
+    const QStringList changed = parts[0].split("\r\n");
+    ASSERT_EQ(changed.size(), 17);
+    EXPECT_EQ(changed.at(15), "/pictures/IMG_15.JPG");
+    EXPECT_EQ(changed.at(16), "and 25 more");
+    EXPECT_TRUE(parts[1].endsWith(":\r\n/elsewhere/IMG_1.JPG")) << parts[1].toStdString();
+}
+
 // What happens to a file of the run before it is undone.
 struct SinceCase {
     const char* name;
