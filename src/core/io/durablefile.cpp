@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,6 +88,21 @@ int createExclusive(const QByteArray& stem, unsigned mode, QByteArray& created,
     }
     errno = EEXIST;
     return -1;
+}
+
+bool IsLeftTemporaryOf(const QString& name, const QString& target) {
+    const QByteArray stem = temporaryStem(QFile::encodeName(target));
+    const QByteArray bytes = QFile::encodeName(name);
+    // The stem carries this process's number: the same form with any number is looked for.
+    const QByteArray prefix = stem.left(stem.lastIndexOf(".new-") + 5);
+    if (!bytes.startsWith(prefix))
+        return false;
+    const QList<QByteArray> numbers = bytes.mid(prefix.size()).split('-');
+    bool isPid = false;
+    bool isAttempt = false;
+    const pid_t pid = numbers.size() == 2 ? numbers[0].toInt(&isPid) : 0;
+    numbers.value(1).toInt(&isAttempt);
+    return isPid && isAttempt && pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 QString systemErrorText(int code) {

@@ -43,6 +43,10 @@ int writeAll(int fd, QByteArrayView bytes, qint64 offset = -1);
 int createExclusive(const QByteArray& stem, unsigned mode, QByteArray& created,
                     const std::function<bool(const QByteArray&)>& beforeCreate = {});
 
+// Whether a file name is the hidden temporary file that a DurableFile writing the file named
+// target left behind when its process was killed: of that stem, its process no longer running.
+bool IsLeftTemporaryOf(const QString& name, const QString& target);
+
 // The system's text for an errno value ("No space left on device").
 QString systemErrorText(int code);
 

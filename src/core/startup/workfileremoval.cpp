@@ -1,5 +1,6 @@
 #include "core/startup/workfileremoval.h"
 
+#include "core/io/durablefile.h"
 #include "core/io/readonly.h"
 #include "core/shell/language.h"
 #include "core/shell/userprompts.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -25,8 +27,32 @@ QFileInfoList everythingIn(const QString& folder) {
                                       QDir::NoDotAndDotDot);
 }
 
+QStringList fileNames(const QStringList& paths) {
+    QStringList names;
+    for (const QString& path : paths)
+        names.append(QFileInfo(path).fileName());
+    return names;
+}
+
+// A work file's temporary copy that a killed run of the program left behind.
+bool isLeftTemporary(const QString& name, const QStringList& workFileNames) {
+    return name.startsWith(u'.') &&
+           std::any_of(workFileNames.cbegin(), workFileNames.cend(),
+                       [&](const QString& work) { return IsLeftTemporaryOf(name, work); });
+}
+
+QStringList leftTemporaries(const WorkFiles& work) {
+    const QStringList names = fileNames(work.removable());
+    QStringList left;
+    for (const QFileInfo& entry : everythingIn(work.folder)) {
+        if (entry.isFile() && isLeftTemporary(entry.fileName(), names))
+            left.append(entry.filePath());
+    }
+    return left;
+}
+
 bool removeFiles(const WorkFiles& work, UserPrompts& prompts) {
-    for (const QString& path : work.removable()) {
+    for (const QString& path : work.removable() + leftTemporaries(work)) {
         const QFileInfo file(path);
         const bool present = file.exists() || file.isSymLink();
         if (present && (isReadOnly(file.path()) || !QFile::remove(path))) {
@@ -81,13 +107,13 @@ WorkFileRemoval RemoveWorkFiles(const WorkFiles& work, bool removeFolderToo, Use
 }
 
 bool FolderHoldsOnlyWorkFiles(const QString& folder) {
-    QStringList allowed;
-    for (const QString& path : WorkFiles::in(folder).removable())
-        allowed.append(QFileInfo(path).fileName());
+    const QStringList allowed = fileNames(WorkFiles::in(folder).removable());
     if (!QFileInfo(folder).isDir())
         return false;
     for (const QFileInfo& entry : everythingIn(folder)) {
-        if (entry.isDir() || !(allowed.contains(entry.fileName()) || isThumbsDb(entry.fileName())))
+        const QString name = entry.fileName();
+        if (entry.isDir() ||
+            !(allowed.contains(name) || isThumbsDb(name) || isLeftTemporary(name, allowed)))
             return false;
     }
     return true;

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 using namespace tessaro;
 
@@ -74,6 +75,11 @@ TEST_F(WorkFileRemovalTest, OnlyWorkFilesAndThumbsDbLetTheFolderBeRemoved) {
         {{".trash/"}, false},
         {{"Thumbs.db/"}, false},
         {{"tesssessionset.dat"}, false}, // another file on a file system that tells case apart
+        // What a killed write of a work file leaves; no process can have a number that high.
+        {{".TessSGTitle2.dat.new-4194305-0"}, true},
+        {{".TessSGTitle2.dat.new-" + QString::number(::getpid()) + "-0"}, false}, // still writing
+        {{".p1.jpg.new-4194305-0"}, false},
+        {{".TessSGTitle2.dat.new-4194305-x"}, false},
     };
     for (const auto& c : cases) {
         QDir(folder).removeRecursively();
@@ -84,8 +90,8 @@ TEST_F(WorkFileRemovalTest, OnlyWorkFilesAndThumbsDbLetTheFolderBeRemoved) {
     EXPECT_FALSE(FolderHoldsOnlyWorkFiles(dir.filePath("missing")));
 }
 
-TEST_F(WorkFileRemovalTest, TheEmptiedFolderGoesWithItsThumbsDb) {
-    fill({"Thumbs.db"});
+TEST_F(WorkFileRemovalTest, TheEmptiedFolderGoesWithItsThumbsDbAndWhatAKilledWriteLeft) {
+    fill({"Thumbs.db", ".TessSessionSet.dat.new-4194305-3"});
     const WorkFileRemoval done = RemoveWorkFiles(work, true, prompts);
     EXPECT_TRUE(done.filesRemoved);
     EXPECT_TRUE(done.folderRemoved);
