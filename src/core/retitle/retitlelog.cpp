@@ -82,9 +82,11 @@ RetitleLog::RetitleLog(QString logsFolder, Clock clock)
     : m_folder(std::move(logsFolder))
     , m_clock(std::move(clock)) {}
 
-QString RetitleLog::LogFileName(const QDateTime& start, const QString& sessionFolder) {
+QString RetitleLog::LogFileName(const QDateTime& start, const QString& sessionFolder, int run) {
     const QString stamp = start.toString(QStringLiteral("yyyyMMddHHmmss_"));
-    const QString ext = QStringLiteral(".txt");
+    // The number sorts the runs of one second in their order, after the first.
+    const QString ext = (run > 1 ? QStringLiteral("_%1").arg(run, 3, 10, QChar(u'0')) : QString()) +
+                        QStringLiteral(".txt");
     QString folder = sessionFolder;
     for (QChar& ch : folder) {
         if (ch == u'/' || ch == u'\\' || ch == u':')
@@ -98,10 +100,14 @@ QString RetitleLog::LogFileName(const QDateTime& start, const QString& sessionFo
     return stamp + folder + ext;
 }
 
-bool RetitleLog::open(const QString& sessionFolder) {
+bool RetitleLog::open(const QString& sessionFolder,
+                      const std::function<bool(const QString& path)>& taken) {
     makeFolders(m_folder);
-    return openAs(QDir(m_folder).filePath(LogFileName(m_clock(), sessionFolder)),
-                  QIODevice::WriteOnly | QIODevice::Truncate, FolderChange::Name);
+    const QDateTime start = m_clock();
+    QString path;
+    for (int run = 1; path.isEmpty() || (taken && taken(path)); ++run)
+        path = QDir(m_folder).filePath(LogFileName(start, sessionFolder, run));
+    return openAs(path, QIODevice::WriteOnly | QIODevice::Truncate, FolderChange::Name);
 }
 
 bool RetitleLog::append(const QString& path) {

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 namespace tessaro {
 
 // What a retitle run writes to its log, one line each.
@@ -37,12 +39,15 @@ class RetitleLog {
 public:
     explicit RetitleLog(QString logsFolder, Clock clock = systemNow);
 
-    // "yyyymmddhhnnss_" + the session folder with every separator and ":" made "~" + ".txt".
-    // A name too long for the file system keeps the end of the folder part.
-    static QString LogFileName(const QDateTime& start, const QString& sessionFolder);
+    // "yyyymmddhhnnss_" + the session folder with every separator and ":" made "~" + ".txt";
+    // a later run of the same second has "_002", "_003"... before ".txt". A name too long for the
+    // file system keeps the end of the folder part.
+    static QString LogFileName(const QDateTime& start, const QString& sessionFolder, int run = 1);
 
-    // Creates the log of a run on the session folder now, replacing a log of the same name.
-    bool open(const QString& sessionFolder);
+    // Creates the log of a run on the session folder now, replacing a log of the same name; a
+    // name that `taken` refuses gives way to the next run's name of the same second.
+    bool open(const QString& sessionFolder,
+              const std::function<bool(const QString& path)>& taken = {});
     // Opens the log at path to go on with it after a run that was cut short.
     bool append(const QString& path);
     // Appends one line to the open log; a line the system refuses leaves the first such reason in

@@ -148,7 +148,10 @@ RetitleResult RetitleRun::Retitle(const RtitleList& titles, const QStringList& e
                                   qint64 nextCounter, const RetitleHooks& hooks,
                                   const QStringList& madeFolders) {
     m_journal.onWritten(hooks.journaled);
-    if (!m_log.open(m_session.folder))
+    // A run of the same second keeps the journal of the one before: its undo stays possible.
+    if (!m_log.open(m_session.folder, [](const QString& log) {
+            return QFileInfo::exists(RetitleJournal::PathForLog(log));
+        }))
         return cannotWrite(m_log.path(), m_log.errorString());
     if (!beginJournal(titles, extensions, nextCounter, madeFolders))
         return cannotWrite(RetitleJournal::PathForLog(m_log.path()), m_journal.errorString());

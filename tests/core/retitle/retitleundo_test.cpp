@@ -328,6 +328,31 @@ TEST_F(RetitleUndoTest, TheRunsOfTheFolderAreListedWithTheirFiles) {
               UndoResult::Outcome::Unreadable);
 }
 
+// Two runs on one folder within one second: the second keeps the first's journal, and each can
+// be undone, newest first.
+TEST(RetitleRunsOfOneSecondTest, KeepEachJournalAndUndoInTurn) {
+    RetitleBench bench({"IMG_1.JPG", "IMG_2.JPG"});
+    bench.select("IMG_1.JPG", "Beach");
+    bench.title("IMG_1.JPG", "Beach.JPG");
+    ASSERT_TRUE(bench.run().ran);
+    bench.titles.clear();
+    bench.select("IMG_2.JPG", "Dunes");
+    bench.title("IMG_2.JPG", "Dunes.JPG");
+    ASSERT_TRUE(bench.run().ran);
+
+    const QList<RetitleRunInfo> runs = RetitleRunsOf(bench.logs, bench.folder);
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_TRUE(runs[0].journalPath.endsWith("_002.jnl")) << "the newest comes first";
+    EXPECT_TRUE(QFileInfo::exists(RetitleJournal::LogPathFor(runs[0].journalPath)));
+
+    const UndoSettings settings{&bench.user, &bench.settings};
+    EXPECT_EQ(UndoRetitleRun(runs[0].journalPath, settings).outcome, UndoResult::Outcome::Undone);
+    EXPECT_TRUE(QFileInfo::exists(bench.at("IMG_2.JPG")));
+    EXPECT_TRUE(QFileInfo::exists(bench.at("Beach.JPG")));
+    EXPECT_EQ(UndoRetitleRun(runs[1].journalPath, settings).outcome, UndoResult::Outcome::Undone);
+    EXPECT_TRUE(QFileInfo::exists(bench.at("IMG_1.JPG")));
+}
+
 } // namespace
 
 namespace {
