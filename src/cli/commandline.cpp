@@ -15,21 +15,57 @@ const QString kSelect = QStringLiteral("select");
 const QString kJson = QStringLiteral("json");
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
+const QString kFreeText = QStringLiteral("free-text");
+const QString kFreeTextFromTitle = QStringLiteral("free-text-from-title");
+const QString kSubject = QStringLiteral("subject");
+const QString kSave = QStringLiteral("save");
+const QString kQuiet = QStringLiteral("quiet");
 
 const QString kEndOfOptions = QStringLiteral("--");
 const QString kOneFolder = QStringLiteral(
     "Give one folder, with either --test, --retitle or --finish, or one log with --undo.");
-const QString kSelectGoes = QStringLiteral("--select goes with --test or --retitle.");
+QString goesWithTest(const QString& option) {
+    return QStringLiteral("--%1 goes with --test or --retitle.").arg(option);
+}
+
+// The options that choose and describe the pictures of a test, beside the setting options.
+const QStringList kTestOptions = {kSelect, kFreeText, kFreeTextFromTitle, kSubject, kSave};
+
+// Options that cannot go together.
+const std::pair<const char*, const char*> kExclusive[] = {{"counter", "number-from-title"},
+                                                          {"storage", "no-storage"},
+                                                          {"free-text", "free-text-from-title"}};
 
 QList<QCommandLineOption> options() {
-    return {QCommandLineOption(kTest, {}, QStringLiteral("folder")),
-            QCommandLineOption(kRetitle, {}, QStringLiteral("folder")),
-            QCommandLineOption(kFinish, {}, QStringLiteral("folder")),
-            QCommandLineOption(kUndo, {}, QStringLiteral("log")),
-            QCommandLineOption(kSelect, {}, QStringLiteral("choice")),
-            QCommandLineOption(kJson),
-            QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}),
-            QCommandLineOption(kVersion)};
+    QList<QCommandLineOption> all = {QCommandLineOption(kTest, {}, QStringLiteral("folder")),
+                                     QCommandLineOption(kRetitle, {}, QStringLiteral("folder")),
+                                     QCommandLineOption(kFinish, {}, QStringLiteral("folder")),
+                                     QCommandLineOption(kUndo, {}, QStringLiteral("log")),
+                                     QCommandLineOption(kSelect, {}, QStringLiteral("choice")),
+                                     QCommandLineOption(kFreeText, {}, QStringLiteral("file")),
+                                     QCommandLineOption(kFreeTextFromTitle),
+                                     QCommandLineOption(kSubject, {}, QStringLiteral("text")),
+                                     QCommandLineOption(kSave),
+                                     QCommandLineOption(kQuiet),
+                                     QCommandLineOption(kJson),
+                                     QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}),
+                                     QCommandLineOption(kVersion)};
+    for (const SettingOption& option : SettingOptions())
+        all.append(QCommandLineOption(QString::fromLatin1(option.name), {},
+                                      QString::fromLatin1(option.valueName)));
+    return all;
+}
+
+// A setting option whose value may be left out ("--day-name" alone, its value in brackets).
+bool valueIsOptional(const QString& argument) {
+    const SettingOption* option = FindSettingOption(argument.mid(2));
+    return argument.startsWith(kEndOfOptions) && option && option->valueName[0] == '[';
+}
+
+// The argument is a value the setting option takes.
+bool takesValue(const QString& argument, const QString& value) {
+    RunSettings scratch;
+    return FindSettingOption(argument.mid(2))->apply(scratch, value).isEmpty();
 }
 
 // The options of the window toolkit that Qt documents for Linux, and how each takes its value.
@@ -116,8 +152,12 @@ PartedArguments partArguments(const QStringList& arguments) {
             fail(QStringLiteral("Unknown option '%1'.").arg(argument.section(u'=', 0, 0)));
             continue;
         }
-        parted.program += argument;
         parted.json = parted.json || (option && option->names().contains(kJson));
+        if (valueIsOptional(argument) && !(hasNext && takesValue(argument, arguments.at(at + 1)))) {
+            parted.program += argument + u'=';
+            continue;
+        }
+        parted.program += argument;
         if (option && !option->valueName().isEmpty() && !argument.contains(u'=') && hasNext)
             parted.program += arguments.at(++at);
     }
@@ -155,21 +195,63 @@ CommandLine withSelection(CommandLine line, const QStringList& values) {
     return line;
 }
 
+// The first option given that goes with a test alone; empty for none.
+QString testOptionGiven(const QCommandLineParser& parser) {
+    for (const QString& name : kTestOptions) {
+        if (parser.isSet(name))
+            return name;
+    }
+    for (const SettingOption& option : SettingOptions()) {
+        if (parser.isSet(QString::fromLatin1(option.name)))
+            return QString::fromLatin1(option.name);
+    }
+    return {};
+}
+
+// The setting options in the order given, their values checked.
+CommandLine withSettings(CommandLine line, const QCommandLineParser& parser) {
+    for (const auto& [one, other] : kExclusive) {
+        if (parser.isSet(QString::fromLatin1(one)) && parser.isSet(QString::fromLatin1(other)))
+            return wrong(QStringLiteral("--%1 and --%2 exclude each other.")
+                             .arg(QLatin1String(one), QLatin1String(other)));
+    }
+    for (const SettingOption& option : SettingOptions()) {
+        const QString name = QString::fromLatin1(option.name);
+        const QStringList values = option.valueName[0] == 0
+                                       ? QStringList(parser.isSet(name) ? 1 : 0, QString())
+                                       : parser.values(name);
+        for (const QString& value : values)
+            line.settings.append({.name = name, .value = value});
+    }
+    RunSettings scratch;
+    if (const QString error = ApplySettingChoices(scratch, line.settings); !error.isEmpty())
+        return wrong(error);
+    line.freeTextFile = parser.value(kFreeText);
+    if (parser.isSet(kFreeText) && line.freeTextFile.isEmpty())
+        return wrong(QStringLiteral("The descriptions file is empty."));
+    line.freeTextFromTitle = parser.isSet(kFreeTextFromTitle);
+    if (parser.isSet(kSubject))
+        line.subject = parser.value(kSubject);
+    line.save = parser.isSet(kSave);
+    return line;
+}
+
 // An undo goes by the run's log alone: there are no pictures to choose.
 CommandLine undoLine(const QString& log, const QCommandLineParser& parser) {
     if (log.isEmpty())
         return wrong(QStringLiteral("The log is empty."));
-    if (parser.isSet(kSelect))
-        return wrong(kSelectGoes);
+    if (const QString option = testOptionGiven(parser); !option.isEmpty())
+        return wrong(goesWithTest(option));
     CommandLine line = actionLine(CommandLine::Action::Undo);
     line.log = log;
     line.json = parser.isSet(kJson);
+    line.quiet = parser.isSet(kQuiet);
     return line;
 }
 
 // The window: one folder at most, or none to ask for one.
 CommandLine windowLine(const QStringList& toolkit, const QCommandLineParser& parser) {
-    if (parser.isSet(kJson) || parser.isSet(kSelect))
+    if (parser.isSet(kJson) || parser.isSet(kQuiet) || !testOptionGiven(parser).isEmpty())
         return wrong(kOneFolder);
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1)
@@ -219,12 +301,15 @@ CommandLine readOptions(const PartedArguments& parted) {
     if (folder.isEmpty())
         return wrong(QStringLiteral("The folder is empty."));
     // Finishing a run goes by what its journal planned: there are no pictures to choose.
-    if (action == Action::Finish && parser.isSet(kSelect))
-        return wrong(kSelectGoes);
+    if (const QString option = testOptionGiven(parser);
+        action == Action::Finish && !option.isEmpty())
+        return wrong(goesWithTest(option));
     CommandLine line = actionLine(action);
     line.folder = folder;
     line.json = parser.isSet(kJson);
-    return withSelection(line, parser.values(kSelect));
+    line.quiet = parser.isSet(kQuiet);
+    line = withSettings(line, parser);
+    return line.error.isEmpty() ? withSelection(line, parser.values(kSelect)) : line;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "cli/commandline.h"
 #include "cli/consoleprompts.h"
 #include "cli/exitcode.h"
+#include "cli/progressline.h"
+#include "cli/settingoptions.h"
 #include "core/platform/systemfacts.h"
 #include "core/startup/startup.h"
 
@@ -19,6 +21,7 @@ namespace tessaro {
 class PictureSelection;
 struct PreviewReportInput;
 struct RetitleResult;
+struct TestPreviewProgress;
 struct TestPreviewResult;
 
 // A test, or a test and retitle run, of one folder's session without a window: the per-user
@@ -28,7 +31,8 @@ struct TestPreviewResult;
 // to out, every message and question (answered safely) to err.
 class HeadlessRun {
 public:
-    HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err);
+    // The progress line goes to err when progressShown.
+    HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err, bool progressShown);
 
     ExitCode run();
 
@@ -42,12 +46,20 @@ private:
     // Shows the message, then gives the failure with the last message shown.
     CommandOutcome stop(Failure failure, const QString& message = {});
     void choosePictures(PictureSelection& selection);
+    // The session's settings with the command line's over them, saved with --save.
+    CommandOutcome takeSettings();
+    CommandOutcome saveSettings();
+    // The subject and the free texts the command line gives the chosen pictures.
+    CommandOutcome describePictures(PictureSelection& selection);
+    CommandOutcome assignSubject();
+    CommandOutcome readFreeTexts();
     // Test and Preview of the chosen pictures, then the retitle run when it is asked for and no
     // title has an error.
     CommandOutcome testAndRetitle();
     CommandOutcome retitle(const TestPreviewResult& result, const QStringList& extensions,
                            const QString& storageTop);
     void printTest(const PreviewReportInput& report, bool retitling);
+    void showTestProgress(const TestPreviewProgress& at, int pictures);
     // Learns the free text of every retitled picture into the session's context dictionary.
     std::function<void(const QString&)> learner();
 
@@ -58,6 +70,9 @@ private:
     Startup m_startup;
     QString m_folder;
     QJsonObject m_json; // what --json prints: the report and the run, as far as they got
+    RunSettings m_settings;
+    ProgressLine m_progress;
+    QString m_progressStep;
 };
 
 // Follows a command line that does not open the window: a wrong one, the help, the version, or a
