@@ -41,7 +41,7 @@ const QStringList& separatorNames() {
 const QStringList& elementNames() {
     static const QStringList names = {QStringLiteral("prefix"), QStringLiteral("date-time"),
                                       QStringLiteral("number"), QStringLiteral("free-text"),
-                                      QStringLiteral("suffix"), QStringLiteral("exif")};
+                                      QStringLiteral("exif"), QStringLiteral("suffix")};
     return names;
 }
 
