@@ -330,6 +330,13 @@ QStringList argumentList(int argc, const char* const* argv) {
     return arguments;
 }
 
+QStringList commandLineOptionNames() {
+    QStringList names;
+    for (const QCommandLineOption& option : options())
+        names.append(option.names().constFirst());
+    return names;
+}
+
 QString commandLineHelp() {
     return QStringLiteral(
         "Usage: tessaro [WINDOW-OPTION]... [--] [FOLDER]\n"
@@ -374,7 +381,8 @@ QString commandLineHelp() {
         "  --number-from-title left|right[:DIGITS], --date FORMAT (yyyymmdd, yyyy-mm-dd, ...),\n"
         "  --date-from exif|file|YYYY-MM-DD, --time FORMAT (hhmmss, hh.mm, ...),\n"
         "  --time-from exif|file|HH:MM:SS, --day-name [short|long][,left|right],\n"
-        "  --date-separator space|hyphen|underscore|none, --separator space|hyphen|underscore|none,\n"
+        "  --date-separator space|hyphen|underscore|none, --separator "
+        "space|hyphen|underscore|none,\n"
         "  --exif TAG[=DESCRIPTION][,...], --order ELEMENTS (such as PDNFES),\n"
         "  --no-element prefix|suffix|number|date|time|date-time|day-name|exif,\n"
         "  --force-unique, --no-voice-sync, --sync EXT[,...], --storage, --no-storage\n"

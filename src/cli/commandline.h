@@ -42,6 +42,10 @@ CommandLine parseCommandLine(const QStringList& arguments);
 // The arguments of main as text.
 QStringList argumentList(int argc, const char* const* argv);
 
+// The name of every option of the program without its dashes, the first name of each ("h" for
+// -h and --help).
+QStringList commandLineOptionNames();
+
 // The text of --help: the ways to start, the options and the exit codes.
 QString commandLineHelp();
 

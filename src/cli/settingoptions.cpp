@@ -41,7 +41,7 @@ const QStringList& separatorNames() {
 const QStringList& elementNames() {
     static const QStringList names = {QStringLiteral("prefix"), QStringLiteral("date-time"),
                                       QStringLiteral("number"), QStringLiteral("free-text"),
-                                      QStringLiteral("exif"), QStringLiteral("suffix")};
+                                      QStringLiteral("exif"),   QStringLiteral("suffix")};
     return names;
 }
 
@@ -436,9 +436,7 @@ const SettingOption kOptions[] = {
      }},
     {"exif", "TAG[=DESCRIPTION][,...]", applyExif,
      [](const RunSettings& s) { return textOrNull(s.session.useExifTags, exifText(s.exifTags)); },
-     [] {
-         return ExifTagNames();
-     }},
+     none},
     {"order", "ELEMENTS", applyOrder,
      [](const RunSettings& s) { return Json(s.session.elementOrder); }, none},
     {"force-unique", "",

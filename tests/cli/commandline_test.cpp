@@ -107,18 +107,24 @@ TEST(CommandLine, RefusesWhatItCannotFollow) {
         {{"--quiet"}, kOneFolder, false},
         {{"--undo", "a.log", "--date", "yymmdd"}, "--date goes with --test or --retitle.", false},
         {{"--finish", "a", "--save"}, "--save goes with --test or --retitle.", false},
-        {{"--finish", "a", "--free-text", "d.csv"}, "--free-text goes with --test or --retitle.",
+        {{"--finish", "a", "--free-text", "d.csv"},
+         "--free-text goes with --test or --retitle.",
          false},
         {{"--test", "a", "--counter", "1", "--number-from-title", "left"},
-         "--counter and --number-from-title exclude each other.", false},
+         "--counter and --number-from-title exclude each other.",
+         false},
         {{"--test", "a", "--storage", "--no-storage", "--json"},
-         "--storage and --no-storage exclude each other.", true},
+         "--storage and --no-storage exclude each other.",
+         true},
         {{"--test", "a", "--free-text=d.csv", "--free-text-from-title"},
-         "--free-text and --free-text-from-title exclude each other.", false},
+         "--free-text and --free-text-from-title exclude each other.",
+         false},
         {{"--test", "a", "--free-text="}, "The descriptions file is empty.", false},
         {{"--retitle", "a", "--separator", "dot", "--json"},
-         "Wrong value 'dot' for --separator: use one of space, hyphen, underscore, none.", true},
-        {{"--retitle", "a", "--force-unique=yes"}, "Unexpected value after '--force-unique'.",
+         "Wrong value 'dot' for --separator: use one of space, hyphen, underscore, none.",
+         true},
+        {{"--retitle", "a", "--force-unique=yes"},
+         "Unexpected value after '--force-unique'.",
          false},
         {{"--test", "a", "--date"}, "Missing value after '--date'.", false},
     };
@@ -148,12 +154,9 @@ TEST(CommandLine, ReadsTheSettingsAndDescriptionsOfARun) {
          "--prefix", "-x-", "--no-element=exif", "--save", "--quiet", "--subject", "Family",
          "--free-text", "d.csv", "--force-unique", "--json"});
     EXPECT_EQ(line.error, "");
-    const QList<SettingChoice> settings = {{"prefix", "-x-"},
-                                           {"date", "yyyymmdd"},
-                                           {"day-name", ""},
-                                           {"force-unique", ""},
-                                           {"no-element", "time"},
-                                           {"no-element", "exif"}};
+    const QList<SettingChoice> settings = {{"prefix", "-x-"},      {"date", "yyyymmdd"},
+                                           {"day-name", ""},       {"force-unique", ""},
+                                           {"no-element", "time"}, {"no-element", "exif"}};
     EXPECT_EQ(line.settings, settings);
     EXPECT_TRUE(line.save);
     EXPECT_TRUE(line.quiet);

@@ -66,7 +66,10 @@ TEST(SettingOptions, EachValueSetsWhatTheStage3ControlsSet) {
              s.session.timeSource = int(DateTimeSource::Picked);
              s.session.pickedTime = PickedTimeValue(QTime(14, 30, 5));
          }},
-        {{{"day-name", ""}}, [](RunSettings& s) { s.session.addDayName = true; }},
+        {{{"day-name", ""}},
+         [](RunSettings& s) {
+             s.session.addDayName = true;
+         }},
         {{{"day-name", "left,short"}},
          [](RunSettings& s) {
              s.session.addDayName = s.session.abbreviateDayName = true;
@@ -84,16 +87,24 @@ TEST(SettingOptions, EachValueSetsWhatTheStage3ControlsSet) {
              s.exifTags = {chosenTag(0x0110, "Model", "Model"),
                            chosenTag(0x829a, "Exposure time", "Shutter")};
          }},
-        {{{"order", "ednfsp"}}, [](RunSettings& s) { s.session.elementOrder = "EDNFSP"; }},
+        {{{"order", "ednfsp"}},
+         [](RunSettings& s) {
+             s.session.elementOrder = "EDNFSP";
+         }},
         {{{"order", "free-text,date-time,number,prefix,exif,suffix"}},
-         [](RunSettings& s) { s.session.elementOrder = "FDNPES"; }},
+         [](RunSettings& s) {
+             s.session.elementOrder = "FDNPES";
+         }},
         {{{"force-unique", ""}, {"no-voice-sync", ""}, {"storage", ""}},
          [](RunSettings& s) {
              s.session.forceUnique = true;
              s.session.voiceFilesInSync = false;
              s.session.usePSM = true;
          }},
-        {{{"sync", ".XMP,thm"}}, [](RunSettings& s) { s.syncExtensions = {"xmp", "thm"}; }},
+        {{{"sync", ".XMP,thm"}},
+         [](RunSettings& s) {
+             s.syncExtensions = {"xmp", "thm"};
+         }},
         // Switching off comes last, whatever the order given.
         {{{"no-element", "date"}, {"date", "yymmdd"}, {"time", "hhmm"}},
          [](RunSettings& s) {
@@ -166,8 +177,7 @@ TEST(SettingOptions, AWrongValueNamesTheValuesAllowed) {
         {{"prefix", "a/b"},
          "Wrong value 'a/b' for --prefix: use a text without / \\ : * ? \" < > |."},
         {{"suffix", QString(31, u'x')},
-         "Wrong value '" + QString(31, u'x') +
-             "' for --suffix: use a text of at most 30 bytes."},
+         "Wrong value '" + QString(31, u'x') + "' for --suffix: use a text of at most 30 bytes."},
         {{"order", "PDNFS"},
          "Wrong value 'PDNFS' for --order: use the six letters PDNFES in any order, or the six "
          "names prefix,date-time,number,free-text,exif,suffix joined by commas."},

@@ -66,10 +66,9 @@ TEST_F(FreeTextFileTest, TellsEveryWrongLineAndGivesNothing) {
                                    "IMG 2.jpg," +
                                    QByteArray(256, 'x') + "\n\"IMG 2.jpg,x\n");
     const QList<FreeTextFileProblem> problems = {
-        {3, Fault::UnknownPicture},    {4, Fault::RepeatedPicture},
-        {5, Fault::MarkedForDeletion}, {6, Fault::IllegalCharacter},
-        {7, Fault::FieldCount},        {8, Fault::IllegalCharacter},
-        {10, Fault::TooLong},          {11, Fault::UnclosedQuote}};
+        {3, Fault::UnknownPicture},   {4, Fault::RepeatedPicture}, {5, Fault::MarkedForDeletion},
+        {6, Fault::IllegalCharacter}, {7, Fault::FieldCount},      {8, Fault::IllegalCharacter},
+        {10, Fault::TooLong},         {11, Fault::UnclosedQuote}};
     EXPECT_EQ(file.problems, problems);
     EXPECT_TRUE(file.entries.isEmpty());
     EXPECT_EQ(FreeTextFileProblemText(problems.at(0)),
