@@ -20,11 +20,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <optional>
+#include <pty.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tessaro::test {
@@ -116,6 +119,48 @@ protected:
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
                 QString::fromUtf8(program.readAllStandardError())};
+    }
+
+    // The program run with its standard error on a terminal (a pseudo-terminal the test reads)
+    // and its output thrown away: what the terminal showed.
+    Outcome runOnTerminal(const QStringList& arguments) const {
+        int terminal = -1;
+        int writer = -1;
+        if (::openpty(&terminal, &writer, nullptr, nullptr, nullptr) != 0) {
+            ADD_FAILURE() << "no pseudo-terminal";
+            return {};
+        }
+        QList<QByteArray> texts = {programPath().toLocal8Bit()};
+        for (const QString& argument : arguments)
+            texts.append(argument.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& text : texts)
+            argv.push_back(text.data());
+        argv.push_back(nullptr);
+        const QByteArray home = dir.filePath("home").toLocal8Bit();
+        const QByteArray dataHome = dir.filePath("data").toLocal8Bit();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(writer, STDERR_FILENO);
+            ::close(STDOUT_FILENO);
+            ::close(terminal);
+            ::unsetenv("DISPLAY");
+            ::unsetenv("WAYLAND_DISPLAY");
+            ::unsetenv("QT_QPA_PLATFORM");
+            ::setenv("HOME", home.constData(), 1);
+            ::setenv("XDG_DATA_HOME", dataHome.constData(), 1);
+            ::execv(argv.front(), argv.data());
+            ::_exit(127);
+        }
+        ::close(writer);
+        QByteArray shown;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, got);
+        ::close(terminal);
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, QString::fromUtf8(shown)};
     }
 
     QJsonObject runJson(const QStringList& arguments, int exitCode) const {
@@ -653,6 +698,142 @@ TEST_F(CommandLineProgram, APictureThatCannotBeMovedIsToldWithTheSystemsReason) 
     EXPECT_EQ(json["error"].toObject(),
               (QJsonObject{{"code", "picturesNotRetitled"}, {"text", summary}}));
     EXPECT_EQ(pictureFiles(), QStringList{"a.jpg"});
+}
+
+// A folder never opened in the window is titled by the options alone, as the window titles it
+// with the same settings; the settings are the run's only.
+TEST_F(CommandLineProgram, OptionsTitleAFolderNeverOpened) {
+    addPicture("b.jpg", "2024:03:15 08:00:00");
+    addPicture("a.jpg", "2024:03:16 21:30:05");
+    const QStringList options = {"--prefix",    "Trip",       "--date",           "yyyy-mm-dd",
+                                 "--time",      "hhmm am",    "--date-separator", "hyphen",
+                                 "--separator", "underscore", "--order",          "DPNFES",
+                                 "--day-name",  "short"};
+    const QJsonObject report = runJson(QStringList{"--test", pictures, "--json"} + options, 0);
+    EXPECT_EQ(titlePairs(report), (QStringList{"a.jpg -> 2024-03-16-Sat-0930 PM_Trip.jpg",
+                                               "b.jpg -> 2024-03-15-Fri-0800 AM_Trip.jpg"}));
+    const QJsonObject settings = report["settings"].toObject();
+    EXPECT_EQ(settings["prefix"].toString(), "Trip");
+    EXPECT_EQ(settings["day-name"].toString(), "short,right");
+    EXPECT_EQ(settings["counter"], QJsonValue::Null);
+    EXPECT_EQ(files(), (QStringList{"a.jpg", "b.jpg"}));
+
+    EXPECT_EQ(run(QStringList{"--retitle", pictures} + options).exitCode, 0);
+    EXPECT_EQ(pictureFiles(),
+              (QStringList{"2024-03-15-Fri-0800 AM_Trip.jpg", "2024-03-16-Sat-0930 PM_Trip.jpg"}));
+    // Nothing was saved: the session goes on with its own settings.
+    const SessionSettingsRec kept =
+        SessionSettingsRec::decode(readBytes(pictures + "/TessSessionSet.dat"));
+    EXPECT_FALSE(kept.usePrefix);
+    EXPECT_FALSE(kept.useDate);
+}
+
+TEST_F(CommandLineProgram, SavedSettingsTitleTheNextPlainRunTheSame) {
+    addPicture("b.jpg", "2024:03:15 08:00:00");
+    addPicture("a.jpg", "2024:03:15 08:00:00");
+    const QStringList options = {"--date",  "ddmmyy", "--counter",      "7:2",
+                                 "--order", "NDPFES", "--force-unique", "--save"};
+    const QJsonObject saved = runJson(QStringList{"--test", pictures, "--json"} + options, 0);
+    const QStringList titles = {"a.jpg -> 07 150324.jpg", "b.jpg -> 08 150324.jpg"};
+    EXPECT_EQ(titlePairs(saved), titles);
+    EXPECT_EQ(titlePairs(runJson({"--test", pictures, "--json"}, 0)), titles);
+    EXPECT_EQ(run({"--retitle", pictures}).exitCode, 0);
+    EXPECT_EQ(pictureFiles(), (QStringList{"07 150324.jpg", "08 150324.jpg"}));
+}
+
+TEST_F(CommandLineProgram, DescriptionsFromASpreadsheetTitleEveryPicture) {
+    addPicture("IMG_1.jpg", "2024:03:15 08:00:00");
+    addPicture("IMG_2.jpg", "2024:03:15 09:00:00");
+    const QString sheet = dir.filePath("descriptions.csv");
+    writeBytes(sheet, "file,free_text\r\nIMG_2.jpg,\"Dunes, at noon\"\r\nIMG_9.jpg,x\r\n"
+                      "IMG_1.jpg,Beach?\r\n");
+    const Outcome wrong = run({"--retitle", pictures, "--free-text", sheet, "--date", "yyyymmdd"});
+    EXPECT_EQ(wrong.exitCode, 3);
+    EXPECT_TRUE(wrong.err.contains("Line 3: no picture of this name in the folder\n"
+                                   "Line 4: the description holds a character a file name "
+                                   "cannot hold:"))
+        << wrong.err.toStdString();
+    const QJsonObject refused = runJson({"--test", pictures, "--free-text", sheet, "--json"}, 3);
+    EXPECT_EQ(refused["error"]["code"].toString(), "descriptionsUnusable");
+    EXPECT_EQ(pictureFiles(), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+
+    writeBytes(sheet, "file,free_text\r\nIMG_2.jpg,\"Dunes, at noon\"\r\nIMG_1.jpg,Beach\r\n");
+    const Outcome right = run({"--retitle", pictures, "--free-text", sheet, "--date", "yyyymmdd"});
+    EXPECT_EQ(right.exitCode, 0) << right.err.toStdString();
+    EXPECT_EQ(pictureFiles(), (QStringList{"20240315 Beach.jpg", "20240315 Dunes, at noon.jpg"}));
+}
+
+TEST_F(CommandLineProgram, CurrentTitlesBecomeTheFreeTexts) {
+    addPicture("Beach.jpg", "2024:03:15 08:00:00");
+    EXPECT_EQ(run({"--retitle", pictures, "--free-text-from-title", "--suffix", "2024"}).exitCode,
+              0);
+    EXPECT_EQ(pictureFiles(), QStringList{"Beach 2024.jpg"});
+}
+
+// Every option's wrong value is told with the values it takes, and nothing is opened.
+TEST_F(CommandLineProgram, EveryWrongValueIsAUsageError) {
+    addPicture("a.jpg", "2024:03:15 08:00:00");
+    const QStringList wrongValues[] = {
+        {"--prefix", "a:b"},
+        {"--suffix", QString(31, 'x')},
+        {"--counter", "x"},
+        {"--number-from-title", "middle"},
+        {"--date", "dd.mm.yyyy"},
+        {"--date-from", "yesterday"},
+        {"--time", "HHMMSS"},
+        {"--time-from", "noon"},
+        {"--day-name=long,short"},
+        {"--date-separator", "slash"},
+        {"--separator", "tab"},
+        {"--exif", "NoSuchTag"},
+        {"--order", "PDN"},
+        {"--force-unique=1"},
+        {"--no-voice-sync=1"},
+        {"--sync", "jpg"},
+        {"--storage=yes"},
+        {"--no-storage=no"},
+        {"--no-element", "everything"},
+        {"--save=1"},
+        {"--free-text-from-title=1"},
+        {"--quiet=1"},
+    };
+    for (const QStringList& wrong : wrongValues) {
+        SCOPED_TRACE(wrong.join(' ').toStdString());
+        const Outcome outcome = run(QStringList{"--test", pictures} + wrong);
+        EXPECT_EQ(outcome.exitCode, 64);
+        EXPECT_TRUE(outcome.err.contains(QRegularExpression(
+            "^tessaro: (Wrong value '.*' for --[a-z-]+: use .+\\.|Unexpected value after "
+            "'--[a-z-]+'\\.)\nTry 'tessaro --help'\\.\n$")))
+            << outcome.err.toStdString();
+    }
+    const Outcome subject = run({"--test", pictures, "--subject", "Family"});
+    EXPECT_EQ(subject.exitCode, 64);
+    EXPECT_TRUE(subject.err.contains("Unknown subject 'Family': no subject is defined."))
+        << subject.err.toStdString();
+    EXPECT_EQ(files(), QStringList{"a.jpg"});
+}
+
+// On a terminal the test draws its progress over one line and takes it away at the end; in a
+// pipe, or with --quiet, there is none.
+TEST_F(CommandLineProgram, TheProgressLineShowsOnATerminalOnly) {
+    titleByDateTaken();
+    for (int picture = 1; picture <= 3; ++picture)
+        addPicture(QString("p%1.jpg").arg(picture), "2024:03:15 08:00:00");
+    const QString erase = "\r\x1b[K";
+    const Outcome shown = runOnTerminal({"--test", pictures, "--force-unique"});
+    EXPECT_EQ(shown.exitCode, 0);
+    EXPECT_TRUE(shown.err.contains(QRegularExpression(R"(\r\x1b\[K[^\r\n]*\d/3 \d+ %)")))
+        << shown.err.toStdString();
+    EXPECT_TRUE(shown.err.endsWith(erase)) << shown.err.toStdString();
+
+    const Outcome quiet = runOnTerminal({"--test", pictures, "--force-unique", "--quiet"});
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.err, "");
+
+    const Outcome piped = run({"--retitle", pictures, "--force-unique"});
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_FALSE(piped.err.contains(erase)) << piped.err.toStdString();
+    EXPECT_FALSE(piped.err.contains('%')) << piped.err.toStdString();
 }
 
 // Every key path of a JSON value: "counts.errors", "pictures[].error.code".
