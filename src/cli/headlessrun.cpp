@@ -62,16 +62,13 @@ Failure failureOf(TestPreviewStop stop) {
 
 } // namespace
 
-HeadlessRun::HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err,
-                         bool progressShown)
+HeadlessRun::HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err, bool terminal)
     : m_line(line)
     , m_out(out)
-    , m_prompts(err)
-    , m_startup(m_prompts, m_system)
-    , m_progress(err, progressShown && !line.quiet) {
-    m_prompts.setQuiet(line.quiet);
-    m_prompts.setBeforeWrite([this] { m_progress.clear(); });
-}
+    , m_console(err, line.quiet, terminal)
+    , m_prompts(m_console.prompts)
+    , m_progress(m_console.progress)
+    , m_startup(m_prompts, m_system) {}
 
 void HeadlessRun::showError(const QString& message) {
     if (!message.isEmpty())
@@ -129,7 +126,8 @@ ExitCode HeadlessRun::run() {
                                          .folder = m_folder,
                                          .json = m_line.json,
                                          .out = m_out,
-                                         .document = m_json});
+                                         .document = m_json,
+                                         .progress = m_progress});
     else if (!outcome)
         outcome = testFolder();
     if (m_line.json)

@@ -2,7 +2,7 @@
 
 #include "cli/commandfailure.h"
 #include "cli/commandline.h"
-#include "cli/consoleprompts.h"
+#include "cli/console.h"
 #include "cli/exitcode.h"
 #include "cli/progressline.h"
 #include "cli/settingoptions.h"
@@ -31,8 +31,8 @@ struct TestPreviewResult;
 // to out, every message and question (answered safely) to err.
 class HeadlessRun {
 public:
-    // The progress line goes to err when progressShown.
-    HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err, bool progressShown);
+    // The progress line goes to err when it is a terminal.
+    HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err, bool terminal);
 
     ExitCode run();
 
@@ -65,13 +65,14 @@ private:
 
     const CommandLine& m_line;
     QTextStream& m_out;
-    ConsolePrompts m_prompts;
+    Console m_console;
+    ConsolePrompts& m_prompts;
+    ProgressLine& m_progress;
     LocalSystem m_system;
     Startup m_startup;
     QString m_folder;
     QJsonObject m_json; // what --json prints: the report and the run, as far as they got
     RunSettings m_settings;
-    ProgressLine m_progress;
     QString m_progressStep;
 };
 

@@ -28,11 +28,19 @@ ProgressLine::~ProgressLine() {
 void ProgressLine::start(const QString& step, qint64 total) {
     m_step = step;
     m_total = total;
+    m_done = 0;
     m_started.start();
     m_drawn.invalidate();
 }
 
+void ProgressLine::count(qint64 done, qint64 total) {
+    if (total != m_total || done < m_done || !m_started.isValid())
+        start({}, total);
+    show(done);
+}
+
 void ProgressLine::show(qint64 done) {
+    m_done = done;
     if (!m_on || (m_drawn.isValid() && m_drawn.elapsed() < kRedrawMs))
         return;
     m_drawn.start();

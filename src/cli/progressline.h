@@ -22,6 +22,8 @@ public:
     void start(const QString& step, qint64 total);
     // done of the step's total; total 0 shows the count alone.
     void show(qint64 done);
+    // done of total, a new count starting when total changes or done goes back.
+    void count(qint64 done, qint64 total);
     // Takes the line away, so the terminal holds only what follows.
     void clear();
 
@@ -33,6 +35,7 @@ private:
     bool m_on;
     QString m_step;
     qint64 m_total = 0;
+    qint64 m_done = 0;
     QElapsedTimer m_started;
     QElapsedTimer m_drawn;
     bool m_shown = false;

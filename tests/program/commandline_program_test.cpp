@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <optional>
 #include <pty.h>
 #include <sys/wait.h>
@@ -142,7 +143,7 @@ protected:
         const pid_t child = ::fork();
         if (child == 0) {
             ::dup2(writer, STDERR_FILENO);
-            ::close(STDOUT_FILENO);
+            ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
             ::close(terminal);
             ::unsetenv("DISPLAY");
             ::unsetenv("WAYLAND_DISPLAY");
@@ -813,8 +814,8 @@ TEST_F(CommandLineProgram, EveryWrongValueIsAUsageError) {
     EXPECT_EQ(files(), QStringList{"a.jpg"});
 }
 
-// On a terminal the test draws its progress over one line and takes it away at the end; in a
-// pipe, or with --quiet, there is none.
+// On a terminal the test and the undo draw their progress over one line and take it away at the
+// end; in a pipe, or with --quiet, there is none.
 TEST_F(CommandLineProgram, TheProgressLineShowsOnATerminalOnly) {
     titleByDateTaken();
     for (int picture = 1; picture <= 3; ++picture)
@@ -834,6 +835,14 @@ TEST_F(CommandLineProgram, TheProgressLineShowsOnATerminalOnly) {
     EXPECT_EQ(piped.exitCode, 0);
     EXPECT_FALSE(piped.err.contains(erase)) << piped.err.toStdString();
     EXPECT_FALSE(piped.err.contains('%')) << piped.err.toStdString();
+
+    ASSERT_EQ(logs().size(), 1);
+    const Outcome undone = runOnTerminal({"--undo", logs().constFirst()});
+    EXPECT_EQ(undone.exitCode, 0);
+    EXPECT_TRUE(undone.err.contains(QRegularExpression(R"(\r\x1b\[K\d+/\d+ \d+ %)")))
+        << undone.err.toStdString();
+    EXPECT_TRUE(undone.err.endsWith(erase)) << undone.err.toStdString();
+    EXPECT_EQ(pictureFiles(), (QStringList{"p1.jpg", "p2.jpg", "p3.jpg"}));
 }
 
 // Every key path of a JSON value: "counts.errors", "pictures[].error.code".
