@@ -201,10 +201,12 @@ CommandOutcome HeadlessRun::assignSubject() {
                 : QStringLiteral("Unknown subject '%1': use one of %2.")
                       .arg(subject, subjects.join(QStringLiteral(", "))));
     }
-    SessionRows& rows = m_startup.session().rows();
-    SubjectAssignment assignment(rows, user.subjects(), m_prompts);
-    const int kept = assignment.SelectedWithSubjectFound(subject);
-    assignment.AssignAgreed(number, subject, false);
+    // The subject as the user wrote it in the store (subjects are found ignoring case).
+    const QString stored =
+        number == SubjectStore::kNoSubject ? QString() : user.subjects().subject(number).SJSubject;
+    SubjectAssignment assignment(m_startup.session().rows(), user.subjects(), m_prompts);
+    const int kept = assignment.SelectedWithSubjectFound(stored);
+    assignment.AssignAgreed(number, stored, false);
     if (kept > 0)
         m_prompts.status(QString::number(kept) + text(809, " picture(s) kept the subject they had"),
                          0, 0, StatusColour::Black);

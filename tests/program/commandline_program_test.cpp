@@ -4,7 +4,9 @@
 #include "core/startup/overallsettingsrec.h"
 #include "core/startup/picturetypes.h"
 #include "core/startup/sessionsettingsrec.h"
+#include "core/startup/sgtitlerec.h"
 #include "core/startup/usersettingsrec.h"
+#include "core/subjects/subjectstore.h"
 #include "core/titles/elementsettings.h"
 #include "core/titles/exiffixtures.h"
 #include "support/cutshort.h"
@@ -89,12 +91,13 @@ protected:
         writeBytes(data + "/TessSessionSet.dat", defaults.encode());
     }
 
-    // New sessions file their pictures by the day into a storage tree at mainFolder.
-    void fileIntoStorage(const QString& mainFolder) {
+    // New sessions file their pictures by the day (under their subject, at that level) into a
+    // storage tree at mainFolder.
+    void fileIntoStorage(const QString& mainFolder, int subjectPosition = 0) {
         titleByDateTaken(false, true);
         UserSettingsRec settings = UserSettingsRec::fromOverall(OverallSettingsRec(), -1, 1280);
         settings.storageDateLevels = 1;
-        settings.subjectPosition = 0;
+        settings.subjectPosition = subjectPosition;
         settings.promptNewFolderDescription = false;
         writeBytes(data + "/PSMSet.dat", settings.encode());
         MainFolder main(data + "/MainFolder.dat");
@@ -769,6 +772,38 @@ TEST_F(CommandLineProgram, CurrentTitlesBecomeTheFreeTexts) {
     EXPECT_EQ(run({"--retitle", pictures, "--free-text-from-title", "--suffix", "2024"}).exitCode,
               0);
     EXPECT_EQ(pictureFiles(), QStringList{"Beach 2024.jpg"});
+}
+
+// The subject goes to the chosen pictures without one; a picture with its own keeps it.
+TEST_F(CommandLineProgram, TheSubjectGoesToTheChosenPicturesWithoutOne) {
+    SubjectStore subjects(data + "/Subjects.dat");
+    ASSERT_TRUE(subjects.InitFSubjects());
+    const qint32 family = subjects.AddOrActivateSubject("Family", -1);
+    const qint32 trips = subjects.AddOrActivateSubject("Trips", -1);
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        addPicture(name, "2024:03:15 08:00:00");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("storage")));
+    fileIntoStorage(dir.filePath("storage"), 1);
+    const QStringList test = {"--test", pictures, "--force-unique", "--save"};
+    EXPECT_EQ(run(test + QStringList{"--select", "starting-with=a", "--subject", "trips"}).exitCode,
+              0);
+    const Outcome given = run(test + QStringList{"--select", "all", "--subject", "Family"});
+    EXPECT_EQ(given.exitCode, 0) << given.err.toStdString();
+    EXPECT_TRUE(given.err.contains("tessaro: 1 picture(s) kept the subject they had\n"))
+        << given.err.toStdString();
+    const QByteArray rows = readBytes(pictures + "/TessSGTitle2.dat");
+    QMap<QString, qint32> numbers;
+    for (qsizetype at = 0; at + SGTitleRec::kSize <= rows.size(); at += SGTitleRec::kSize) {
+        const SGTitleRec row = SGTitleRec::decode(rows.mid(at, SGTitleRec::kSize));
+        numbers.insert(row.STOld, row.STSubjIndex);
+    }
+    EXPECT_EQ(numbers,
+              (QMap<QString, qint32>{{"a.jpg", trips}, {"b.jpg", family}, {"c.jpg", family}}));
+
+    const Outcome unknown = run(test + QStringList{"--subject", "Pets"});
+    EXPECT_EQ(unknown.exitCode, 64);
+    EXPECT_TRUE(unknown.err.contains("Unknown subject 'Pets': use one of Family, Trips."))
+        << unknown.err.toStdString();
 }
 
 // Every option's wrong value is told with the values it takes, and nothing is opened.
