@@ -745,6 +745,23 @@ TEST_F(CommandLineProgram, SavedSettingsTitleTheNextPlainRunTheSame) {
     EXPECT_EQ(pictureFiles(), (QStringList{"07 150324.jpg", "08 150324.jpg"}));
 }
 
+// Exif tags by their names, kept with --save as the user's chosen tags; side files of this run.
+TEST_F(CommandLineProgram, ExifTagsAndSideFilesAsOptions) {
+    writeJpegWithExif(QDir(pictures).filePath("a.jpg"),
+                      {{"Exif.Photo.DateTimeOriginal", "2024:03:15 08:00:00"},
+                       {"Exif.Image.Model", "EOS 5D"},
+                       {"Exif.Photo.FNumber", "28/10"}});
+    writeBytes(QDir(pictures).filePath("a.xmp"), "side");
+    const QJsonObject saved =
+        runJson({"--test", pictures, "--date", "yyyymmdd", "--exif", "FNumber=F,Model", "--sync",
+                 "xmp", "--no-voice-sync", "--save", "--json"},
+                0);
+    EXPECT_EQ(titlePairs(saved), QStringList{"a.jpg -> 20240315 F-F2.8,Model-EOS 5D.jpg"});
+    EXPECT_EQ(saved["syncExtensions"].toArray(), QJsonArray{"xmp"});
+    EXPECT_EQ(saved["pictures"][0]["companions"].toArray(), QJsonArray{"a.xmp"});
+    EXPECT_EQ(titlePairs(runJson({"--test", pictures, "--json"}, 0)), titlePairs(saved));
+}
+
 TEST_F(CommandLineProgram, DescriptionsFromASpreadsheetTitleEveryPicture) {
     addPicture("IMG_1.jpg", "2024:03:15 08:00:00");
     addPicture("IMG_2.jpg", "2024:03:15 09:00:00");
