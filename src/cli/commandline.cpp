@@ -24,6 +24,7 @@ const QString kQuiet = QStringLiteral("quiet");
 const QString kEndOfOptions = QStringLiteral("--");
 const QString kOneFolder = QStringLiteral(
     "Give one folder, with either --test, --retitle or --finish, or one log with --undo.");
+
 QString goesWithTest(const QString& option) {
     return QStringLiteral("--%1 goes with --test or --retitle.").arg(option);
 }

@@ -105,8 +105,16 @@ void ConsolePrompts::status(const QString& text, int, int, StatusColour colour) 
     write(text, colour == StatusColour::Red);
 }
 
+void ConsolePrompts::showHeldAsError() {
+    if (!m_lastHeld)
+        return;
+    write(kindName(PromptKind::Error) + QStringLiteral(": ") + withoutProgramName(m_lastMessage),
+          true);
+}
+
 void ConsolePrompts::write(const QString& text, bool isError) {
-    if (m_quiet && !isError)
+    m_lastHeld = m_quiet && !isError;
+    if (m_lastHeld)
         return;
     if (m_beforeWrite)
         m_beforeWrite();

@@ -28,6 +28,8 @@ public:
     void setStatusShown(bool shown) { m_statusShown = shown; }
     // Writes errors alone: error boxes and red status messages.
     void setQuiet(bool quiet) { m_quiet = quiet; }
+    // The last message, held back by quiet, stopped the command: it is written as an error.
+    void showHeldAsError();
     // Called before each message is written (to take a progress line away first).
     void setBeforeWrite(std::function<void()> beforeWrite) {
         m_beforeWrite = std::move(beforeWrite);
@@ -43,6 +45,7 @@ private:
     QTextStream& m_out;
     bool m_statusShown = true;
     bool m_quiet = false;
+    bool m_lastHeld = false; // the last message was not written
     std::function<void()> m_beforeWrite;
     QString m_lastMessage;
 };

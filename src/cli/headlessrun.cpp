@@ -77,6 +77,7 @@ void HeadlessRun::showError(const QString& message) {
 
 CommandOutcome HeadlessRun::stop(Failure failure, const QString& message) {
     showError(message);
+    m_prompts.showHeldAsError();
     return failureShown(failure, m_prompts);
 }
 

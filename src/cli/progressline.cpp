@@ -2,6 +2,8 @@
 
 #include <QTextStream>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace tessaro {

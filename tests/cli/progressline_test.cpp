@@ -48,8 +48,8 @@ TEST(ProgressLine, QuietOrNoTerminalShowsNoLineAndQuietOnlyErrors) {
     } cases[] = {
         {false, false,
          "tessaro: Halfway\ntessaro: warning: Careful\ntessaro: error: Broken\n"
-         "tessaro: Red\n"},
-        {true, true, "tessaro: error: Broken\ntessaro: Red\n"},
+         "tessaro: Red\ntessaro: question: Go on? (Yes/No: No)\n"},
+        {true, true, "tessaro: error: Broken\ntessaro: Red\ntessaro: error: Go on?\n"},
     };
     for (const auto& c : cases) {
         QString written;
@@ -61,6 +61,10 @@ TEST(ProgressLine, QuietOrNoTerminalShowsNoLineAndQuietOnlyErrors) {
         console.prompts.ask(PromptKind::Warning, "Careful", PromptButton::Ok);
         console.prompts.ask(PromptKind::Error, "Broken", PromptButton::Ok);
         console.prompts.status("Red", 0, 0, StatusColour::Red);
+        // A question whose answer stopped the command is an error even when quiet.
+        console.prompts.ask(PromptKind::Confirmation, "Go on?",
+                            PromptButton::Yes | PromptButton::No);
+        console.prompts.showHeldAsError();
         console.progress.clear();
         EXPECT_EQ(written, c.written);
     }
