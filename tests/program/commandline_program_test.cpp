@@ -869,26 +869,32 @@ TEST_F(CommandLineProgram, EveryWrongValueIsAUsageError) {
 // On a terminal the test and the undo draw their progress over one line and take it away at the
 // end; in a pipe, or with --quiet, there is none.
 TEST_F(CommandLineProgram, TheProgressLineShowsOnATerminalOnly) {
-    titleByDateTaken();
+    titleByDateTaken(true);
     for (int picture = 1; picture <= 3; ++picture)
         addPicture(QString("p%1.jpg").arg(picture), "2024:03:15 08:00:00");
     const QString erase = "\r\x1b[K";
-    const Outcome shown = runOnTerminal({"--test", pictures, "--force-unique"});
+    const Outcome piped = run({"--retitle", pictures});
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_FALSE(piped.err.contains(erase)) << piped.err.toStdString();
+    EXPECT_FALSE(piped.err.contains('%')) << piped.err.toStdString();
+    ASSERT_EQ(logs().size(), 1);
+
+    int probe = -1;
+    int probeWriter = -1;
+    if (::openpty(&probe, &probeWriter, nullptr, nullptr, nullptr) != 0)
+        GTEST_SKIP() << "this machine gives no pseudo-terminal";
+    ::close(probe);
+    ::close(probeWriter);
+    const Outcome shown = runOnTerminal({"--test", pictures, "--select", "all"});
     EXPECT_EQ(shown.exitCode, 0);
     EXPECT_TRUE(shown.err.contains(QRegularExpression(R"(\r\x1b\[K[^\r\n]*\d/3 \d+ %)")))
         << shown.err.toStdString();
     EXPECT_TRUE(shown.err.endsWith(erase)) << shown.err.toStdString();
 
-    const Outcome quiet = runOnTerminal({"--test", pictures, "--force-unique", "--quiet"});
+    const Outcome quiet = runOnTerminal({"--test", pictures, "--select", "all", "--quiet"});
     EXPECT_EQ(quiet.exitCode, 0);
     EXPECT_EQ(quiet.err, "");
 
-    const Outcome piped = run({"--retitle", pictures, "--force-unique"});
-    EXPECT_EQ(piped.exitCode, 0);
-    EXPECT_FALSE(piped.err.contains(erase)) << piped.err.toStdString();
-    EXPECT_FALSE(piped.err.contains('%')) << piped.err.toStdString();
-
-    ASSERT_EQ(logs().size(), 1);
     const Outcome undone = runOnTerminal({"--undo", logs().constFirst()});
     EXPECT_EQ(undone.exitCode, 0);
     EXPECT_TRUE(undone.err.contains(QRegularExpression(R"(\r\x1b\[K\d+/\d+ \d+ %)")))
