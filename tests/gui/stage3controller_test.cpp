@@ -156,8 +156,9 @@ TEST_F(Stage3Test, TheCommandLineBuildsTheSettingsTheControlsBuild) {
         SCOPED_TRACE(c.options.constFirst().name.toStdString());
         test::writeBytes(localPath(), start.encode());
         reopen();
-        RunSettings options{.session = start,
-                            .counterStart = QString::number(settings->counterStart())};
+        RunSettings options;
+        options.session = start;
+        options.counterStart = QString::number(settings->counterStart());
         c.operate(panel());
         ASSERT_EQ(ApplySettingChoices(options, c.options), "");
         EXPECT_EQ(settings->session(), options.session);
