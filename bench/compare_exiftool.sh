@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Renames the same 10,000 small JPEGs by their date taken with ExifTool and with Tessaro's
-# engine (Test and Preview, then the retitle run), each on its own copy of the data, for two data
-# sets: taken one second apart, and all taken at the same moment (numbered to stay unique).
-# Prints both wall times and how many times faster Tessaro is. ExifTool numbers pictures taken
-# at the same moment by trying every number from 1 on, so the second data set takes it long.
+# Renames the same 10,000 small JPEGs by their date taken with ExifTool, with Tessaro's engine
+# (Test and Preview, then the retitle run) and with the tessaro program's command line
+# (tessaro --retitle with the title's settings as options, on a folder never opened before), each
+# on its own copy of the data, for two data sets: taken one second apart, and all taken at the
+# same moment (numbered to stay unique). Prints the wall times and how many times faster Tessaro
+# is. ExifTool numbers pictures taken at the same moment by trying every number from 1 on, so the
+# second data set takes it long.
 #
 #   bench/compare_exiftool.sh [BENCH_RETITLE [apart|same ...]]
 #
-# BENCH_RETITLE defaults to build-bench/bench/bench_retitle; the data sets to both.
+# BENCH_RETITLE defaults to build-bench/bench/bench_retitle; the data sets to both. The program
+# is the tessaro of the same build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bench=${1:-$root/build-bench/bench/bench_retitle}
@@ -30,6 +33,13 @@ if [ ! -x "$bench" ]; then
   echo "No benchmark program at $bench: build the target bench_retitle (see bench/README.md)." >&2
   exit 1
 fi
+built=$(cd "$(dirname "$bench")/.." && pwd)
+program=$built/src/app/tessaro
+overall=$built/tools/TessOverallSet.dat
+if [ ! -x "$program" ] || [ ! -f "$overall" ]; then
+  echo "No program at $program or no $overall: build the targets tessaro and overall_settings." >&2
+  exit 1
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -46,12 +56,20 @@ check() {
   fi
 }
 
-printf '%-6s %12s %12s %14s %8s %14s\n' set exiftool_s tessaro_s engine_s ratio engine_ratio
+# The command line of a new user: the overall settings only, the title given as options.
+home=$work/home
+mkdir -p "$home/Tessaro"
+cp "$overall" "$home/Tessaro/"
+options=(--date yyyymmdd --time hhmmss --separator underscore --force-unique --quiet)
+
+printf '%-6s %12s %12s %14s %8s %14s %8s %10s\n' set exiftool_s tessaro_s engine_s ratio \
+  engine_ratio cli_s cli_ratio
 for taken in "${sets[@]}"; do
   data=$work/$taken
   "$bench" --make-folder="$data" --taken="$taken"
   cp -a "$data" "$data-exiftool"
   cp -a "$data" "$data-tessaro"
+  cp -a "$data" "$data-cli"
 
   start=$(now)
   exiftool -q -q '-FileName<DateTimeOriginal' -d '%Y%m%d_%H%M%S%%-c.%%e' "$data-exiftool"
@@ -64,9 +82,15 @@ for taken in "${sets[@]}"; do
   check Tessaro "$(renamed "$data-tessaro")"
   engine_s=$(sed -n 's/.*total_s=\([0-9.e+-]*\).*/\1/p' <<<"$outcome")
 
-  awk -v set="$taken" -v e="$exiftool_s" -v t="$tessaro_s" -v g="$engine_s" \
-    'BEGIN { printf "%-6s %12.2f %12.2f %14.2f %8.1f %14.1f\n", set, e, t, g, e / t, e / g }'
-  rm -rf "$data" "$data-exiftool" "$data-tessaro"
+  start=$(now)
+  XDG_DATA_HOME=$home "$program" --retitle "$data-cli" "${options[@]}" >/dev/null
+  cli_s=$(since "$start")
+  check "tessaro --retitle" "$(renamed "$data-cli")"
+
+  awk -v set="$taken" -v e="$exiftool_s" -v t="$tessaro_s" -v g="$engine_s" -v c="$cli_s" \
+    'BEGIN { printf "%-6s %12.2f %12.2f %14.2f %8.1f %14.1f %8.2f %10.1f\n", set, e, t, g, e / t, e / g, c, e / c }'
+  rm -rf "$data" "$data-exiftool" "$data-tessaro" "$data-cli"
 done
 echo "tessaro_s: the whole bench_retitle process (opening the session included);" \
-  "engine_s: Test and Preview plus the retitle run."
+  "engine_s: Test and Preview plus the retitle run;" \
+  "cli_s: the whole tessaro --retitle process (${options[*]})."

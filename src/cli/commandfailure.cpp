@@ -34,6 +34,8 @@ constexpr FailureKind kFailures[] = {
     {SettingsNotWritten, "settingsNotWritten", ExitCode::RunFailures},
     {TitleFileNotWritten, "titleFileNotWritten", ExitCode::RunFailures},
     {FilesLeftAlone, "filesLeftAlone", ExitCode::RunFailures},
+    {DescriptionsUnusable, "descriptionsUnusable", ExitCode::NotRun},
+    {SettingsNotSaved, "settingsNotSaved", ExitCode::NotRun},
 };
 
 // The table holds every failure once, at its place in the enumeration.
@@ -42,7 +44,7 @@ constexpr bool inEnumerationOrder() {
         if (kFailures[at].failure != Failure(at))
             return false;
     }
-    return std::size(kFailures) == std::size_t(FilesLeftAlone) + 1;
+    return std::size(kFailures) == std::size_t(SettingsNotSaved) + 1;
 }
 static_assert(inEnumerationOrder());
 

@@ -37,6 +37,8 @@ enum class Failure {
     SettingsNotWritten,
     TitleFileNotWritten,
     FilesLeftAlone,
+    DescriptionsUnusable,
+    SettingsNotSaved,
 };
 
 struct FailureKind {

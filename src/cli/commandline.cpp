@@ -15,21 +15,58 @@ const QString kSelect = QStringLiteral("select");
 const QString kJson = QStringLiteral("json");
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
+const QString kFreeText = QStringLiteral("free-text");
+const QString kFreeTextFromTitle = QStringLiteral("free-text-from-title");
+const QString kSubject = QStringLiteral("subject");
+const QString kSave = QStringLiteral("save");
+const QString kQuiet = QStringLiteral("quiet");
 
 const QString kEndOfOptions = QStringLiteral("--");
 const QString kOneFolder = QStringLiteral(
     "Give one folder, with either --test, --retitle or --finish, or one log with --undo.");
-const QString kSelectGoes = QStringLiteral("--select goes with --test or --retitle.");
+
+QString goesWithTest(const QString& option) {
+    return QStringLiteral("--%1 goes with --test or --retitle.").arg(option);
+}
+
+// The options that choose and describe the pictures of a test, beside the setting options.
+const QStringList kTestOptions = {kSelect, kFreeText, kFreeTextFromTitle, kSubject, kSave};
+
+// Options that cannot go together.
+const std::pair<const char*, const char*> kExclusive[] = {{"counter", "number-from-title"},
+                                                          {"storage", "no-storage"},
+                                                          {"free-text", "free-text-from-title"}};
 
 QList<QCommandLineOption> options() {
-    return {QCommandLineOption(kTest, {}, QStringLiteral("folder")),
-            QCommandLineOption(kRetitle, {}, QStringLiteral("folder")),
-            QCommandLineOption(kFinish, {}, QStringLiteral("folder")),
-            QCommandLineOption(kUndo, {}, QStringLiteral("log")),
-            QCommandLineOption(kSelect, {}, QStringLiteral("choice")),
-            QCommandLineOption(kJson),
-            QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}),
-            QCommandLineOption(kVersion)};
+    QList<QCommandLineOption> all = {QCommandLineOption(kTest, {}, QStringLiteral("folder")),
+                                     QCommandLineOption(kRetitle, {}, QStringLiteral("folder")),
+                                     QCommandLineOption(kFinish, {}, QStringLiteral("folder")),
+                                     QCommandLineOption(kUndo, {}, QStringLiteral("log")),
+                                     QCommandLineOption(kSelect, {}, QStringLiteral("choice")),
+                                     QCommandLineOption(kFreeText, {}, QStringLiteral("file")),
+                                     QCommandLineOption(kFreeTextFromTitle),
+                                     QCommandLineOption(kSubject, {}, QStringLiteral("text")),
+                                     QCommandLineOption(kSave),
+                                     QCommandLineOption(kQuiet),
+                                     QCommandLineOption(kJson),
+                                     QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}),
+                                     QCommandLineOption(kVersion)};
+    for (const SettingOption& option : SettingOptions())
+        all.append(QCommandLineOption(QString::fromLatin1(option.name), {},
+                                      QString::fromLatin1(option.valueName)));
+    return all;
+}
+
+// A setting option whose value may be left out ("--day-name" alone, its value in brackets).
+bool valueIsOptional(const QString& argument) {
+    const SettingOption* option = FindSettingOption(argument.mid(2));
+    return argument.startsWith(kEndOfOptions) && option && option->valueName[0] == '[';
+}
+
+// The argument is a value the setting option takes.
+bool takesValue(const QString& argument, const QString& value) {
+    RunSettings scratch;
+    return FindSettingOption(argument.mid(2))->apply(scratch, value).isEmpty();
 }
 
 // The options of the window toolkit that Qt documents for Linux, and how each takes its value.
@@ -116,8 +153,12 @@ PartedArguments partArguments(const QStringList& arguments) {
             fail(QStringLiteral("Unknown option '%1'.").arg(argument.section(u'=', 0, 0)));
             continue;
         }
-        parted.program += argument;
         parted.json = parted.json || (option && option->names().contains(kJson));
+        if (valueIsOptional(argument) && !(hasNext && takesValue(argument, arguments.at(at + 1)))) {
+            parted.program += argument + u'=';
+            continue;
+        }
+        parted.program += argument;
         if (option && !option->valueName().isEmpty() && !argument.contains(u'=') && hasNext)
             parted.program += arguments.at(++at);
     }
@@ -155,21 +196,63 @@ CommandLine withSelection(CommandLine line, const QStringList& values) {
     return line;
 }
 
+// The first option given that goes with a test alone; empty for none.
+QString testOptionGiven(const QCommandLineParser& parser) {
+    for (const QString& name : kTestOptions) {
+        if (parser.isSet(name))
+            return name;
+    }
+    for (const SettingOption& option : SettingOptions()) {
+        if (parser.isSet(QString::fromLatin1(option.name)))
+            return QString::fromLatin1(option.name);
+    }
+    return {};
+}
+
+// The setting options in the order given, their values checked.
+CommandLine withSettings(CommandLine line, const QCommandLineParser& parser) {
+    for (const auto& [one, other] : kExclusive) {
+        if (parser.isSet(QString::fromLatin1(one)) && parser.isSet(QString::fromLatin1(other)))
+            return wrong(QStringLiteral("--%1 and --%2 exclude each other.")
+                             .arg(QLatin1String(one), QLatin1String(other)));
+    }
+    for (const SettingOption& option : SettingOptions()) {
+        const QString name = QString::fromLatin1(option.name);
+        const QStringList values = option.valueName[0] == 0
+                                       ? QStringList(parser.isSet(name) ? 1 : 0, QString())
+                                       : parser.values(name);
+        for (const QString& value : values)
+            line.settings.append({.name = name, .value = value});
+    }
+    RunSettings scratch;
+    if (const QString error = ApplySettingChoices(scratch, line.settings); !error.isEmpty())
+        return wrong(error);
+    line.freeTextFile = parser.value(kFreeText);
+    if (parser.isSet(kFreeText) && line.freeTextFile.isEmpty())
+        return wrong(QStringLiteral("The descriptions file is empty."));
+    line.freeTextFromTitle = parser.isSet(kFreeTextFromTitle);
+    if (parser.isSet(kSubject))
+        line.subject = parser.value(kSubject);
+    line.save = parser.isSet(kSave);
+    return line;
+}
+
 // An undo goes by the run's log alone: there are no pictures to choose.
 CommandLine undoLine(const QString& log, const QCommandLineParser& parser) {
     if (log.isEmpty())
         return wrong(QStringLiteral("The log is empty."));
-    if (parser.isSet(kSelect))
-        return wrong(kSelectGoes);
+    if (const QString option = testOptionGiven(parser); !option.isEmpty())
+        return wrong(goesWithTest(option));
     CommandLine line = actionLine(CommandLine::Action::Undo);
     line.log = log;
     line.json = parser.isSet(kJson);
+    line.quiet = parser.isSet(kQuiet);
     return line;
 }
 
 // The window: one folder at most, or none to ask for one.
 CommandLine windowLine(const QStringList& toolkit, const QCommandLineParser& parser) {
-    if (parser.isSet(kJson) || parser.isSet(kSelect))
+    if (parser.isSet(kJson) || parser.isSet(kQuiet) || !testOptionGiven(parser).isEmpty())
         return wrong(kOneFolder);
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1)
@@ -219,12 +302,15 @@ CommandLine readOptions(const PartedArguments& parted) {
     if (folder.isEmpty())
         return wrong(QStringLiteral("The folder is empty."));
     // Finishing a run goes by what its journal planned: there are no pictures to choose.
-    if (action == Action::Finish && parser.isSet(kSelect))
-        return wrong(kSelectGoes);
+    if (const QString option = testOptionGiven(parser);
+        action == Action::Finish && !option.isEmpty())
+        return wrong(goesWithTest(option));
     CommandLine line = actionLine(action);
     line.folder = folder;
     line.json = parser.isSet(kJson);
-    return withSelection(line, parser.values(kSelect));
+    line.quiet = parser.isSet(kQuiet);
+    line = withSettings(line, parser);
+    return line.error.isEmpty() ? withSelection(line, parser.values(kSelect)) : line;
 }
 
 } // namespace
@@ -245,18 +331,27 @@ QStringList argumentList(int argc, const char* const* argv) {
     return arguments;
 }
 
+QStringList commandLineOptionNames() {
+    QStringList names;
+    for (const QCommandLineOption& option : options())
+        names.append(option.names().constFirst());
+    return names;
+}
+
 QString commandLineHelp() {
     return QStringLiteral(
         "Usage: tessaro [WINDOW-OPTION]... [--] [FOLDER]\n"
-        "       tessaro --test FOLDER [--select CHOICE]... [--json]\n"
-        "       tessaro --retitle FOLDER [--select CHOICE]... [--json]\n"
+        "       tessaro --test FOLDER [--select CHOICE]... [SETTING]... [--save] [--json]\n"
+        "       tessaro --retitle FOLDER [--select CHOICE]... [SETTING]... [--save] [--json]\n"
         "       tessaro --finish FOLDER [--json]\n"
         "       tessaro --undo LOG [--json]\n"
         "\n"
         "Without options Tessaro opens its window on FOLDER, or asks for a folder. The window\n"
         "takes the toolkit's options (-style, -platform, -geometry, ...; see man tessaro).\n"
         "With --test or --retitle it runs without a window or display, on the session of FOLDER:\n"
-        "the folder's own session settings, or the user's defaults for a new session.\n"
+        "the folder's own session settings, or the user's defaults for a new session, with the\n"
+        "settings the options give over them. On a terminal a progress line shows how far the\n"
+        "test and the retitle run are.\n"
         "\n"
         "  --test FOLDER     Test and Preview the new titles and print the report.\n"
         "  --retitle FOLDER  Test and Preview, then retitle when no new title has an error,\n"
@@ -275,6 +370,24 @@ QString commandLineHelp() {
         "                    The texts are compared with the current titles, ignoring case.\n"
         "                    Default: the stored selection of a resumed session, all pictures\n"
         "                    of a new one.\n"
+        "  --free-text FILE  Give the pictures the descriptions of FILE: UTF-8 comma-separated\n"
+        "                    values, the header file,free_text, then a current file name and\n"
+        "                    its free text per line. Nothing is tested while a line is wrong.\n"
+        "  --free-text-from-title  Copy the current titles into empty free texts.\n"
+        "  --subject TEXT    Give the chosen pictures without a subject this one.\n"
+        "  --save            Keep this run's settings as the folder's session settings.\n"
+        "\n"
+        "Settings of --test and --retitle, for this run over the session's (see man tessaro):\n"
+        "  --prefix TEXT, --suffix TEXT, --counter START[:DIGITS],\n"
+        "  --number-from-title left|right[:DIGITS], --date FORMAT (yyyymmdd, yyyy-mm-dd, ...),\n"
+        "  --date-from exif|file|YYYY-MM-DD, --time FORMAT (hhmmss, hh.mm, ...),\n"
+        "  --time-from exif|file|HH:MM:SS, --day-name [short|long][,left|right],\n"
+        "  --date-separator space|hyphen|underscore|none, --separator "
+        "space|hyphen|underscore|none,\n"
+        "  --exif TAG[=DESCRIPTION][,...], --order ELEMENTS (such as PDNFES),\n"
+        "  --no-element prefix|suffix|number|date|time|date-time|day-name|exif,\n"
+        "  --force-unique, --no-voice-sync, --sync EXT[,...], --storage, --no-storage\n"
+        "\n"
         "  --undo LOG        Undo the retitle run of LOG (a log in the Logs folder of Tessaro's\n"
         "                    data, or the journal beside it): every file the run renamed, moved\n"
         "                    or deleted goes back, unless it was changed or its old name was\n"
@@ -282,6 +395,7 @@ QString commandLineHelp() {
         "  --json            Print the report and the run's counts, or what the undo did, as one\n"
         "                    JSON document, also when the command fails: then its \"error\"\n"
         "                    holds a code and the text (see man tessaro).\n"
+        "  --quiet           Write errors alone on standard error, and no progress line.\n"
         "  -h, --help        Print this help.\n"
         "  --version         Print the version.\n"
         "  --                Ends the options: what follows is the folder, even when it starts\n"

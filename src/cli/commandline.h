@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/selectionchoice.h"
+#include "cli/settingoptions.h"
 
 #include <QList>
 #include <QString>
@@ -20,6 +21,13 @@ struct CommandLine {
     // The choices of pictures in order; nothing: the stored selection of a resumed session, all
     // pictures of a new one.
     std::optional<QList<SelectionChoice>> selection;
+    // The settings of --test and --retitle that differ from the session's, for this run.
+    QList<SettingChoice> settings;
+    QString freeTextFile;           // the descriptions file of --free-text
+    bool freeTextFromTitle = false; // --free-text-from-title
+    std::optional<QString> subject; // --subject for the chosen pictures
+    bool save = false;              // --save: the run's settings become the session's
+    bool quiet = false;             // only errors on standard error, no progress line
     // The window toolkit's own options with their values ("-style", "fusion"), for the window.
     QStringList toolkitOptions;
     QString error; // why the command line cannot be followed; empty when it can
@@ -33,6 +41,10 @@ CommandLine parseCommandLine(const QStringList& arguments);
 
 // The arguments of main as text.
 QStringList argumentList(int argc, const char* const* argv);
+
+// The name of every option of the program without its dashes, the first name of each ("h" for
+// -h and --help).
+QStringList commandLineOptionNames();
 
 // The text of --help: the ways to start, the options and the exit codes.
 QString commandLineHelp();

@@ -81,7 +81,8 @@ PromptButton ConsolePrompts::ask(PromptKind kind, const QString& text, PromptBut
     const PromptButton answer = safeAnswer(buttons);
     m_lastMessage = text;
     write(kindName(kind) + QStringLiteral(": ") + withoutProgramName(text) +
-          answerNote(buttons, answer));
+              answerNote(buttons, answer),
+          kind == PromptKind::Error);
     return answer;
 }
 
@@ -89,7 +90,7 @@ MessageAnswer ConsolePrompts::messageWindow(const MessageWindowText& message) {
     const PromptButton answer =
         message.buttons.testFlag(PromptButton::Cancel) ? PromptButton::Cancel : PromptButton::Ok;
     m_lastMessage = message.header + u'\n' + message.lines.join(u'\n');
-    write(m_lastMessage + answerNote(message.buttons, answer));
+    write(m_lastMessage + answerNote(message.buttons, answer), false);
     return {.button = answer, .showNextTime = true};
 }
 
@@ -97,14 +98,26 @@ std::optional<MessageAnswer> ConsolePrompts::offerStorageSetup() {
     return std::nullopt;
 }
 
-void ConsolePrompts::status(const QString& text, int, int, StatusColour) {
+void ConsolePrompts::status(const QString& text, int, int, StatusColour colour) {
     if (!m_statusShown || text.isEmpty())
         return;
     m_lastMessage = text;
-    write(text);
+    write(text, colour == StatusColour::Red);
 }
 
-void ConsolePrompts::write(const QString& text) {
+void ConsolePrompts::showHeldAsError() {
+    if (!m_lastHeld)
+        return;
+    write(kindName(PromptKind::Error) + QStringLiteral(": ") + withoutProgramName(m_lastMessage),
+          true);
+}
+
+void ConsolePrompts::write(const QString& text, bool isError) {
+    m_lastHeld = m_quiet && !isError;
+    if (m_lastHeld)
+        return;
+    if (m_beforeWrite)
+        m_beforeWrite();
     m_out << QStringLiteral("tessaro: ")
           << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl;
 }

@@ -2,6 +2,8 @@
 
 #include "core/shell/userprompts.h"
 
+#include <functional>
+
 class QTextStream;
 
 namespace tessaro {
@@ -24,16 +26,27 @@ public:
 
     // Leaves status messages out while a run whose summary goes elsewhere is under way.
     void setStatusShown(bool shown) { m_statusShown = shown; }
+    // Writes errors alone: error boxes and red status messages.
+    void setQuiet(bool quiet) { m_quiet = quiet; }
+    // The last message, held back by quiet, stopped the command: it is written as an error.
+    void showHeldAsError();
+    // Called before each message is written (to take a progress line away first).
+    void setBeforeWrite(std::function<void()> beforeWrite) {
+        m_beforeWrite = std::move(beforeWrite);
+    }
 
     // The text of the last message written: what stopped a command that stops after a message.
     // Empty before the first.
     const QString& lastMessage() const { return m_lastMessage; }
 
 private:
-    void write(const QString& text);
+    void write(const QString& text, bool isError);
 
     QTextStream& m_out;
     bool m_statusShown = true;
+    bool m_quiet = false;
+    bool m_lastHeld = false; // the last message was not written
+    std::function<void()> m_beforeWrite;
     QString m_lastMessage;
 };
 

@@ -71,7 +71,11 @@ CommandOutcome FinishFromCommandLine(const FinishRequest& request) {
                             .session = {session.folder(), session.rows(), session.settings(),
                                         user.settings(), request.prompts},
                             .activeContextDic = session.workFiles().activeContextDic,
-                            .choice = RecoveryChoice::Finish});
+                            .choice = RecoveryChoice::Finish,
+                            .progress = [&request](qint64 done, qint64 total) {
+                                request.progress.count(done, total);
+                            }});
+    request.progress.clear();
     request.prompts.setStatusShown(true);
     CommandOutcome outcome;
     QJsonArray runs;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/progressline.h"
+
 #include "cli/commandfailure.h"
 
 #include <QJsonObject>
@@ -21,6 +23,7 @@ struct FinishRequest {
     bool json = false;
     QTextStream& out;
     QJsonObject& document; // receives the folder and the runs, for --json
+    ProgressLine& progress;
 };
 
 // Finishes every retitle run of the folder that was cut short, oldest first, as the window does

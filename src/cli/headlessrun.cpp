@@ -6,15 +6,22 @@
 #include "cli/reportjson.h"
 #include "core/dictionary/contextdictionary.h"
 #include "core/dictionary/dictionarymessages.h"
+#include "core/editing/bulkfreetext.h"
+#include "core/editing/freetextfile.h"
 #include "core/editing/pictureselection.h"
+#include "core/editing/subjectassignment.h"
 #include "core/retitle/previewreport.h"
 #include "core/retitle/retitlerecovery.h"
 #include "core/retitle/retitlerun.h"
 #include "core/retitle/sessiontest.h"
+#include "core/retitle/syncextensions.h"
 #include "core/shell/language.h"
 #include "core/startup/folderargument.h"
 #include "core/startup/titlefilemessages.h"
 #include "core/startup/workfileremoval.h"
+#include "core/subjects/subjectstore.h"
+#include "core/titles/elementsettings.h"
+#include "core/titles/exifelstore.h"
 #include "core/version.h"
 
 #include <QTextStream>
@@ -25,6 +32,7 @@ namespace tessaro {
 namespace {
 
 const QString kRetitleKey = QStringLiteral("retitle");
+const QString kSettingsKey = QStringLiteral("settings");
 
 // A subject counts as much as a free text while the window would show the subject controls.
 bool subjectsShown(UserData& user, Session& session) {
@@ -54,10 +62,12 @@ Failure failureOf(TestPreviewStop stop) {
 
 } // namespace
 
-HeadlessRun::HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err)
+HeadlessRun::HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err, bool terminal)
     : m_line(line)
     , m_out(out)
-    , m_prompts(err)
+    , m_console(err, line.quiet, terminal)
+    , m_prompts(m_console.prompts)
+    , m_progress(m_console.progress)
     , m_startup(m_prompts, m_system) {}
 
 void HeadlessRun::showError(const QString& message) {
@@ -67,6 +77,7 @@ void HeadlessRun::showError(const QString& message) {
 
 CommandOutcome HeadlessRun::stop(Failure failure, const QString& message) {
     showError(message);
+    m_prompts.showHeldAsError();
     return failureShown(failure, m_prompts);
 }
 
@@ -116,7 +127,8 @@ ExitCode HeadlessRun::run() {
                                          .folder = m_folder,
                                          .json = m_line.json,
                                          .out = m_out,
-                                         .document = m_json});
+                                         .document = m_json,
+                                         .progress = m_progress});
     else if (!outcome)
         outcome = testFolder();
     if (m_line.json)
@@ -130,28 +142,125 @@ CommandOutcome HeadlessRun::testFolder() {
     CommandOutcome outcome = testAndRetitle();
     // A test of a folder that held no session leaves nothing behind.
     Session& session = m_startup.session();
-    if (m_line.action == CommandLine::Action::Test && !session.rows().resumed())
+    if (m_line.action == CommandLine::Action::Test && !session.rows().resumed() && !m_line.save)
         RemoveWorkFiles(session.workFiles(), false, m_prompts);
     return outcome;
+}
+
+CommandOutcome HeadlessRun::takeSettings() {
+    SessionSettings& stored = m_startup.session().settings();
+    m_settings.session = stored.session();
+    m_settings.counterStart = QString::number(stored.counterStart());
+    ExifElStore tags(m_startup.userData().files().exifEl);
+    m_settings.exifTags = tags.GetAllExifFile(true).value_or(ExifTagList());
+    ApplySettingChoices(m_settings, m_line.settings); // checked when the line was read
+    stored.session() = m_settings.session;
+    return m_line.save ? saveSettings() : std::nullopt;
+}
+
+// As the window keeps them: the session's settings in its own file, the counter start and the
+// chosen Exif tags for the user.
+CommandOutcome HeadlessRun::saveSettings() {
+    SessionSettings& stored = m_startup.session().settings();
+    const std::optional<qint32> counterStart = ParseCounterStart(m_settings.counterStart);
+    if (!stored.UpdateFSession_Local() ||
+        (counterStart && *counterStart != stored.counterStart() &&
+         !stored.UpdateFSession_Counter_Attr(*counterStart, stored.resetCounter())))
+        return stop(Failure::SettingsNotSaved, stored.errorString());
+    if (!m_settings.exifTagsGiven)
+        return std::nullopt;
+    ExifElStore tags(m_startup.userData().files().exifEl);
+    const std::optional<ExifTagList> database = tags.GetAllExifFile(false);
+    if (!database || !tags.WriteFExifEl(WithChosenTags(*database, m_settings.exifTags)))
+        return stop(Failure::SettingsNotSaved, tags.errorString());
+    return std::nullopt;
+}
+
+CommandOutcome HeadlessRun::describePictures(PictureSelection& selection) {
+    if (CommandOutcome failure = assignSubject())
+        return failure;
+    if (m_line.freeTextFromTitle)
+        BulkFreeText(selection).CopyCurrentTitles();
+    return readFreeTexts();
+}
+
+// The subject goes to the chosen pictures that have none, as Stage 1 assigns it when the user
+// keeps the subjects pictures have.
+CommandOutcome HeadlessRun::assignSubject() {
+    if (!m_line.subject)
+        return std::nullopt;
+    UserData& user = m_startup.userData();
+    const bool optional = user.settings().record().subjectOptional;
+    const QString& subject = *m_line.subject;
+    const qint32 number = SubjectNumberOf(user.subjects(), subject);
+    if (number == SubjectStore::kNoSubject && !(subject.isEmpty() && optional)) {
+        const QStringList subjects = SubjectItems(user.subjects(), false);
+        return stop(
+            Failure::WrongCommand,
+            subjects.isEmpty()
+                ? QStringLiteral("Unknown subject '%1': no subject is defined.").arg(subject)
+                : QStringLiteral("Unknown subject '%1': use one of %2.")
+                      .arg(subject, subjects.join(QStringLiteral(", "))));
+    }
+    // The subject as the user wrote it in the store (subjects are found ignoring case).
+    const QString stored =
+        number == SubjectStore::kNoSubject ? QString() : user.subjects().subject(number).SJSubject;
+    SubjectAssignment assignment(m_startup.session().rows(), user.subjects(), m_prompts);
+    const int kept = assignment.SelectedWithSubjectFound(stored);
+    assignment.AssignAgreed(number, stored, false);
+    if (kept > 0)
+        m_prompts.status(QString::number(kept) + text(809, " picture(s) kept the subject they had"),
+                         0, 0, StatusColour::Black);
+    return std::nullopt;
+}
+
+// The descriptions file names pictures and their free texts; nothing is tested while a line
+// of it is wrong.
+CommandOutcome HeadlessRun::readFreeTexts() {
+    if (m_line.freeTextFile.isEmpty())
+        return std::nullopt;
+    SessionRows& rows = m_startup.session().rows();
+    const FreeTextFile file = ReadFreeTextFile(m_line.freeTextFile, rows.list());
+    if (!file.problems.isEmpty()) {
+        QStringList lines = {FreeTextFileProblemsHeading(m_line.freeTextFile)};
+        for (const FreeTextFileProblem& problem : file.problems)
+            lines.append(FreeTextFileProblemText(problem));
+        return stop(Failure::DescriptionsUnusable, lines.join(u'\n'));
+    }
+    ApplyFreeTextFile(rows, file.entries);
+    return std::nullopt;
 }
 
 CommandOutcome HeadlessRun::testAndRetitle() {
     UserData& user = m_startup.userData();
     Session& session = m_startup.session();
+    if (CommandOutcome failure = takeSettings())
+        return failure;
     PictureSelection selection(session.rows(), m_prompts);
     choosePictures(selection);
-    const SessionTest prepared =
-        PrepareSessionTest({.user = user,
-                            .session = session,
-                            .selection = selection,
-                            .counterStart = QString::number(session.settings().counterStart()),
-                            .prompts = m_prompts,
-                            .system = m_system,
-                            .describing = {}});
+    if (CommandOutcome failure = describePictures(selection))
+        return failure;
+    const SessionTest prepared = PrepareSessionTest(
+        {.user = user,
+         .session = session,
+         .selection = selection,
+         .counterStart = m_settings.counterStart,
+         .prompts = m_prompts,
+         .system = m_system,
+         .describing = {},
+         .exifTags = m_settings.exifTagsGiven ? std::optional(m_settings.exifTags) : std::nullopt});
     if (!prepared.inputs)
         return stop(failureOf(prepared.stop));
-    const TestPreviewInputs& inputs = *prepared.inputs;
-    const TestPreviewResult result = RunTestPreview(inputs, m_prompts);
+    TestPreviewInputs inputs = *prepared.inputs;
+    if (m_settings.syncExtensions)
+        inputs.setup.syncExtensions =
+            RunSyncExtensions(m_settings.session.voiceFilesInSync, *m_settings.syncExtensions);
+    const int pictures = inputs.setup.picturesToRetitle + inputs.setup.picturesToDelete;
+    const TestPreviewResult result =
+        RunTestPreview(inputs, m_prompts, [this, pictures](const TestPreviewProgress& at) {
+            showTestProgress(at, pictures);
+        });
+    m_progress.clear();
     if (result.cancelled)
         return stop(Failure::TestCancelled);
     const StorageUse storage = user.storageUse(session.settings().session());
@@ -185,10 +294,16 @@ CommandOutcome HeadlessRun::retitle(const TestPreviewResult& result, const QStri
                     .storageTree = storageTop},
                    m_startup.userData().files().logsFolder);
     m_prompts.setStatusShown(false); // the summary is printed below
-    const RetitleResult done = run.Retitle(
-        result.titles, extensions, result.runningCounter,
-        {.currentRow = {}, .learn = learner(), .dictionaryChanged = {}, .successSound = {}},
-        madeFolders);
+    m_progress.start({}, session.rows().selectedCount());
+    qint64 renamed = 0;
+    const RetitleResult done =
+        run.Retitle(result.titles, extensions, result.runningCounter,
+                    {.currentRow = [this, &renamed](int) { m_progress.show(++renamed); },
+                     .learn = learner(),
+                     .dictionaryChanged = {},
+                     .successSound = {}},
+                    madeFolders);
+    m_progress.clear();
     m_prompts.setStatusShown(true);
     m_json.insert(kRetitleKey, retitleJson(done));
     if (!done.ran)
@@ -202,6 +317,18 @@ CommandOutcome HeadlessRun::retitle(const TestPreviewResult& result, const QStri
     if (counts.renameFailures > 0 || counts.deleteFailures > 0)
         return CommandFailure{Failure::PicturesNotRetitled, done.summary};
     return std::nullopt;
+}
+
+// Each step of the test on the progress line: the pictures its percentage stands for, or the
+// folders it counts.
+void HeadlessRun::showTestProgress(const TestPreviewProgress& at, int pictures) {
+    const QString step = TestPreviewPhaseLabel(at.phase);
+    const bool percent = TestPreviewPhaseShowsPercent(at.phase);
+    if (step != m_progressStep) {
+        m_progressStep = step;
+        m_progress.start(step, percent ? pictures : 0);
+    }
+    m_progress.show(percent ? qint64(at.value) * pictures / 100 : at.value);
 }
 
 std::function<void(const QString&)> HeadlessRun::learner() {
@@ -223,6 +350,7 @@ std::function<void(const QString&)> HeadlessRun::learner() {
 void HeadlessRun::printTest(const PreviewReportInput& report, bool retitling) {
     if (m_line.json) {
         m_json = testReportJson(report);
+        m_json.insert(kSettingsKey, DescribeSettings(m_settings));
         if (m_line.action == CommandLine::Action::Retitle)
             m_json.insert(kRetitleKey, QJsonValue::Null);
         return;
@@ -255,7 +383,7 @@ int runCommandLine(const CommandLine& line) {
     case CommandLine::Action::Test:
     case CommandLine::Action::Retitle:
     case CommandLine::Action::Finish:
-        return int(HeadlessRun(line, out, err).run());
+        return int(HeadlessRun(line, out, err, standardErrorIsTerminal()).run());
     case CommandLine::Action::Window: // opened by the program's main
         break;
     }

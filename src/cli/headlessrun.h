@@ -2,8 +2,10 @@
 
 #include "cli/commandfailure.h"
 #include "cli/commandline.h"
-#include "cli/consoleprompts.h"
+#include "cli/console.h"
 #include "cli/exitcode.h"
+#include "cli/progressline.h"
+#include "cli/settingoptions.h"
 #include "core/platform/systemfacts.h"
 #include "core/startup/startup.h"
 
@@ -19,6 +21,7 @@ namespace tessaro {
 class PictureSelection;
 struct PreviewReportInput;
 struct RetitleResult;
+struct TestPreviewProgress;
 struct TestPreviewResult;
 
 // A test, or a test and retitle run, of one folder's session without a window: the per-user
@@ -28,7 +31,8 @@ struct TestPreviewResult;
 // to out, every message and question (answered safely) to err.
 class HeadlessRun {
 public:
-    HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err);
+    // The progress line goes to err when it is a terminal.
+    HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err, bool terminal);
 
     ExitCode run();
 
@@ -42,22 +46,34 @@ private:
     // Shows the message, then gives the failure with the last message shown.
     CommandOutcome stop(Failure failure, const QString& message = {});
     void choosePictures(PictureSelection& selection);
+    // The session's settings with the command line's over them, saved with --save.
+    CommandOutcome takeSettings();
+    CommandOutcome saveSettings();
+    // The subject and the free texts the command line gives the chosen pictures.
+    CommandOutcome describePictures(PictureSelection& selection);
+    CommandOutcome assignSubject();
+    CommandOutcome readFreeTexts();
     // Test and Preview of the chosen pictures, then the retitle run when it is asked for and no
     // title has an error.
     CommandOutcome testAndRetitle();
     CommandOutcome retitle(const TestPreviewResult& result, const QStringList& extensions,
                            const QString& storageTop);
     void printTest(const PreviewReportInput& report, bool retitling);
+    void showTestProgress(const TestPreviewProgress& at, int pictures);
     // Learns the free text of every retitled picture into the session's context dictionary.
     std::function<void(const QString&)> learner();
 
     const CommandLine& m_line;
     QTextStream& m_out;
-    ConsolePrompts m_prompts;
+    Console m_console;
+    ConsolePrompts& m_prompts;
+    ProgressLine& m_progress;
     LocalSystem m_system;
     Startup m_startup;
     QString m_folder;
     QJsonObject m_json; // what --json prints: the report and the run, as far as they got
+    RunSettings m_settings;
+    QString m_progressStep;
 };
 
 // Follows a command line that does not open the window: a wrong one, the help, the version, or a

@@ -1,5 +1,7 @@
 #include "cli/headlessundo.h"
 
+#include "cli/console.h"
+
 #include "cli/consoleprompts.h"
 #include "cli/headlessstart.h"
 #include "cli/reportjson.h"
@@ -79,7 +81,8 @@ void report(const UndoResult& result, const CommandOutcome& outcome, bool json, 
 } // namespace
 
 ExitCode UndoFromCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err) {
-    ConsolePrompts prompts(err);
+    Console console(err, line.quiet);
+    ConsolePrompts& prompts = console.prompts;
     LocalSystem system;
     Startup startup(prompts, system);
     if (const CommandOutcome failure = OpenUserDataHeadless(startup, prompts)) {
@@ -88,8 +91,10 @@ ExitCode UndoFromCommandLine(const CommandLine& line, QTextStream& out, QTextStr
         return exitCodeOf(failure);
     }
     const QString journal = journalOf(line.log);
-    const UndoResult result =
-        UndoRetitleRun(journal, {&startup.userData().settings(), &startup.sessionSettings()});
+    const UndoResult result = UndoRetitleRun(
+        journal, {&startup.userData().settings(), &startup.sessionSettings()}, systemNow,
+        [&console](qint64 done, qint64 total) { console.progress.count(done, total); });
+    console.progress.clear();
     const CommandOutcome outcome = UndoOutcome(result, NoRunMessage(line.log, journal));
     report(result, outcome, line.json, out, prompts);
     return exitCodeOf(outcome);

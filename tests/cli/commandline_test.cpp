@@ -102,6 +102,31 @@ TEST(CommandLine, RefusesWhatItCannotFollow) {
         {{"--test", "a", "--force", "-x"}, "Unknown option '--force'.", false},
         {{"-platform"}, "Missing value after '-platform'.", false},
         {{"--test", "a", "-style", "fusion"}, "'-style' is an option of the window.", false},
+        // The settings and descriptions of a run go with a test alone, and each value is checked.
+        {{"--prefix", "x"}, kOneFolder, false},
+        {{"--quiet"}, kOneFolder, false},
+        {{"--undo", "a.log", "--date", "yymmdd"}, "--date goes with --test or --retitle.", false},
+        {{"--finish", "a", "--save"}, "--save goes with --test or --retitle.", false},
+        {{"--finish", "a", "--free-text", "d.csv"},
+         "--free-text goes with --test or --retitle.",
+         false},
+        {{"--test", "a", "--counter", "1", "--number-from-title", "left"},
+         "--counter and --number-from-title exclude each other.",
+         false},
+        {{"--test", "a", "--storage", "--no-storage", "--json"},
+         "--storage and --no-storage exclude each other.",
+         true},
+        {{"--test", "a", "--free-text=d.csv", "--free-text-from-title"},
+         "--free-text and --free-text-from-title exclude each other.",
+         false},
+        {{"--test", "a", "--free-text="}, "The descriptions file is empty.", false},
+        {{"--retitle", "a", "--separator", "dot", "--json"},
+         "Wrong value 'dot' for --separator: use one of space, hyphen, underscore, none.",
+         true},
+        {{"--retitle", "a", "--force-unique=yes"},
+         "Unexpected value after '--force-unique'.",
+         false},
+        {{"--test", "a", "--date"}, "Missing value after '--date'.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -121,6 +146,41 @@ TEST(CommandLine, KeepsTheSelectionChoicesInOrder) {
         {.kind = Kind::Bulk, .bulk = BulkSelection::Invert, .strings = {}},
         {.kind = Kind::Containing, .bulk = BulkSelection::All, .strings = {"beach"}}};
     EXPECT_EQ(*line.selection, expected);
+}
+
+TEST(CommandLine, ReadsTheSettingsAndDescriptionsOfARun) {
+    const CommandLine line = parseCommandLine(
+        {"tessaro", "--test", "/p", "--no-element", "time", "--date", "yyyymmdd", "--day-name",
+         "--prefix", "-x-", "--no-element=exif", "--save", "--quiet", "--subject", "Family",
+         "--free-text", "d.csv", "--force-unique", "--json"});
+    EXPECT_EQ(line.error, "");
+    const QList<SettingChoice> settings = {{"prefix", "-x-"},      {"date", "yyyymmdd"},
+                                           {"day-name", ""},       {"force-unique", ""},
+                                           {"no-element", "time"}, {"no-element", "exif"}};
+    EXPECT_EQ(line.settings, settings);
+    EXPECT_TRUE(line.save);
+    EXPECT_TRUE(line.quiet);
+    EXPECT_TRUE(line.json);
+    EXPECT_EQ(line.subject, "Family");
+    EXPECT_EQ(line.freeTextFile, "d.csv");
+    EXPECT_FALSE(line.freeTextFromTitle);
+
+    // The name of the day takes the next argument only when it is a form of the name.
+    const struct {
+        QStringList arguments;
+        QString dayName;
+    } days[] = {{{"--day-name", "short,left"}, "short,left"},
+                {{"--day-name=right"}, "right"},
+                {{"--day-name", "--json"}, ""},
+                {{"--json", "--day-name"}, ""}};
+    for (const auto& day : days) {
+        const CommandLine named =
+            parseCommandLine(QStringList{"tessaro", "--retitle", "/p"} + day.arguments);
+        EXPECT_EQ(named.error, "");
+        EXPECT_EQ(named.settings, (QList<SettingChoice>{{"day-name", day.dayName}}));
+    }
+    EXPECT_EQ(parseCommandLine({"tessaro", "--test", "/p", "--day-name", "x"}).error,
+              "Unexpected argument 'x'.");
 }
 
 TEST(SelectionChoice, ReadsEveryChoiceStage1Offers) {

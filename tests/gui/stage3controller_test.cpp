@@ -1,3 +1,4 @@
+#include "cli/settingoptions.h"
 #include "core/editing/illegalchars.h"
 #include "core/startup/sessionsettings.h"
 #include "core/titles/elementsettings.h"
@@ -24,6 +25,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace tessaro;
@@ -77,6 +79,93 @@ protected:
     std::unique_ptr<SessionSettings> settings;
     Stage3Controller* controller = nullptr; // owned by the window
 };
+
+// The command line builds the settings a user builds with the Stage 3 controls, choosing the
+// items they read in the lists, so the same options title pictures as the window does.
+TEST_F(Stage3Test, TheCommandLineBuildsTheSettingsTheControlsBuild) {
+    const auto choose = [](QComboBox* box, const QString& caption) {
+        const int index = box->findText(caption);
+        ASSERT_GE(index, 0) << caption.toStdString();
+        box->setCurrentIndex(index);
+        leave(box);
+    };
+    using Operate = std::function<void(Stage3Panel&)>;
+    const struct {
+        QList<SettingChoice> options;
+        Operate operate;
+    } cases[] = {
+        {{{"prefix", "Trip"}, {"suffix", "end"}},
+         [](Stage3Panel& p) {
+             p.CBPrefix->click();
+             type(p.EdPrefix, "Trip");
+             leave(p.EdPrefix);
+             p.CBSuffix->click();
+             type(p.EDSuffix, "end");
+             leave(p.EDSuffix);
+         }},
+        {{{"counter", "25:4"}},
+         [&choose](Stage3Panel& p) {
+             p.CBUseCounter->click();
+             choose(p.CBDigits, "4");
+             p.EdNumber->selectAll();
+             type(p.EdNumber, "25");
+             leave(p.EdNumber);
+         }},
+        {{{"number-from-title", "right:2"}},
+         [&choose](Stage3Panel& p) {
+             p.CBExtractNumber->click();
+             choose(p.CBInspect, "Right to left");
+             choose(p.CBDigits, "2");
+         }},
+        {{{"date", "dd-mm-yyyy"}, {"date-from", "file"}, {"date-separator", "underscore"}},
+         [&choose](Stage3Panel& p) {
+             p.CBUseDate->click();
+             choose(p.CBDate, "Use file date");
+             choose(p.CBFormatDate, "dd-mm-yyyy");
+             choose(p.CBSepDateTime, "Underscore '_'");
+         }},
+        {{{"date", "yymmdd"}, {"date-from", "2024-03-15"}},
+         [&choose](Stage3Panel& p) {
+             p.CBUseDate->click();
+             choose(p.CBFormatDate, "yymmdd");
+             choose(p.CBDate, "Pick date from calendar");
+             p.DatePicker->setDate(QDate(2024, 3, 15));
+             leave(p.DatePicker);
+         }},
+        {{{"time", "hh.mm am"}, {"time-from", "12:34:56"}, {"separator", "none"}},
+         [&choose](Stage3Panel& p) {
+             p.CBUseTime->click();
+             choose(p.CBFormatTime, "hh.mm am");
+             choose(p.CBTime, "Pick time");
+             p.TimePicker->setTime(QTime(12, 34, 56));
+             leave(p.TimePicker);
+             choose(p.CBSepEl, "No separator");
+         }},
+        {{{"force-unique", ""}, {"no-voice-sync", ""}, {"storage", ""}},
+         [](Stage3Panel& p) {
+             p.CBForceUnique->click();
+             p.CBVoiceFilesInSync->click();
+             p.CBUsePSM->click();
+         }},
+    };
+    // Picked values the pickers hold as they are.
+    SessionSettingsRec start = settings->session();
+    start.pickedDate = PickedDateValue(QDate(2020, 1, 1));
+    start.pickedTime = PickedTimeValue(QTime(10, 0));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.constFirst().name.toStdString());
+        test::writeBytes(localPath(), start.encode());
+        reopen();
+        RunSettings options;
+        options.session = start;
+        options.counterStart = QString::number(settings->counterStart());
+        c.operate(panel());
+        ASSERT_EQ(ApplySettingChoices(options, c.options), "");
+        EXPECT_EQ(settings->session(), options.session);
+        EXPECT_EQ(storedLocal(), options.session);
+        EXPECT_EQ(QString::number(settings->counterStart()), options.counterStart);
+    }
+}
 
 TEST_F(Stage3Test, ExtractAndCounterExcludeEachOtherWithTheirControls) {
     Stage3Panel& p = panel();

@@ -43,7 +43,8 @@ for file in bin/tessaro bin/untess share/tessaro/TessOverallSet.dat \
     share/metainfo/org.tessaro.Tessaro.metainfo.xml \
     share/man/man1/tessaro.1.gz share/man/man1/untess.1.gz \
     share/doc/tessaro/copyright share/doc/tessaro/changelog.Debian.gz \
-    share/lintian/overrides/tessaro; do
+    share/lintian/overrides/tessaro share/bash-completion/completions/tessaro \
+    share/zsh/vendor-completions/_tessaro share/fish/vendor_completions.d/tessaro.fish; do
     [ -f "$root/$file" ] || fail "$file is not in the package"
 done
 for size in 16 22 24 32 48 64 128 256 512; do

@@ -4,7 +4,9 @@
 #include "core/startup/overallsettingsrec.h"
 #include "core/startup/picturetypes.h"
 #include "core/startup/sessionsettingsrec.h"
+#include "core/startup/sgtitlerec.h"
 #include "core/startup/usersettingsrec.h"
+#include "core/subjects/subjectstore.h"
 #include "core/titles/elementsettings.h"
 #include "core/titles/exiffixtures.h"
 #include "support/cutshort.h"
@@ -20,11 +22,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <pty.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tessaro::test {
@@ -85,12 +91,13 @@ protected:
         writeBytes(data + "/TessSessionSet.dat", defaults.encode());
     }
 
-    // New sessions file their pictures by the day into a storage tree at mainFolder.
-    void fileIntoStorage(const QString& mainFolder) {
+    // New sessions file their pictures by the day (under their subject, at that level) into a
+    // storage tree at mainFolder.
+    void fileIntoStorage(const QString& mainFolder, int subjectPosition = 0) {
         titleByDateTaken(false, true);
         UserSettingsRec settings = UserSettingsRec::fromOverall(OverallSettingsRec(), -1, 1280);
         settings.storageDateLevels = 1;
-        settings.subjectPosition = 0;
+        settings.subjectPosition = subjectPosition;
         settings.promptNewFolderDescription = false;
         writeBytes(data + "/PSMSet.dat", settings.encode());
         MainFolder main(data + "/MainFolder.dat");
@@ -116,6 +123,48 @@ protected:
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
                 QString::fromUtf8(program.readAllStandardError())};
+    }
+
+    // The program run with its standard error on a terminal (a pseudo-terminal the test reads)
+    // and its output thrown away: what the terminal showed.
+    Outcome runOnTerminal(const QStringList& arguments) const {
+        int terminal = -1;
+        int writer = -1;
+        if (::openpty(&terminal, &writer, nullptr, nullptr, nullptr) != 0) {
+            ADD_FAILURE() << "no pseudo-terminal";
+            return {};
+        }
+        QList<QByteArray> texts = {programPath().toLocal8Bit()};
+        for (const QString& argument : arguments)
+            texts.append(argument.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& text : texts)
+            argv.push_back(text.data());
+        argv.push_back(nullptr);
+        const QByteArray home = dir.filePath("home").toLocal8Bit();
+        const QByteArray dataHome = dir.filePath("data").toLocal8Bit();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(writer, STDERR_FILENO);
+            ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+            ::close(terminal);
+            ::unsetenv("DISPLAY");
+            ::unsetenv("WAYLAND_DISPLAY");
+            ::unsetenv("QT_QPA_PLATFORM");
+            ::setenv("HOME", home.constData(), 1);
+            ::setenv("XDG_DATA_HOME", dataHome.constData(), 1);
+            ::execv(argv.front(), argv.data());
+            ::_exit(127);
+        }
+        ::close(writer);
+        QByteArray shown;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, got);
+        ::close(terminal);
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, QString::fromUtf8(shown)};
     }
 
     QJsonObject runJson(const QStringList& arguments, int exitCode) const {
@@ -653,6 +702,205 @@ TEST_F(CommandLineProgram, APictureThatCannotBeMovedIsToldWithTheSystemsReason) 
     EXPECT_EQ(json["error"].toObject(),
               (QJsonObject{{"code", "picturesNotRetitled"}, {"text", summary}}));
     EXPECT_EQ(pictureFiles(), QStringList{"a.jpg"});
+}
+
+// A folder never opened in the window is titled by the options alone, as the window titles it
+// with the same settings; the settings are the run's only.
+TEST_F(CommandLineProgram, OptionsTitleAFolderNeverOpened) {
+    addPicture("b.jpg", "2024:03:15 08:00:00");
+    addPicture("a.jpg", "2024:03:16 21:30:05");
+    const QStringList options = {"--prefix",    "Trip",       "--date",           "yyyy-mm-dd",
+                                 "--time",      "hhmm am",    "--date-separator", "hyphen",
+                                 "--separator", "underscore", "--order",          "DPNFES",
+                                 "--day-name",  "short"};
+    const QJsonObject report = runJson(QStringList{"--test", pictures, "--json"} + options, 0);
+    EXPECT_EQ(titlePairs(report), (QStringList{"a.jpg -> 2024-03-16-Sat-0930 PM_Trip.jpg",
+                                               "b.jpg -> 2024-03-15-Fri-0800 AM_Trip.jpg"}));
+    const QJsonObject settings = report["settings"].toObject();
+    EXPECT_EQ(settings["prefix"].toString(), "Trip");
+    EXPECT_EQ(settings["day-name"].toString(), "short,right");
+    EXPECT_EQ(settings["counter"], QJsonValue::Null);
+    EXPECT_EQ(files(), (QStringList{"a.jpg", "b.jpg"}));
+
+    EXPECT_EQ(run(QStringList{"--retitle", pictures} + options).exitCode, 0);
+    EXPECT_EQ(pictureFiles(),
+              (QStringList{"2024-03-15-Fri-0800 AM_Trip.jpg", "2024-03-16-Sat-0930 PM_Trip.jpg"}));
+    // Nothing was saved: the session goes on with its own settings.
+    const SessionSettingsRec kept =
+        SessionSettingsRec::decode(readBytes(pictures + "/TessSessionSet.dat"));
+    EXPECT_FALSE(kept.usePrefix);
+    EXPECT_FALSE(kept.useDate);
+}
+
+TEST_F(CommandLineProgram, SavedSettingsTitleTheNextPlainRunTheSame) {
+    addPicture("b.jpg", "2024:03:15 08:00:00");
+    addPicture("a.jpg", "2024:03:15 08:00:00");
+    const QStringList options = {"--date",  "ddmmyy", "--counter",      "7:2",
+                                 "--order", "NDPFES", "--force-unique", "--save"};
+    const QJsonObject saved = runJson(QStringList{"--test", pictures, "--json"} + options, 0);
+    const QStringList titles = {"a.jpg -> 07 150324.jpg", "b.jpg -> 08 150324.jpg"};
+    EXPECT_EQ(titlePairs(saved), titles);
+    EXPECT_EQ(titlePairs(runJson({"--test", pictures, "--json"}, 0)), titles);
+    EXPECT_EQ(run({"--retitle", pictures}).exitCode, 0);
+    EXPECT_EQ(pictureFiles(), (QStringList{"07 150324.jpg", "08 150324.jpg"}));
+}
+
+// Exif tags by their names, kept with --save as the user's chosen tags; side files of this run.
+TEST_F(CommandLineProgram, ExifTagsAndSideFilesAsOptions) {
+    writeJpegWithExif(QDir(pictures).filePath("a.jpg"),
+                      {{"Exif.Photo.DateTimeOriginal", "2024:03:15 08:00:00"},
+                       {"Exif.Image.Model", "EOS 5D"},
+                       {"Exif.Photo.FNumber", "28/10"}});
+    writeBytes(QDir(pictures).filePath("a.xmp"), "side");
+    const QJsonObject saved =
+        runJson({"--test", pictures, "--date", "yyyymmdd", "--exif", "FNumber=F,Model", "--sync",
+                 "xmp", "--no-voice-sync", "--save", "--json"},
+                0);
+    EXPECT_EQ(titlePairs(saved), QStringList{"a.jpg -> 20240315 F-F2.8,Model-EOS 5D.jpg"});
+    EXPECT_EQ(saved["syncExtensions"].toArray(), QJsonArray{"xmp"});
+    EXPECT_EQ(saved["pictures"][0]["companions"].toArray(), QJsonArray{"a.xmp"});
+    EXPECT_EQ(titlePairs(runJson({"--test", pictures, "--json"}, 0)), titlePairs(saved));
+}
+
+TEST_F(CommandLineProgram, DescriptionsFromASpreadsheetTitleEveryPicture) {
+    addPicture("IMG_1.jpg", "2024:03:15 08:00:00");
+    addPicture("IMG_2.jpg", "2024:03:15 09:00:00");
+    const QString sheet = dir.filePath("descriptions.csv");
+    writeBytes(sheet, "file,free_text\r\nIMG_2.jpg,\"Dunes, at noon\"\r\nIMG_9.jpg,x\r\n"
+                      "IMG_1.jpg,Beach?\r\n");
+    const Outcome wrong = run({"--retitle", pictures, "--free-text", sheet, "--date", "yyyymmdd"});
+    EXPECT_EQ(wrong.exitCode, 3);
+    EXPECT_TRUE(wrong.err.contains("Line 3: no picture of this name in the folder\n"
+                                   "Line 4: the description holds a character a file name "
+                                   "cannot hold:"))
+        << wrong.err.toStdString();
+    const QJsonObject refused = runJson({"--test", pictures, "--free-text", sheet, "--json"}, 3);
+    EXPECT_EQ(refused["error"]["code"].toString(), "descriptionsUnusable");
+    EXPECT_EQ(pictureFiles(), (QStringList{"IMG_1.jpg", "IMG_2.jpg"}));
+
+    writeBytes(sheet, "file,free_text\r\nIMG_2.jpg,\"Dunes, at noon\"\r\nIMG_1.jpg,Beach\r\n");
+    const Outcome right = run({"--retitle", pictures, "--free-text", sheet, "--date", "yyyymmdd"});
+    EXPECT_EQ(right.exitCode, 0) << right.err.toStdString();
+    EXPECT_EQ(pictureFiles(), (QStringList{"20240315 Beach.jpg", "20240315 Dunes, at noon.jpg"}));
+}
+
+TEST_F(CommandLineProgram, CurrentTitlesBecomeTheFreeTexts) {
+    addPicture("Beach.jpg", "2024:03:15 08:00:00");
+    EXPECT_EQ(run({"--retitle", pictures, "--free-text-from-title", "--suffix", "2024"}).exitCode,
+              0);
+    EXPECT_EQ(pictureFiles(), QStringList{"Beach 2024.jpg"});
+}
+
+// The subject goes to the chosen pictures without one; a picture with its own keeps it.
+TEST_F(CommandLineProgram, TheSubjectGoesToTheChosenPicturesWithoutOne) {
+    SubjectStore subjects(data + "/Subjects.dat");
+    ASSERT_TRUE(subjects.InitFSubjects());
+    const qint32 family = subjects.AddOrActivateSubject("Family", -1);
+    const qint32 trips = subjects.AddOrActivateSubject("Trips", -1);
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        addPicture(name, "2024:03:15 08:00:00");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("storage")));
+    fileIntoStorage(dir.filePath("storage"), 1);
+    const QStringList test = {"--test", pictures, "--force-unique", "--save"};
+    EXPECT_EQ(run(test + QStringList{"--select", "starting-with=a", "--subject", "trips"}).exitCode,
+              0);
+    const Outcome given = run(test + QStringList{"--select", "all", "--subject", "Family"});
+    EXPECT_EQ(given.exitCode, 0) << given.err.toStdString();
+    EXPECT_TRUE(given.err.contains("tessaro: 1 picture(s) kept the subject they had\n"))
+        << given.err.toStdString();
+    const QByteArray rows = readBytes(pictures + "/TessSGTitle2.dat");
+    QMap<QString, qint32> numbers;
+    for (qsizetype at = 0; at + SGTitleRec::kSize <= rows.size(); at += SGTitleRec::kSize) {
+        const SGTitleRec row = SGTitleRec::decode(rows.mid(at, SGTitleRec::kSize));
+        numbers.insert(row.STOld, row.STSubjIndex);
+    }
+    EXPECT_EQ(numbers,
+              (QMap<QString, qint32>{{"a.jpg", trips}, {"b.jpg", family}, {"c.jpg", family}}));
+
+    const Outcome unknown = run(test + QStringList{"--subject", "Pets"});
+    EXPECT_EQ(unknown.exitCode, 64);
+    EXPECT_TRUE(unknown.err.contains("Unknown subject 'Pets': use one of Family, Trips."))
+        << unknown.err.toStdString();
+}
+
+// Every option's wrong value is told with the values it takes, and nothing is opened.
+TEST_F(CommandLineProgram, EveryWrongValueIsAUsageError) {
+    addPicture("a.jpg", "2024:03:15 08:00:00");
+    const QStringList wrongValues[] = {
+        {"--prefix", "a:b"},
+        {"--suffix", QString(31, 'x')},
+        {"--counter", "x"},
+        {"--number-from-title", "middle"},
+        {"--date", "dd.mm.yyyy"},
+        {"--date-from", "yesterday"},
+        {"--time", "HHMMSS"},
+        {"--time-from", "noon"},
+        {"--day-name=long,short"},
+        {"--date-separator", "slash"},
+        {"--separator", "tab"},
+        {"--exif", "NoSuchTag"},
+        {"--order", "PDN"},
+        {"--force-unique=1"},
+        {"--no-voice-sync=1"},
+        {"--sync", "jpg"},
+        {"--storage=yes"},
+        {"--no-storage=no"},
+        {"--no-element", "everything"},
+        {"--save=1"},
+        {"--free-text-from-title=1"},
+        {"--quiet=1"},
+    };
+    for (const QStringList& wrong : wrongValues) {
+        SCOPED_TRACE(wrong.join(' ').toStdString());
+        const Outcome outcome = run(QStringList{"--test", pictures} + wrong);
+        EXPECT_EQ(outcome.exitCode, 64);
+        EXPECT_TRUE(outcome.err.contains(QRegularExpression(
+            "^tessaro: (Wrong value '.*' for --[a-z-]+: use .+\\.|Unexpected value after "
+            "'--[a-z-]+'\\.)\nTry 'tessaro --help'\\.\n$")))
+            << outcome.err.toStdString();
+    }
+    const Outcome subject = run({"--test", pictures, "--subject", "Family"});
+    EXPECT_EQ(subject.exitCode, 64);
+    EXPECT_TRUE(subject.err.contains("Unknown subject 'Family': no subject is defined."))
+        << subject.err.toStdString();
+    EXPECT_EQ(files(), QStringList{"a.jpg"});
+}
+
+// On a terminal the test and the undo draw their progress over one line and take it away at the
+// end; in a pipe, or with --quiet, there is none.
+TEST_F(CommandLineProgram, TheProgressLineShowsOnATerminalOnly) {
+    titleByDateTaken(true);
+    for (int picture = 1; picture <= 3; ++picture)
+        addPicture(QString("p%1.jpg").arg(picture), "2024:03:15 08:00:00");
+    const QString erase = "\r\x1b[K";
+    const Outcome piped = run({"--retitle", pictures});
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_FALSE(piped.err.contains(erase)) << piped.err.toStdString();
+    EXPECT_FALSE(piped.err.contains('%')) << piped.err.toStdString();
+    ASSERT_EQ(logs().size(), 1);
+
+    int probe = -1;
+    int probeWriter = -1;
+    if (::openpty(&probe, &probeWriter, nullptr, nullptr, nullptr) != 0)
+        GTEST_SKIP() << "this machine gives no pseudo-terminal";
+    ::close(probe);
+    ::close(probeWriter);
+    const Outcome shown = runOnTerminal({"--test", pictures, "--select", "all"});
+    EXPECT_EQ(shown.exitCode, 0);
+    EXPECT_TRUE(shown.err.contains(QRegularExpression(R"(\r\x1b\[K[^\r\n]*\d/3 \d+ %)")))
+        << shown.err.toStdString();
+    EXPECT_TRUE(shown.err.endsWith(erase)) << shown.err.toStdString();
+
+    const Outcome quiet = runOnTerminal({"--test", pictures, "--select", "all", "--quiet"});
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.err, "");
+
+    const Outcome undone = runOnTerminal({"--undo", logs().constFirst()});
+    EXPECT_EQ(undone.exitCode, 0);
+    EXPECT_TRUE(undone.err.contains(QRegularExpression(R"(\r\x1b\[K\d+/\d+ \d+ %)")))
+        << undone.err.toStdString();
+    EXPECT_TRUE(undone.err.endsWith(erase)) << undone.err.toStdString();
+    EXPECT_EQ(pictureFiles(), (QStringList{"p1.jpg", "p2.jpg", "p3.jpg"}));
 }
 
 // Every key path of a JSON value: "counts.errors", "pictures[].error.code".

@@ -134,14 +134,22 @@ bool SubjectAssignment::AssignSubject(const QString& subject, bool subjectOption
     const std::optional<bool> overwrite = confirmAssignment(subject, toRename);
     if (!overwrite)
         return false;
+    AssignAgreed(number, subject, *overwrite);
+    return true;
+}
+
+int SubjectAssignment::AssignAgreed(qint32 number, const QString& subject, bool overwrite) {
     const SessionRows::Batch batch(m_rows);
+    int assigned = 0;
     for (int row = 0; row < m_rows.count(); ++row) {
         const PictureRow& picture = m_rows.row(row);
         if (picture.isSelected() && !picture.markedForDeletion &&
-            (picture.subject.isEmpty() || *overwrite))
+            (picture.subject.isEmpty() || overwrite)) {
             setSubject(row, number, subject);
+            ++assigned;
+        }
     }
-    return true;
+    return assigned;
 }
 
 bool SubjectAssignment::EraseSubjects() {

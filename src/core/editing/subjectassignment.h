@@ -35,6 +35,10 @@ public:
     // "No subject" when a subject is optional); pictures that have another subject keep it when
     // the user says so. False when the user stopped or nothing could be assigned.
     bool AssignSubject(const QString& subject, bool subjectOptional);
+    // The assignment once agreed to, without asking: the selected pictures to rename get the
+    // subject of that number, those with another subject only when overwrite is on. Returns
+    // how many got it.
+    int AssignAgreed(qint32 number, const QString& subject, bool overwrite);
     // After the user agrees, every selected picture loses its subject, also one marked for
     // deletion. False when nothing was erased.
     bool EraseSubjects();

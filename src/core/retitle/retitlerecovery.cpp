@@ -109,21 +109,29 @@ void finishRun(SettledRun& settled, const RecoveryInputs& in) {
     session.folder = run.folder();
     session.storageTree = run.storageTree();
     RetitleRun finishing(session, in.logsFolder, in.clock);
+    const RtitleList remaining = remainingTitles(run, rows);
+    qint64 renamed = 0;
     settled.finished = finishing.Finish(
         {.journalPath = path,
          .extensions = run.start.extensions,
          .nextCounter = run.start.nextCounter,
          .done = done},
-        remainingTitles(run, rows),
-        {.learn = [&learned](const QString& text) { learned.WriteContextDic(text); },
+        remaining,
+        {.currentRow =
+             [&](int) {
+                 if (in.progress)
+                     in.progress(++renamed, remaining.size());
+             },
+         .learn = [&learned](const QString& text) { learned.WriteContextDic(text); },
          .journaled = in.journaled});
     if (settled.finished.ran)
         settled.outcome = RecoveryOutcome::Finished;
 }
 
 void undoRun(SettledRun& settled, const RecoveryInputs& in) {
-    settled.undone = UndoRetitleRun(
-        settled.journalPath, {&in.session.userSettings, &in.session.sessionSettings}, in.clock);
+    settled.undone =
+        UndoRetitleRun(settled.journalPath, {&in.session.userSettings, &in.session.sessionSettings},
+                       in.clock, in.progress);
     ReportUndo(settled.undone, in.session.prompts);
     settled.outcome = RecoveryOutcome::Undone;
 }

@@ -24,6 +24,7 @@ struct RecoveryInputs {
     Clock clock = systemNow;
     std::function<void()> journaled{}; // an entry of a journal reached the disk
     RecoveryChoice choice = RecoveryChoice::Ask;
+    RunProgress progress{}; // of each run finished or undone
 };
 
 // One run that was cut short, and what became of it.

@@ -61,7 +61,8 @@ void removeMadeFolders(const JournaledRun& run, UndoResult& result) {
 
 } // namespace
 
-UndoResult UndoRetitleRun(const QString& journalPath, const UndoSettings& settings, Clock clock) {
+UndoResult UndoRetitleRun(const QString& journalPath, const UndoSettings& settings, Clock clock,
+                          const RunProgress& progress) {
     UndoResult result;
     const JournaledRun run = ReadJournaledRun(journalPath);
     if (!run.readable)
@@ -81,7 +82,7 @@ UndoResult UndoRetitleRun(const QString& journalPath, const UndoSettings& settin
         (!run.undoStarted && !journal.mark(JournalEvent::UndoStarted)))
         return journalFailed(UndoResult::Outcome::NotWritable);
     RunReversal reversal(run, journal);
-    const bool complete = reversal.reverse(run.changes);
+    const bool complete = reversal.reverse(run.changes, progress);
     result.movedBack = reversal.movedBack();
     result.picturesBack = reversal.picturesBack();
     result.leftAlone = reversal.leftAlone();

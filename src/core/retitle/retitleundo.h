@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/platform/clock.h"
 #include "core/retitle/runreversal.h"
 
@@ -50,8 +52,11 @@ struct UndoSettings {
 // pictures' rows in the session title file become what they were before the run, so a session
 // refilled from the folder shows them as they were. The journal records that the run was undone: a
 // second undo does nothing.
+// How far a long run is: done of total files or pictures.
+using RunProgress = std::function<void(qint64 done, qint64 total)>;
+
 UndoResult UndoRetitleRun(const QString& journalPath, const UndoSettings& settings,
-                          Clock clock = systemNow);
+                          Clock clock = systemNow, const RunProgress& progress = {});
 
 // The error shown when a journal cannot be written: its path and the system's text.
 QString JournalErrorText(const QString& path, const QString& error);

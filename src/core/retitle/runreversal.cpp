@@ -38,7 +38,8 @@ RunReversal::RunReversal(const JournaledRun& run, RetitleJournal& journal)
     , m_journal(journal)
     , m_bounds({run.folder(), run.storageTree()}) {}
 
-bool RunReversal::reverse(const QList<FileChange>& changes) {
+bool RunReversal::reverse(const QList<FileChange>& changes,
+                          const std::function<void(qint64 done, qint64 total)>& progress) {
     for (const FileChange& change : changes) {
         if (change.role != FileRole::Picture)
             continue;
@@ -51,6 +52,8 @@ bool RunReversal::reverse(const QList<FileChange>& changes) {
             return false;
         if (outcome != Outcome::LeftAlone)
             count(*change);
+        if (progress)
+            progress(change - changes.crbegin() + 1, changes.size());
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/platform/pathbounds.h"
 #include "core/platform/trash.h"
 #include "core/retitle/journaledrun.h"
@@ -56,7 +58,9 @@ public:
     RunReversal(const JournaledRun& run, RetitleJournal& journal);
 
     // False when the journal could not be written: the files not yet moved back stay.
-    bool reverse(const QList<FileChange>& changes);
+    // Tells progress after each change, when given.
+    bool reverse(const QList<FileChange>& changes,
+                 const std::function<void(qint64 done, qint64 total)>& progress = {});
 
     // Files back where they were (thumbnail copies not counted).
     int movedBack() const { return m_movedBack; }

@@ -36,6 +36,8 @@ std::optional<ExifElementMaker> exifElement(const SessionTestRequest& request) {
     const SessionSettingsRec& settings = request.session.settings().session();
     if (!settings.useExifTags)
         return ExifElementMaker();
+    if (request.exifTags)
+        return ExifElementMaker(*request.exifTags, true, settings.listMissingExifTags);
     ExifElStore store(request.user.files().exifEl);
     const std::optional<ExifTagList> tags = store.GetAllExifFile(true);
     if (!tags) {

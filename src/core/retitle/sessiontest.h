@@ -23,6 +23,8 @@ struct SessionTestRequest {
     UserPrompts& prompts;
     const SystemFacts& system;
     FolderDescribing describing; // without ask the new folders are not described
+    // The selected Exif tags of this run; nothing: those of the user's tag database.
+    std::optional<ExifTagList> exifTags = std::nullopt;
 };
 
 // The inputs of the test run, or why the checks before it stopped it.

@@ -71,6 +71,13 @@ IllegalCharGuardResult GuardExtensionField(QStringView text, int caret) {
     return result;
 }
 
+QStringList RunSyncExtensions(bool voiceFilesInSync, const QStringList& listed) {
+    QStringList extensions;
+    if (voiceFilesInSync)
+        extensions = {QStringLiteral("wav"), QStringLiteral("mov")};
+    return extensions + listed;
+}
+
 QString NormalizeExtension(QStringView typed) {
     return lowerCase(StripLeadingDots(TrimTrailingSpaces(typed)));
 }

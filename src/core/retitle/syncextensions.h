@@ -61,6 +61,10 @@ private:
     bool holds(const QString& extension) const; // compared in lower case
 };
 
+// The extensions whose files travel with their picture in a run: "wav" and "mov" when voice files
+// are kept in sync, then the listed ones.
+QStringList RunSyncExtensions(bool voiceFilesInSync, const QStringList& listed = {});
+
 // The typed text as the extension it stands for: trailing blanks, then leading dots and blanks
 // removed, in lower case.
 QString NormalizeExtension(QStringView typed);

@@ -46,8 +46,7 @@ bool offerUnselectedPictures(const TestPreviewStartContext& context) {
 
 // "wav" and "mov" when voice files are kept in sync, then the active extensions of the list.
 bool buildSyncExtensions(const TestPreviewStartContext& context, QStringList& extensions) {
-    if (context.settings.voiceFilesInSync)
-        extensions = {QStringLiteral("wav"), QStringLiteral("mov")};
+    extensions = RunSyncExtensions(context.settings.voiceFilesInSync);
     SyncExtensions store(context.syncExtPath);
     if (store.AddToSyncExt(extensions))
         return true;

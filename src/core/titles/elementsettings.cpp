@@ -1,5 +1,6 @@
 #include "core/titles/elementsettings.h"
 
+#include "core/io/daycount.h"
 #include "core/shell/language.h"
 #include "core/titles/elementchoices.h"
 
@@ -20,7 +21,18 @@ DateTimeSource sourceOf(int stored) {
     return DateTimeSource(ChoiceIndex(stored, int(DateSourceCaptions().size())));
 }
 
+// Day zero of the stored date-times: a picked time is kept as the fraction of a day.
+const QDate kDayZero(1899, 12, 30);
+
 } // namespace
+
+double PickedDateValue(QDate date) {
+    return daycount::fromDateTime(QDateTime(date, QTime(0, 0)));
+}
+
+double PickedTimeValue(QTime time) {
+    return daycount::fromDateTime(QDateTime(kDayZero, time));
+}
 
 int Digits(const SessionSettingsRec& settings) {
     return ChoiceIndex(settings.digitsIndex, int(DigitCaptions().size()), kDefaultDigitsIndex) + 1;

@@ -2,7 +2,9 @@
 
 #include "core/startup/sessionsettingsrec.h"
 
+#include <QDate>
 #include <QString>
+#include <QTime>
 
 #include <optional>
 
@@ -24,6 +26,10 @@ DateTimeSource DateSource(const SessionSettingsRec& settings);
 DateTimeSource TimeSource(const SessionSettingsRec& settings);
 InspectDirection Direction(const SessionSettingsRec& settings);
 DayNamePlacement Placement(const SessionSettingsRec& settings);
+
+// The stored values of a picked date (its midnight) and a picked time (a fraction of a day).
+double PickedDateValue(QDate date);
+double PickedTimeValue(QTime time);
 
 // "Extract from Current title" and "Counter" exclude each other: switching one on switches
 // the other off.

@@ -1,5 +1,7 @@
 #include "core/titles/exifelstore.h"
 
+#include <algorithm>
+
 #include "core/io/recordfile.h"
 
 namespace tessaro {
@@ -38,6 +40,25 @@ bool ExifElStore::WriteFExifEl(const ExifTagList& tags) {
     }
     m_mustBuild = tags.isEmpty();
     return true;
+}
+
+ExifTagList WithChosenTags(const ExifTagList& database, const ExifTagList& chosen) {
+    const auto sameTag = [](const ExifElRec& a, const ExifElRec& b) {
+        return a.ElTagnbr == b.ElTagnbr && a.ElTag == b.ElTag;
+    };
+    ExifTagList tags;
+    for (ExifElRec tag : chosen) {
+        tag.ElSelected = ExifElRec::kSelected;
+        tags.append(tag);
+    }
+    for (ExifElRec tag : database) {
+        if (std::any_of(chosen.cbegin(), chosen.cend(),
+                        [&](const ExifElRec& one) { return sameTag(one, tag); }))
+            continue;
+        tag.ElSelected = ExifElRec::kUnselected;
+        tags.append(tag);
+    }
+    return tags;
 }
 
 } // namespace tessaro

@@ -37,4 +37,8 @@ private:
     QString m_error;
 };
 
+// The database with the chosen tags selected, first and in their order, with their descriptions;
+// every other tag follows unselected, in its order. A chosen tag the database lacks is added.
+ExifTagList WithChosenTags(const ExifTagList& database, const ExifTagList& chosen);
+
 } // namespace tessaro

@@ -176,4 +176,19 @@ bool IsUnnamedExifTag(const QString& name) {
     return name.startsWith(u'$');
 }
 
+QStringList ExifTagNames() {
+    QStringList all;
+    for (const NamedTag& tag : kNames)
+        all.append(QString::fromLatin1(tag.name));
+    return all;
+}
+
+std::optional<int> ExifTagNumber(const QString& name) {
+    for (const NamedTag& tag : kNames) {
+        if (name == QLatin1String(tag.name))
+            return tag.number;
+    }
+    return std::nullopt;
+}
+
 } // namespace tessaro

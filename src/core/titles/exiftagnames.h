@@ -3,6 +3,9 @@
 #include "core/titles/exifreader.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace tessaro {
 
@@ -11,5 +14,10 @@ namespace tessaro {
 QString ExifTagName(ExifSection section, int number);
 
 bool IsUnnamedExifTag(const QString& name);
+
+// Every named tag in table order, and the number of the tag a name stands for (names are
+// unique across the sections); nothing for a name the table does not hold.
+QStringList ExifTagNames();
+std::optional<int> ExifTagNumber(const QString& name);
 
 } // namespace tessaro

@@ -29,8 +29,6 @@ namespace tessaro {
 namespace {
 
 constexpr int kMessageSeconds = 5;
-// Day zero of the stored date-times: a picked time is kept as the fraction of a day.
-const QDate kDayZero(1899, 12, 30);
 
 } // namespace
 
@@ -98,11 +96,11 @@ void Stage3Controller::readControls() {
     s.useDate = p.CBUseDate->isChecked();
     s.dateSource = p.CBDate->currentIndex();
     s.dateFormat = p.CBFormatDate->currentIndex();
-    s.pickedDate = daycount::fromDateTime(QDateTime(p.DatePicker->date(), QTime(0, 0)));
+    s.pickedDate = PickedDateValue(p.DatePicker->date());
     s.useTime = p.CBUseTime->isChecked();
     s.timeSource = p.CBTime->currentIndex();
     s.timeFormat = p.CBFormatTime->currentIndex();
-    s.pickedTime = daycount::fromDateTime(QDateTime(kDayZero, p.TimePicker->time()));
+    s.pickedTime = PickedTimeValue(p.TimePicker->time());
     s.dateTimeSeparator = p.CBSepDateTime->currentIndex();
     s.elementsSeparator = p.CBSepEl->currentIndex();
     s.elementOrder = m_order->order();

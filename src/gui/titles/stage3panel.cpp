@@ -1,6 +1,7 @@
 #include "gui/titles/stage3panel.h"
 
 #include "core/shell/language.h"
+#include "core/titles/elementchoices.h"
 #include "gui/shell/accessiblenames.h"
 #include "gui/shell/picturepanel.h"
 #include "gui/shell/shellcontrols.h"
@@ -184,13 +185,7 @@ void Stage3Panel::buildDateTime() {
     PanelDateTime->body()->setStretchFactor(top, 1);
 
     m_dateTimeDetails = new QWidget(body);
-    CBFormatDate = choiceBox(
-        "CBFormatDate",
-        {QStringLiteral("yyyymmdd"), QStringLiteral("ddmmyyyy"), QStringLiteral("mmddyyyy"),
-         QStringLiteral("yyyy-mm-dd"), QStringLiteral("dd-mm-yyyy"), QStringLiteral("mm-dd-yyyy"),
-         QStringLiteral("yymmdd"), QStringLiteral("ddmmyy"), QStringLiteral("mmddyy"),
-         QStringLiteral("yy-mm-dd"), QStringLiteral("dd-mm-yy"), QStringLiteral("mm-dd-yy")},
-        m_dateTimeDetails);
+    CBFormatDate = choiceBox("CBFormatDate", DateFormatCaptions(), m_dateTimeDetails);
     BtnDayName = named(new CommandButton(text(122, "Day..."), m_dateTimeDetails), "BtnDayName");
     DatePicker = named(new QDateEdit(QDate::currentDate(), m_dateTimeDetails), "DatePicker");
     CBUseTime = checkBox("CBUseTime", text(123, "Time"), m_dateTimeDetails);
@@ -198,12 +193,7 @@ void Stage3Panel::buildDateTime() {
                        {text(124, "Use picture time taken (EXIF)"), text(272, "Use file time"),
                         text(273, "Pick time")},
                        m_dateTimeDetails);
-    CBFormatTime = choiceBox("CBFormatTime",
-                             {QStringLiteral("hhmmss"), QStringLiteral("hhmmss am"),
-                              QStringLiteral("hhmm"), QStringLiteral("hhmm am"),
-                              QStringLiteral("hh.mm.ss"), QStringLiteral("hh.mm.ss am"),
-                              QStringLiteral("hh.mm"), QStringLiteral("hh.mm am")},
-                             m_dateTimeDetails);
+    CBFormatTime = choiceBox("CBFormatTime", TimeFormatCaptions(), m_dateTimeDetails);
     nameAfter(*CBTime, CBUseTime->text());
     TimePicker = named(new QTimeEdit(QTime::currentTime(), m_dateTimeDetails), "TimePicker");
     CBSepDateTime = choiceBox("CBSepDateTime", separators(), m_dateTimeDetails);

@@ -76,10 +76,26 @@ public:
                                    .activeContextDic = bench.folder + "/TessAContextDic.dat",
                                    .clock = [] { return RetitleBench::kStart.addSecs(3600); },
                                    .journaled = {},
-                                   .choice = choice});
+                                   .choice = choice,
+                                   .progress =
+                                       [this](qint64 done, qint64 total) {
+                                           progress.append({done, total});
+                                       }});
     }
     RecoveryOutcome recover() { return recovery().outcome; }
+
+    // What the recovery told of how far it was.
+    QList<std::pair<qint64, qint64>> progress;
 };
+
+// The progress counts one by one up to its total, the same all the way.
+bool countsUpToItsTotal(const QList<std::pair<qint64, qint64>>& progress) {
+    for (qsizetype at = 0; at < progress.size(); ++at) {
+        if (progress.at(at) != std::pair<qint64, qint64>{at + 1, progress.constLast().second})
+            return false;
+    }
+    return progress.isEmpty() || progress.constLast().first == progress.constLast().second;
+}
 
 // The moments of a move into the storage tree on another file system, in their order: its part
 // file entered in the journal, then the steps of the copy, then the move done.
@@ -200,6 +216,7 @@ TEST_P(KilledRun, IsFinishedOrUndoneWithoutLosingAFile) {
     scene.reopen();
 
     EXPECT_EQ(outcome, finish ? RecoveryOutcome::Finished : RecoveryOutcome::Undone);
+    EXPECT_TRUE(countsUpToItsTotal(scene.progress));
     ASSERT_FALSE(scene.bench.prompts.questions().isEmpty());
     EXPECT_EQ(scene.bench.prompts.questions().first().text, kQuestion);
     EXPECT_EQ(scene.everyContent(), contents) << "every file is there once";

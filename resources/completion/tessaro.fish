@@ -1,0 +1,40 @@
+# fish completion for tessaro
+function __tessaro_logs
+    set -l logs (set -q XDG_DATA_HOME; and echo $XDG_DATA_HOME; or echo $HOME/.local/share)/Tessaro/Logs
+    __fish_complete_suffix .txt
+    test -d $logs; and printf '%s\n' $logs/*.txt
+end
+
+complete -c tessaro -f -a '(__fish_complete_directories)'
+complete -c tessaro -l test -x -a '(__fish_complete_directories)' -d 'Test and Preview the new titles'
+complete -c tessaro -l retitle -x -a '(__fish_complete_directories)' -d 'Test, then retitle'
+complete -c tessaro -l finish -x -a '(__fish_complete_directories)' -d 'Finish the runs cut short'
+complete -c tessaro -l undo -x -a '(__tessaro_logs)' -d 'Undo a retitle run'
+complete -c tessaro -l select -x -a 'all none invert having-free-text starting-with= containing=' -d 'Choose the pictures'
+complete -c tessaro -l free-text -r -a '(__fish_complete_suffix .csv)' -d 'Descriptions from a CSV file'
+complete -c tessaro -l free-text-from-title -d 'Current titles into empty free texts'
+complete -c tessaro -l subject -x -d 'Subject of the chosen pictures'
+complete -c tessaro -l save -d 'Keep the settings for the folder'
+complete -c tessaro -l quiet -d 'Errors alone, no progress line'
+complete -c tessaro -l json -d 'Print one JSON document'
+complete -c tessaro -s h -l help -d 'Print the help'
+complete -c tessaro -l version -d 'Print the version'
+complete -c tessaro -l prefix -x -d 'Prefix of every title'
+complete -c tessaro -l suffix -x -d 'Suffix of every title'
+complete -c tessaro -l counter -x -d 'Number the pictures: START[:DIGITS]'
+complete -c tessaro -l number-from-title -x -a 'left right' -d 'Number from the current title'
+complete -c tessaro -l date -x -a 'yyyymmdd ddmmyyyy mmddyyyy yyyy-mm-dd dd-mm-yyyy mm-dd-yyyy yymmdd ddmmyy mmddyy yy-mm-dd dd-mm-yy mm-dd-yy' -d 'Date format'
+complete -c tessaro -l date-from -x -a 'exif file' -d 'Source of the date'
+complete -c tessaro -l time -x -a 'hhmmss "hhmmss am" hhmm "hhmm am" hh.mm.ss "hh.mm.ss am" hh.mm "hh.mm am"' -d 'Time format'
+complete -c tessaro -l time-from -x -a 'exif file' -d 'Source of the time'
+complete -c tessaro -l day-name -x -a 'short long short,left short,right long,left long,right left right' -d 'Name of the day'
+complete -c tessaro -l date-separator -x -a 'space hyphen underscore none' -d 'Separator of date, day and time'
+complete -c tessaro -l separator -x -a 'space hyphen underscore none' -d 'Separator of the elements'
+complete -c tessaro -l exif -x -d 'Exif tags in the title'
+complete -c tessaro -l order -x -d 'Order of the elements'
+complete -c tessaro -l force-unique -d 'Make equal titles unique'
+complete -c tessaro -l no-voice-sync -d 'Leave voice files alone'
+complete -c tessaro -l sync -x -d 'Side-file extensions'
+complete -c tessaro -l storage -d 'File into the storage tree'
+complete -c tessaro -l no-storage -d 'Leave the pictures in their folder'
+complete -c tessaro -l no-element -x -a 'prefix suffix number date time date-time day-name exif' -d 'Switch an element off'
