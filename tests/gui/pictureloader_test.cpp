@@ -1,3 +1,4 @@
+#include "gui/viewing/hevcplugin.h"
 #include "gui/viewing/picturefit.h"
 #include "gui/viewing/pictureloader.h"
 #include "support/heiffiles.h"
@@ -6,6 +7,7 @@
 #include "support/qstringprinter.h"
 #include "support/rawfiles.h"
 #include "support/testfiles.h"
+#include "support/toolrun.h"
 #include "viewerpictures.h"
 
 #include <QApplication>
@@ -424,6 +426,74 @@ TEST_F(PictureLoaderTest, HeifThumbnailIsShownWhenItCoversTheShownSize) {
         EXPECT_EQ(loaded.fullSize, QSize(600, 800));
         const QColor marker = test::colourAt(loaded.image, 0.9, 0.1);
         EXPECT_TRUE(c.thumbnail ? greenish(marker) : reddish(marker)) << c.shown.width();
+    }
+}
+
+// A colourful picture: hue across, brightness down, a transparent band when alpha is asked for.
+QImage colourful(QImage::Format format, bool alpha) {
+    QImage image(240, 180, format);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y,
+                                QColor::fromHsvF(float(x) / float(image.width()), 0.9f,
+                                                 1.0f - 0.8f * float(y) / float(image.height()),
+                                                 alpha && y < 40 ? 0.25f : 1.0f));
+    }
+    return image;
+}
+
+// HEIF pictures are shrunk while they are turned into RGB: the colours are those libheif's own
+// decoder and conversion give, for every colour layout the encoder writes.
+TEST_F(PictureLoaderTest, HeifColoursAreThoseOfTheLibrarysOwnConversion) {
+    const QString plain = path("plain.png");
+    const QString deep = path("deep.png");
+    const QString clear = path("alpha.png");
+    ASSERT_TRUE(colourful(QImage::Format_RGB32, false).save(plain));
+    ASSERT_TRUE(colourful(QImage::Format_RGBA64, false).save(deep));
+    ASSERT_TRUE(colourful(QImage::Format_ARGB32, true).save(clear));
+    struct Case {
+        const char* name;
+        QString source; // made by heif-enc from this picture, else by the library below
+        QStringList options;
+        int matrix = 0;
+        bool fullRange = true;
+    };
+    const Case cases[] = {
+        {"default.heic", plain, {}},
+        {"ten-bit.heic", deep, {"-b", "10"}},
+        {"chroma444.heic", plain, {"-p", "chroma=444"}},
+        {"rgb.heic", plain, {"-p", "chroma=444", "--matrix_coefficients=0"}},
+        {"alpha.heic", clear, {}},
+        {"bt601-limited.heic", {}, {}, 6, false},
+        {"bt709-full.heic", {}, {}, 1, true},
+        {"bt709-limited.heic", {}, {}, 1, false},
+        {"bt2020.heic", {}, {}, 9, true},
+    };
+    for (const Case& c : cases) {
+        const QString file = path(c.name);
+        if (c.source.isEmpty())
+            test::writeBytes(file, test::heifWithColours(colourful(QImage::Format_RGB32, false),
+                                                         c.matrix, c.fullRange));
+        else
+            test::runTool(QStringLiteral("heif-enc"),
+                          c.options + QStringList{"-q", "95", c.source, "-o", file});
+        const LoadedPicture loaded = load(file, {80, 60});
+        ASSERT_TRUE(loaded.ok()) << c.name << ": " << loaded.error.toStdString();
+        ASSERT_EQ(loaded.image.size(), QSize(80, 60)) << c.name;
+        const QImage reference =
+            test::libraryDecoded(file, OtherHevcDecoder())
+                .scaled(80, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGBA8888);
+        ASSERT_FALSE(reference.isNull()) << c.name;
+        const QImage shown = loaded.image.convertToFormat(QImage::Format_RGBA8888);
+        double difference = 0;
+        for (int y = 0; y < 60; ++y) {
+            const uchar* ours = shown.constScanLine(y);
+            const uchar* theirs = reference.constScanLine(y);
+            for (int i = 0; i < 80 * 4; ++i)
+                difference += std::abs(int(ours[i]) - int(theirs[i]));
+        }
+        EXPECT_LT(difference / (80 * 60 * 4), 3.0) << c.name;
     }
 }
 
