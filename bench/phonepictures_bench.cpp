@@ -7,8 +7,10 @@
 #include "runfailure.h"
 #include "support/heiffiles.h"
 #include "support/rawfiles.h"
+#include "viewerwindow.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -75,6 +77,30 @@ void RawPreview(benchmark::State& state) {
     decodeRepeatedly(state, path);
 }
 
+// From a row change to the thumbnail shown through the main window, the 100 ms pause included,
+// between two 12-megapixel HEIC files without a thumbnail (range 0) and two 24-megapixel RAW
+// files (range 1).
+void RowToThumbnail(benchmark::State& state) {
+    const bool raw = state.range(0);
+    state.SetLabel(raw ? "24 MP RAW preview" : "12 MP HEIC, no thumbnail");
+    QTemporaryDir dir;
+    const QString pictures = dir.filePath(QStringLiteral("pictures"));
+    QDir().mkpath(pictures);
+    const QByteArray bytes =
+        raw ? test::rawFile({cameraJpeg({6000, 4000}), cameraJpeg({160, 120}), 6,
+                             "2024:03:15 08:00:00", "Cam 24", 36'000'000 / 8})
+            : test::heifFile({{4032, 3024}, 6, {}, 0, false});
+    const QStringList names = raw ? QStringList{"DSC_0001.NEF", "DSC_0002.NEF"}
+                                  : QStringList{"IMG_0001.HEIC", "IMG_0002.HEIC"};
+    for (const QString& name : names) {
+        if (!save(QDir(pictures).filePath(name), bytes)) {
+            failRun(state, "a picture was not written");
+            return;
+        }
+    }
+    bench::RowToThumbnail(state, pictures, dir.filePath(QStringLiteral("data")), names);
+}
+
 // The date taken of 10,000 small HEIC files with Exif data as phones write it.
 void HeicDateTaken(benchmark::State& state) {
     QTemporaryDir dir;
@@ -104,6 +130,12 @@ void HeicDateTaken(benchmark::State& state) {
 
 BENCHMARK(HeicThumbnail)->Arg(1)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawPreview)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(RowToThumbnail)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(HeicDateTaken)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
