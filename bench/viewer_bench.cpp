@@ -81,21 +81,7 @@ template <class Show> void alternatePictures(benchmark::State& state, Show show)
     state.SetLabel(state.range(0) ? "24 MP" : "1 MP");
     PictureFolder folder(sizeOf(state), 2);
     FolderWindow shown(folder);
-    if (!shown.opened) {
-        state.SkipWithError("the session did not open");
-        return;
-    }
-    PhaseMeter meter;
-    meter.start();
-    int row = 0;
-    for (auto _ : state) {
-        row = 1 - row;
-        if (const char* error = show(shown, folder, row)) {
-            state.SkipWithError(error);
-            break;
-        }
-    }
-    state.counters["peak_rss_MB"] = meter.stop().peakMB;
+    alternateRows(state, shown, [&](int row) { return show(shown, folder, row); });
 }
 
 // From a row change to its picture in the thumbnail, the 100 ms pause after movement included.

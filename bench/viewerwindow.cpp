@@ -42,10 +42,9 @@ bool ViewerWindow::waitShown(const QString& name) {
     return true;
 }
 
-void RowToThumbnail(benchmark::State& state, const QString& pictures, const QString& data,
-                    const QStringList& names) {
-    ViewerWindow shown(pictures, data);
-    if (!shown.opened) {
+void alternateRows(benchmark::State& state, ViewerWindow& window,
+                   const std::function<const char*(int row)>& show) {
+    if (!window.opened) {
         state.SkipWithError("the session did not open");
         return;
     }
@@ -54,16 +53,26 @@ void RowToThumbnail(benchmark::State& state, const QString& pictures, const QStr
     int row = 0;
     for (auto _ : state) {
         row = 1 - row;
+        if (const char* error = show(row)) {
+            state.SkipWithError(error);
+            break;
+        }
+    }
+    state.counters["peak_rss_MB"] = meter.stop().peakMB;
+}
+
+void RowToThumbnail(benchmark::State& state, const QString& pictures, const QString& data,
+                    const QStringList& names) {
+    ViewerWindow shown(pictures, data);
+    alternateRows(state, shown, [&](int row) -> const char* {
         QElapsedTimer clock;
         clock.start();
         shown.controllers.stage1->setCurrentPictureRow(row);
-        if (!shown.waitShown(names.value(row))) {
-            state.SkipWithError("the thumbnail did not follow the row");
-            break;
-        }
+        if (!shown.waitShown(names.value(row)))
+            return "the thumbnail did not follow the row";
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-    }
-    state.counters["peak_rss_MB"] = meter.stop().peakMB;
+        return nullptr;
+    });
 }
 
 } // namespace tessaro::bench

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace tessaro::bench {
@@ -30,6 +31,11 @@ struct ViewerWindow {
     SessionControllers controllers;
     bool opened = false;
 };
+
+// Turns between the first two rows of the window, one turn per iteration: show shows the row
+// and gives the error of a failed turn, or null; reports the peak memory.
+void alternateRows(benchmark::State& state, ViewerWindow& window,
+                   const std::function<const char*(int row)>& show);
 
 // From a row change to its picture shown in the thumbnail, the 100 ms pause after movement
 // included: the window over pictures (whose first two rows are names) changes between those two
