@@ -90,7 +90,7 @@ QByteArray heifFile(const HeifPicture& picture) {
     return bytes;
 }
 
-QByteArray heifWithColours(const QImage& picture, int matrix, bool fullRange) {
+QByteArray heifWithColours(const QImage& picture, int matrix, bool fullRange, int quality) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     heif_image* made = nullptr;
     check(heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB,
@@ -107,7 +107,7 @@ QByteArray heifWithColours(const QImage& picture, int matrix, bool fullRange) {
     if (!check(heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &found)))
         return {};
     Encoder encoder(found);
-    heif_encoder_set_lossy_quality(encoder.get(), 95);
+    heif_encoder_set_lossy_quality(encoder.get(), quality);
     std::unique_ptr<heif_color_profile_nclx,
                     Freer<heif_color_profile_nclx, heif_nclx_color_profile_free>>
         colours(heif_nclx_color_profile_alloc());

@@ -25,8 +25,8 @@ struct HeifPicture {
 QByteArray heifFile(const HeifPicture& picture);
 
 // The picture as a HEIC file whose colour box says how its colours are stored: by the matrix
-// (its H.273 number) in full or limited range.
-QByteArray heifWithColours(const QImage& picture, int matrix, bool fullRange);
+// (its H.273 number) in full or limited range; quality as the encoder takes it (0 to 100).
+QByteArray heifWithColours(const QImage& picture, int matrix, bool fullRange, int quality = 95);
 
 // The primary picture of the file as libheif decodes it with the decoder of the id (its own
 // HEVC decoder, say) and turns it into 8-bit RGBA itself; null when it does not decode.
