@@ -10,11 +10,9 @@
 #include "support/cutshort.h"
 #include "support/lockedfolder.h"
 #include "support/manualpage.h"
+#include "support/phonefolder.h"
 #include "support/qstringprinter.h"
-#include "support/rawfiles.h"
 #include "support/testfiles.h"
-#include "support/toolrun.h"
-#include "support/videofiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -181,6 +179,16 @@ QStringList titlePairs(const QJsonObject& report) {
     QStringList pairs;
     for (const QJsonValue& picture : report["pictures"].toArray())
         pairs << picture["current"].toString() + " -> " + picture["new"].toString();
+    return pairs;
+}
+
+// "picture + companion" for every companion file the report lists.
+QStringList companionPairs(const QJsonObject& report) {
+    QStringList pairs;
+    for (const QJsonValue& picture : report["pictures"].toArray()) {
+        for (const QJsonValue& companion : picture["companions"].toArray())
+            pairs << picture["current"].toString() + " + " + companion.toString();
+    }
     return pairs;
 }
 
@@ -408,11 +416,7 @@ TEST_F(PhoneFolderProgram, TitlesByDateTakenMoveCompanionsInStepAndUndoPutsAllBa
                                       "IMG_7.HEIC -> 20240315 080008.HEIC",
                                       "MVI_6.MOV -> 20240315 080007.MOV",
                                   }));
-    QStringList companions;
-    for (const QJsonValue& picture : report["pictures"].toArray()) {
-        for (const QJsonValue& companion : picture["companions"].toArray())
-            companions << picture["current"].toString() + " + " + companion.toString();
-    }
+    const QStringList companions = companionPairs(report);
     EXPECT_EQ(companions, (QStringList{"DSC_5.JPG + DSC_5.NEF", "IMG_7.HEIC + IMG_7.MOV"}));
     EXPECT_TRUE(report["canRetitle"].toBool());
 
@@ -440,49 +444,13 @@ TEST_F(PhoneFolderProgram, TitlesByDateTakenMoveCompanionsInStepAndUndoPutsAllBa
     EXPECT_EQ(contents(), before);
 }
 
-// The same folder made of real files, by the programs phones and cameras stand for here:
-// heif-enc makes the HEIC files, exiftool writes their dates (and the first one's orientation),
-// ffmpeg makes the WebP and the videos; the RAW files are TIFFs laid out as DNG with a preview.
+// The same folder made of real files (support/phonefolder.h).
 class MadePhoneFolderProgram : public CommandLineProgram {
 protected:
     void SetUp() override {
         CommandLineProgram::SetUp();
         titleByDateTaken();
-        const QString source = dir.filePath("source.jpg");
-        runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                           "color=c=blue:s=320x240,drawbox=x=0:y=0:w=160:h=120:color=red:t=fill",
-                           "-frames:v", "1", source});
-        for (const char* name : {"IMG_0001.HEIC", "IMG_0002.HEIF", "IMG_0008.HEIC"})
-            runTool("heif-enc", {"-q", "60", source, "-o", at(name)});
-        runTool("ffmpeg", {"-v", "error", "-y", "-i", source, at("IMG_0003.WEBP")});
-        QFile::copy(source, at("DSC_0005.JPG"));
-        writeDates({{"IMG_0001.HEIC", "08:00:01"},
-                    {"IMG_0003.WEBP", "08:00:03"},
-                    {"DSC_0005.JPG", "08:00:05"},
-                    {"IMG_0008.HEIC", "08:00:08"}});
-        runTool("exiftool", {"-q", "-overwrite_original", "-Orientation#=6", at("IMG_0001.HEIC")});
-        fileDated("IMG_0002.HEIF", 2);
-        const QByteArray preview = readBytes(source);
-        writeBytes(at("DSC_0004.NEF"), rawFile({preview, {}, 0, "2024:03:15 08:00:04"}));
-        writeBytes(at("DSC_0005.NEF"), rawFile({preview, {}, 0, "2024:03:15 08:00:05"}));
-        // Recorded at 08:00:06 local time by the container's clock in UTC; the phone's own
-        // clock, which says its zone, for the others.
-        const QString utc =
-            QDateTime(QDate(2024, 3, 15), QTime(8, 0, 6)).toUTC().toString(Qt::ISODate);
-        makeVideo(at("clip.mp4"), {"-metadata", "creation_time=" + utc});
-        for (const auto& [name, moment] : {std::pair("MVI_0007.MOV", "2024-03-15T08:00:07+0100"),
-                                           std::pair("IMG_0008.MOV", "2024-03-15T08:00:08-0500")})
-            makeVideo(at(name), {"-movflags", "use_metadata_tags", "-metadata",
-                                 QStringLiteral("com.apple.quicktime.creationdate=") + moment});
-    }
-    QString at(const QString& name) const { return QDir(pictures).filePath(name); }
-    void fileDated(const QString& name, int second) {
-        setModified(at(name), QDateTime(QDate(2024, 3, 15), QTime(8, 0, second)));
-    }
-    void writeDates(const QList<std::pair<const char*, const char*>>& taken) {
-        for (const auto& [name, time] : taken)
-            runTool("exiftool", {"-q", "-overwrite_original",
-                                 QStringLiteral("-DateTimeOriginal=2024:03:15 ") + time, at(name)});
+        makePhoneFolder(pictures, dir.path());
     }
     QMap<QString, QString> contents() const { return contentsByName(pictures); }
 };
@@ -502,11 +470,7 @@ TEST_F(MadePhoneFolderProgram, RealFilesAreTitledByTheMomentTakenWithTheirCompan
                                       "IMG_0008.HEIC -> 20240315 080008.HEIC",
                                       "MVI_0007.MOV -> 20240315 080007.MOV",
                                   }));
-    QStringList companions;
-    for (const QJsonValue& picture : report["pictures"].toArray()) {
-        for (const QJsonValue& companion : picture["companions"].toArray())
-            companions << picture["current"].toString() + " + " + companion.toString();
-    }
+    const QStringList companions = companionPairs(report);
     EXPECT_EQ(companions,
               (QStringList{"DSC_0005.JPG + DSC_0005.NEF", "IMG_0008.HEIC + IMG_0008.MOV"}));
     EXPECT_EQ(contents(), before) << "a test changes no file";
