@@ -502,8 +502,12 @@ TEST_F(PictureLoaderTest, HeifColoursAreThoseOfTheLibrarysOwnConversion) {
 TEST_F(PictureLoaderTest, RawFilesShowTheirLargestPreviewAndWebpItsPixels) {
     const QByteArray preview = markedJpeg({600, 400}, Qt::red);
     const QByteArray thumbnail = markedJpeg({160, 120}, Qt::green);
-    const QString raw = write(QStringLiteral("DSC_0001.NEF"),
-                              test::rawFile({preview, thumbnail, 6, nullptr, "Cam"}));
+    const QByteArray rawBytes = test::rawFile({preview, thumbnail, 6, nullptr, "Cam"});
+    const QString raw = write(QStringLiteral("DSC_0001.NEF"), rawBytes);
+    // An Olympus file is a TIFF with a magic number of its own.
+    QByteArray olympusBytes = rawBytes;
+    olympusBytes.replace(2, 2, "RO");
+    const QString olympus = write(QStringLiteral("P1010001.ORF"), olympusBytes);
     QImage webpImage(80, 40, QImage::Format_RGB32);
     webpImage.fill(Qt::blue);
     QPainter(&webpImage).fillRect(0, 0, 40, 20, Qt::red);
@@ -523,6 +527,7 @@ TEST_F(PictureLoaderTest, RawFilesShowTheirLargestPreviewAndWebpItsPixels) {
     const Case cases[] = {
         {raw, {}, {400, 600}, {400, 600}, 0.9, 0.1},
         {raw, {200, 200}, {133, 200}, {400, 600}, 0.9, 0.1},
+        {olympus, {200, 200}, {133, 200}, {400, 600}, 0.9, 0.1},
         {webp, {}, {40, 80}, {40, 80}, 0.1, 0.9},
     };
     for (const Case& c : cases) {
@@ -545,6 +550,23 @@ QByteArray claimingSize(QByteArray heif, QSize size) {
     return heif;
 }
 
+QByteArray panasonicMagic(QByteArray tiff) {
+    tiff[2] = 0x55;
+    return tiff;
+}
+
+// The header of a Fujifilm RAW file pointing at the JPEG that follows it.
+QByteArray fujifilmHeaderBefore(const QByteArray& jpeg) {
+    QByteArray header("FUJIFILMCCD-RAW 0201FF383501");
+    header.append(QByteArray(84 - header.size(), 'C'));
+    for (const qsizetype value :
+         {qsizetype(108), jpeg.size(), qsizetype(0), qsizetype(0), qsizetype(0), qsizetype(0)}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.append(char(value >> shift));
+    }
+    return header + jpeg;
+}
+
 TEST_F(PictureLoaderTest, DamagedPhoneAndCameraFilesAreRefusedAndReportedOnce) {
     const QByteArray heic = test::heifFile({{128, 96}, 6, {}, 0, false});
     const QByteArray raw = test::rawFile({markedJpeg({60, 40}, Qt::red), {}, 1, nullptr, "Cam"});
@@ -564,6 +586,13 @@ TEST_F(PictureLoaderTest, DamagedPhoneAndCameraFilesAreRefusedAndReportedOnce) {
         {"short.dng", raw.left(raw.size() / 2), "RawPreview"},
         {"noise.cr2", randomBytes(random, 3000), "RawPreview"},
         {"no-preview.dng", test::rawFile({}), "RawPreview"},
+        // Kinds whose previews the metadata library finds only in their makers' own layouts: a
+        // Panasonic file laid out as a plain TIFF, a Fujifilm file's header before its JPEG, a
+        // Canon file that is an ISO media file with no preview box.
+        {"tiff.rw2", panasonicMagic(raw), "RawPreview"},
+        {"header.raf", fujifilmHeaderBefore(markedJpeg({60, 40}, Qt::red)), "RawPreview"},
+        {"bare.cr3", QByteArray::fromHex("0000001866747970637278200000000163727820") + "isom",
+         "RawPreview"},
         {"short.webp", webp.left(webp.size() / 2), "QImageReader"},
     };
     for (const Case& c : cases) {

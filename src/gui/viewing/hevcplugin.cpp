@@ -1,5 +1,6 @@
 #include "gui/viewing/hevcplugin.h"
 
+#include "core/titles/videocontainer.h"
 #include "gui/viewing/avhandles.h"
 
 #include <libheif/heif.h>
@@ -177,7 +178,10 @@ const heif_decoder_plugin kPlugin{
 
 void UseFfmpegForHevc() {
     static std::once_flag once;
-    std::call_once(once, [] { heif_register_decoder_plugin(&kPlugin); });
+    std::call_once(once, [] {
+        RouteFfmpegMessages();
+        heif_register_decoder_plugin(&kPlugin);
+    });
 }
 
 const char* OtherHevcDecoder() {
