@@ -22,6 +22,7 @@ namespace tessaro {
 namespace {
 
 constexpr const char* kId = "tessaro-ffmpeg";
+constexpr size_t kThreadedBytes = 256 * 1024;
 
 using Image = std::unique_ptr<heif_image, decltype(&heif_image_release)>;
 
@@ -143,7 +144,7 @@ heif_error copied(const AVFrame& frame, heif_image** out) {
     return success();
 }
 
-// Decodes the one picture of the stream, the rows spread over the machine's cores.
+// Decodes the one picture of the stream, the rows of a large one spread over the machine's cores.
 heif_error decodeImage(void* decoder, heif_image** out) {
     std::vector<uint8_t>& stream = static_cast<Decoder*>(decoder)->stream;
     const size_t size = stream.size();
@@ -156,7 +157,9 @@ heif_error decodeImage(void* decoder, heif_image** out) {
     Frame frame(av_frame_alloc());
     if (!context || !packet || !frame)
         return failure("Out of memory");
-    context->thread_count = 0; // as many as the machine has cores
+    // Threads cost more than they give for little data: a thumbnail, a tile of a grid picture
+    // (whose tiles libheif decodes side by side).
+    context->thread_count = size < kThreadedBytes ? 1 : 0; // 0: as many as there are cores
     context->thread_type = FF_THREAD_SLICE;
     if (avcodec_open2(context.get(), codec, nullptr) < 0)
         return failure("The HEVC decoder did not open");
