@@ -40,12 +40,17 @@ struct Plane {
     float scaled(float value8) const { return value8 * float(1 << depth) / 256; }
 };
 
-bool planeOf(const heif_image* image, heif_channel channel, Plane& plane) {
+// The plane of the channel, when it covers a picture of width x height at its subsampling.
+bool planeOf(const heif_image* image, heif_channel channel, int width, int height, Plane& plane) {
     if (!heif_image_has_channel(image, channel))
         return false;
     plane.rows = heif_image_get_plane_readonly(image, channel, &plane.stride);
     plane.depth = heif_image_get_bits_per_pixel_range(image, channel);
-    return plane.rows && plane.depth >= 1 && plane.depth <= 16;
+    const int storage = heif_image_get_bits_per_pixel(image, channel);
+    return plane.rows && plane.depth >= 1 && plane.depth <= 16 &&
+           storage == (plane.depth > 8 ? 16 : 8) &&
+           heif_image_get_width(image, channel) >= -(-width >> plane.shiftX) &&
+           heif_image_get_height(image, channel) >= -(-height >> plane.shiftY);
 }
 
 uint8_t byteOf(float value) {
@@ -79,20 +84,22 @@ QImage ShrunkRgba(const heif_image* planes, QSize atLeast) {
         !(space == heif_colorspace_YCbCr &&
           (chroma == heif_chroma_420 || chroma == heif_chroma_422 || chroma == heif_chroma_444)))
         return {};
-    const Colours convert;
-    Plane luma, cb, cr, alpha;
-    if (!planeOf(planes, heif_channel_Y, luma) ||
-        (!grey && (!planeOf(planes, heif_channel_Cb, cb) || !planeOf(planes, heif_channel_Cr, cr))))
-        return {};
-    cb.shiftX = cr.shiftX = chroma == heif_chroma_444 ? 0 : 1;
-    cb.shiftY = cr.shiftY = chroma == heif_chroma_420 ? 1 : 0;
-    const bool hasAlpha = planeOf(planes, heif_channel_Alpha, alpha);
     const int width = heif_image_get_width(planes, heif_channel_Y);
     const int height = heif_image_get_height(planes, heif_channel_Y);
     if (width <= 0 || height <= 0)
         return {};
-    const int factor = std::max(
-        1, std::min(width / std::max(1, atLeast.width()), height / std::max(1, atLeast.height())));
+    Plane luma, cb, cr, alpha;
+    cb.shiftX = cr.shiftX = chroma == heif_chroma_444 ? 0 : 1;
+    cb.shiftY = cr.shiftY = chroma == heif_chroma_420 ? 1 : 0;
+    if (!planeOf(planes, heif_channel_Y, width, height, luma) ||
+        (!grey && (!planeOf(planes, heif_channel_Cb, width, height, cb) ||
+                   !planeOf(planes, heif_channel_Cr, width, height, cr))))
+        return {};
+    const bool hasAlpha = planeOf(planes, heif_channel_Alpha, width, height, alpha);
+    const int factor =
+        atLeast.isEmpty()
+            ? 1
+            : std::max(1, std::min(width / atLeast.width(), height / atLeast.height()));
     QImage result(width / factor, height / factor, QImage::Format_RGBA8888);
     if (result.isNull())
         return {};
@@ -101,11 +108,11 @@ QImage ShrunkRgba(const heif_image* planes, QSize atLeast) {
         const int y0 = oy * factor, y1 = y0 + factor;
         for (int ox = 0; ox < result.width(); ++ox, out += 4) {
             const int x0 = ox * factor, x1 = x0 + factor;
-            const float y = convert.luma(luma, luma.mean(x0, x1, y0, y1));
+            const float y = Colours::luma(luma, luma.mean(x0, x1, y0, y1));
             const std::array<uint8_t, 3> rgb =
-                grey ? convert.rgb(y, 0, 0)
-                     : convert.rgb(y, convert.chroma(cb, cb.mean(x0, x1, y0, y1)),
-                                   convert.chroma(cr, cr.mean(x0, x1, y0, y1)));
+                grey ? Colours::rgb(y, 0, 0)
+                     : Colours::rgb(y, Colours::chroma(cb, cb.mean(x0, x1, y0, y1)),
+                                    Colours::chroma(cr, cr.mean(x0, x1, y0, y1)));
             std::copy(rgb.begin(), rgb.end(), out);
             out[3] = hasAlpha ? byteOf(alpha.mean(x0, x1, y0, y1) / alpha.maximum()) : 255;
         }
