@@ -69,7 +69,8 @@ TEST_F(PictureFetchTest, AFailedDecodeIsAResultToo) {
     const std::optional<LoadedPicture> taken = fetch.take(damaged, {330, 180});
     ASSERT_TRUE(taken);
     EXPECT_FALSE(taken->ok());
-    EXPECT_TRUE(taken->error.startsWith(QStringLiteral("QImageReader/"))) << taken->error.toStdString();
+    EXPECT_TRUE(taken->error.startsWith(QStringLiteral("QImageReader/")))
+        << taken->error.toStdString();
 }
 
 } // namespace
