@@ -7,8 +7,10 @@
 #include "runfailure.h"
 #include "support/heiffiles.h"
 #include "support/rawfiles.h"
+#include "viewerwindow.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -75,6 +77,51 @@ void RawPreview(benchmark::State& state) {
     decodeRepeatedly(state, path);
 }
 
+// The files of RowToThumbnail, by its range.
+struct RowFiles {
+    const char* label;
+    QStringList names;
+    QByteArray (*make)();
+};
+const RowFiles kRowFiles[] = {
+    {"12 MP HEIC, no thumbnail",
+     {"IMG_0001.HEIC", "IMG_0002.HEIC"},
+     [] {
+         return test::heifFile({{4032, 3024}, 6, {}, 0, false});
+     }},
+    {"24 MP RAW preview",
+     {"DSC_0001.NEF", "DSC_0002.NEF"},
+     [] {
+         return test::rawFile({cameraJpeg({6000, 4000}), cameraJpeg({160, 120}), 6,
+                               "2024:03:15 08:00:00", "Cam 24", 36'000'000 / 8});
+     }},
+    {"12 MP HEIC of a camera-like picture, no thumbnail",
+     {"IMG_0003.HEIC", "IMG_0004.HEIC"},
+     [] {
+         return test::heifWithColours(cameraLike({4032, 3024}), 6, true, 50);
+     }},
+};
+
+// From a row change to the thumbnail shown through the main window, the 100 ms pause included,
+// between two 12-megapixel HEIC files without a thumbnail, flat (range 0) and with a camera's
+// detail (range 2), and two 24-megapixel RAW files (range 1).
+void RowToThumbnail(benchmark::State& state) {
+    const RowFiles& files = kRowFiles[state.range(0)];
+    state.SetLabel(files.label);
+    QTemporaryDir dir;
+    const QString pictures = dir.filePath(QStringLiteral("pictures"));
+    QDir().mkpath(pictures);
+    const QByteArray bytes = files.make();
+    for (const QString& name : files.names) {
+        if (!save(QDir(pictures).filePath(name), bytes)) {
+            failRun(state, "a picture was not written");
+            return;
+        }
+    }
+    state.counters["file_MB"] = double(bytes.size()) / 1e6;
+    bench::RowToThumbnail(state, pictures, dir.filePath(QStringLiteral("data")), files.names);
+}
+
 // The date taken of 10,000 small HEIC files with Exif data as phones write it.
 void HeicDateTaken(benchmark::State& state) {
     QTemporaryDir dir;
@@ -104,6 +151,11 @@ void HeicDateTaken(benchmark::State& state) {
 
 BENCHMARK(HeicThumbnail)->Arg(1)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawPreview)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(RowToThumbnail)
+    ->DenseRange(0, 2)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(HeicDateTaken)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

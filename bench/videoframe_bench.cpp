@@ -1,8 +1,11 @@
 #include "decodeloop.h"
 #include "gui/viewing/pictureloader.h"
 #include "phasemeter.h"
+#include "viewerwindow.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -60,6 +63,30 @@ void DecodeVideoFrame(benchmark::State& state) {
     decodeRepeatedly(state, path, QSize(330, 180), "the video's frame did not decode");
 }
 
+// From a row change to the thumbnail shown through the main window, the 100 ms pause included,
+// between two copies of a clip (range 0 picks it).
+void RowToThumbnail(benchmark::State& state) {
+    const Clip& clip = kClips[state.range(0)];
+    state.SetLabel(clip.label);
+    QTemporaryDir dir;
+    const QString path = makeClip(dir, clip);
+    const QString pictures = dir.filePath(QStringLiteral("pictures"));
+    const QString suffix = QFileInfo(path).suffix();
+    const QStringList names = {"clip1." + suffix, "clip2." + suffix};
+    if (path.isEmpty() || !QDir().mkpath(pictures) ||
+        !QFile::copy(path, QDir(pictures).filePath(names[0])) ||
+        !QFile::copy(path, QDir(pictures).filePath(names[1]))) {
+        state.SkipWithError("ffmpeg did not make the clip");
+        return;
+    }
+    bench::RowToThumbnail(state, pictures, dir.filePath(QStringLiteral("data")), names);
+}
+
 BENCHMARK(DecodeVideoFrame)->DenseRange(0, 3)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(RowToThumbnail)
+    ->DenseRange(0, 3)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

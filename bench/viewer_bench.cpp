@@ -15,6 +15,7 @@
 #include "gui/viewing/viewercontroller.h"
 #include "phasemeter.h"
 #include "support/metafiles.h"
+#include "viewerwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,45 +62,13 @@ struct PictureFolder {
 };
 
 // The main window over the folder as the program opens it, the thumbnail option on.
-struct ViewerWindow {
-    explicit ViewerWindow(const PictureFolder& folder)
-        : prompts(&window)
-        , startup(prompts, system) {
-        opened = writeOverallSettings(folder.data) &&
-                 startup.InitApplication(folder.data, {1280, 1024, false}) &&
-                 startup.InitSession(folder.pictures) && startup.OpenSession();
-        if (!opened)
-            return;
-        dictionaries = LoadSessionDictionaries(startup.userData().files(),
-                                               startup.session().workFiles(), prompts);
-        controllers = connectSession(window, startup.userData(), startup.session(), *dictionaries,
-                                     prompts, system);
-        window.resize(1280, 1000);
-        window.show();
-        window.mainMenu->AlwaysThumbnail->setChecked(true);
-        QApplication::processEvents();
-    }
-    ViewerController& viewers() { return *controllers.viewers; }
+struct FolderWindow : ViewerWindow {
+    explicit FolderWindow(const PictureFolder& folder)
+        : ViewerWindow(folder.pictures, folder.data) {}
     // Waits until the thumbnail shows the picture of the row.
     bool waitShown(int row) {
-        const QString name = QStringLiteral("p%1.jpg").arg(row, 4, 10, QLatin1Char('0'));
-        QElapsedTimer limit;
-        limit.start();
-        while (viewers().shownName() != name || !window.stage2->PicView->pictureShown()) {
-            if (limit.elapsed() > 10000)
-                return false;
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
-        }
-        return true;
+        return ViewerWindow::waitShown(QStringLiteral("p%1.jpg").arg(row, 4, 10, QLatin1Char('0')));
     }
-
-    LocalSystem system;
-    MainWindow window;
-    DialogPrompts prompts;
-    Startup startup;
-    std::unique_ptr<Dictionaries> dictionaries;
-    SessionControllers controllers;
-    bool opened = false;
 };
 
 QSize sizeOf(const benchmark::State& state) {
@@ -111,40 +80,20 @@ QSize sizeOf(const benchmark::State& state) {
 template <class Show> void alternatePictures(benchmark::State& state, Show show) {
     state.SetLabel(state.range(0) ? "24 MP" : "1 MP");
     PictureFolder folder(sizeOf(state), 2);
-    ViewerWindow shown(folder);
-    if (!shown.opened) {
-        state.SkipWithError("the session did not open");
-        return;
-    }
-    PhaseMeter meter;
-    meter.start();
-    int row = 0;
-    for (auto _ : state) {
-        row = 1 - row;
-        if (const char* error = show(shown, folder, row)) {
-            state.SkipWithError(error);
-            break;
-        }
-    }
-    state.counters["peak_rss_MB"] = meter.stop().peakMB;
+    FolderWindow shown(folder);
+    alternateRows(state, shown, [&](int row) { return show(shown, folder, row); });
 }
 
 // From a row change to its picture in the thumbnail, the 100 ms pause after movement included.
 void RowToThumbnail(benchmark::State& state) {
-    alternatePictures(state, [&state](ViewerWindow& shown, const PictureFolder&, int row) {
-        QElapsedTimer clock;
-        clock.start();
-        shown.controllers.stage1->setCurrentPictureRow(row);
-        if (!shown.waitShown(row))
-            return "the thumbnail did not follow the row";
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        return static_cast<const char*>(nullptr);
-    });
+    state.SetLabel(state.range(0) ? "24 MP" : "1 MP");
+    const PictureFolder folder(sizeOf(state), 2);
+    bench::RowToThumbnail(state, folder.pictures, folder.data, {"p0000.jpg", "p0001.jpg"});
 }
 
 // The part after the pause: decoding at the thumbnail's size, fitting, the name and the controls.
 void ShowImage(benchmark::State& state) {
-    alternatePictures(state, [](ViewerWindow& shown, const PictureFolder& folder, int row) {
+    alternatePictures(state, [](FolderWindow& shown, const PictureFolder& folder, int row) {
         shown.viewers().ShowImage(folder.path(row));
         return shown.window.stage2->PicView->pictureShown() ? nullptr : "the picture was not shown";
     });
@@ -155,7 +104,7 @@ void ShowImage(benchmark::State& state) {
 void HoldArrowKey(benchmark::State& state) {
     state.SetLabel("200 rows of 24 MP");
     PictureFolder folder(kLarge, kHeldRows + 1);
-    ViewerWindow shown(folder);
+    FolderWindow shown(folder);
     if (!shown.opened) {
         state.SkipWithError("the session did not open");
         return;

@@ -11,6 +11,8 @@ packages=(
   libexiv2-dev libgtest-dev libgmock-dev libbenchmark-dev
   # Phone pictures (HEIC/HEIF) and AVIF; its encoders also make the tests' HEIF files.
   libheif-dev
+  # heif-enc, which the tests turn made pictures into HEIC files with.
+  libheif-examples
   # Writes metadata into the tests' phone pictures as photo programs do.
   libimage-exiftool-perl
   # Videos: their recording time, tags and first frame; the tests make their videos with ffmpeg.

@@ -1,3 +1,4 @@
+#include "gui/viewing/hevcplugin.h"
 #include "gui/viewing/picturefit.h"
 #include "gui/viewing/pictureloader.h"
 #include "support/heiffiles.h"
@@ -6,6 +7,7 @@
 #include "support/qstringprinter.h"
 #include "support/rawfiles.h"
 #include "support/testfiles.h"
+#include "support/toolrun.h"
 #include "viewerpictures.h"
 
 #include <QApplication>
@@ -427,13 +429,85 @@ TEST_F(PictureLoaderTest, HeifThumbnailIsShownWhenItCoversTheShownSize) {
     }
 }
 
+// A colourful picture: hue across, brightness down, a transparent band when alpha is asked for.
+QImage colourful(QImage::Format format, bool alpha) {
+    QImage image(240, 180, format);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y,
+                                QColor::fromHsvF(float(x) / float(image.width()), 0.9f,
+                                                 1.0f - 0.8f * float(y) / float(image.height()),
+                                                 alpha && y < 40 ? 0.25f : 1.0f));
+    }
+    return image;
+}
+
+// HEIF pictures are shrunk while they are turned into RGB: the colours are those libheif's own
+// decoder and conversion give, for every colour layout the encoder writes.
+TEST_F(PictureLoaderTest, HeifColoursAreThoseOfTheLibrarysOwnConversion) {
+    const QString plain = path("plain.png");
+    const QString deep = path("deep.png");
+    const QString clear = path("alpha.png");
+    ASSERT_TRUE(colourful(QImage::Format_RGB32, false).save(plain));
+    ASSERT_TRUE(colourful(QImage::Format_RGBA64, false).save(deep));
+    ASSERT_TRUE(colourful(QImage::Format_ARGB32, true).save(clear));
+    struct Case {
+        const char* name;
+        QString source; // made by heif-enc from this picture, else by the library below
+        QStringList options;
+        int matrix = 0;
+        bool fullRange = true;
+    };
+    const Case cases[] = {
+        {"default.heic", plain, {}},
+        {"ten-bit.heic", deep, {"-b", "10"}},
+        {"chroma444.heic", plain, {"-p", "chroma=444"}},
+        {"rgb.heic", plain, {"-p", "chroma=444", "--matrix_coefficients=0"}},
+        {"alpha.heic", clear, {}},
+        {"bt601-limited.heic", {}, {}, 6, false},
+        {"bt709-full.heic", {}, {}, 1, true},
+        {"bt709-limited.heic", {}, {}, 1, false},
+        {"bt2020.heic", {}, {}, 9, true},
+    };
+    for (const Case& c : cases) {
+        const QString file = path(c.name);
+        if (c.source.isEmpty())
+            test::writeBytes(file, test::heifWithColours(colourful(QImage::Format_RGB32, false),
+                                                         c.matrix, c.fullRange));
+        else
+            test::runTool(QStringLiteral("heif-enc"),
+                          c.options + QStringList{"-q", "95", c.source, "-o", file});
+        const LoadedPicture loaded = load(file, {80, 60});
+        ASSERT_TRUE(loaded.ok()) << c.name << ": " << loaded.error.toStdString();
+        ASSERT_EQ(loaded.image.size(), QSize(80, 60)) << c.name;
+        const QImage reference =
+            test::libraryDecoded(file, OtherHevcDecoder())
+                .scaled(80, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGBA8888);
+        ASSERT_FALSE(reference.isNull()) << c.name;
+        const QImage shown = loaded.image.convertToFormat(QImage::Format_RGBA8888);
+        double difference = 0;
+        for (int y = 0; y < 60; ++y) {
+            const uchar* ours = shown.constScanLine(y);
+            const uchar* theirs = reference.constScanLine(y);
+            for (int i = 0; i < 80 * 4; ++i)
+                difference += std::abs(int(ours[i]) - int(theirs[i]));
+        }
+        EXPECT_LT(difference / (80 * 60 * 4), 3.0) << c.name;
+    }
+}
+
 // A RAW file shows its largest preview (red, beside a green thumbnail) turned by the file's
 // orientation; a WebP goes through Qt's plugin, turned by its Exif orientation.
 TEST_F(PictureLoaderTest, RawFilesShowTheirLargestPreviewAndWebpItsPixels) {
     const QByteArray preview = markedJpeg({600, 400}, Qt::red);
     const QByteArray thumbnail = markedJpeg({160, 120}, Qt::green);
-    const QString raw = write(QStringLiteral("DSC_0001.NEF"),
-                              test::rawFile({preview, thumbnail, 6, nullptr, "Cam"}));
+    const QByteArray rawBytes = test::rawFile({preview, thumbnail, 6, nullptr, "Cam"});
+    const QString raw = write(QStringLiteral("DSC_0001.NEF"), rawBytes);
+    // An Olympus file is a TIFF with a magic number of its own.
+    QByteArray olympusBytes = rawBytes;
+    olympusBytes.replace(2, 2, "RO");
+    const QString olympus = write(QStringLiteral("P1010001.ORF"), olympusBytes);
     QImage webpImage(80, 40, QImage::Format_RGB32);
     webpImage.fill(Qt::blue);
     QPainter(&webpImage).fillRect(0, 0, 40, 20, Qt::red);
@@ -453,6 +527,7 @@ TEST_F(PictureLoaderTest, RawFilesShowTheirLargestPreviewAndWebpItsPixels) {
     const Case cases[] = {
         {raw, {}, {400, 600}, {400, 600}, 0.9, 0.1},
         {raw, {200, 200}, {133, 200}, {400, 600}, 0.9, 0.1},
+        {olympus, {200, 200}, {133, 200}, {400, 600}, 0.9, 0.1},
         {webp, {}, {40, 80}, {40, 80}, 0.1, 0.9},
     };
     for (const Case& c : cases) {
@@ -475,6 +550,23 @@ QByteArray claimingSize(QByteArray heif, QSize size) {
     return heif;
 }
 
+QByteArray panasonicMagic(QByteArray tiff) {
+    tiff[2] = 0x55;
+    return tiff;
+}
+
+// The header of a Fujifilm RAW file pointing at the JPEG that follows it.
+QByteArray fujifilmHeaderBefore(const QByteArray& jpeg) {
+    QByteArray header("FUJIFILMCCD-RAW 0201FF383501");
+    header.append(QByteArray(84 - header.size(), 'C'));
+    for (const qsizetype value :
+         {qsizetype(108), jpeg.size(), qsizetype(0), qsizetype(0), qsizetype(0), qsizetype(0)}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.append(char(value >> shift));
+    }
+    return header + jpeg;
+}
+
 TEST_F(PictureLoaderTest, DamagedPhoneAndCameraFilesAreRefusedAndReportedOnce) {
     const QByteArray heic = test::heifFile({{128, 96}, 6, {}, 0, false});
     const QByteArray raw = test::rawFile({markedJpeg({60, 40}, Qt::red), {}, 1, nullptr, "Cam"});
@@ -494,6 +586,13 @@ TEST_F(PictureLoaderTest, DamagedPhoneAndCameraFilesAreRefusedAndReportedOnce) {
         {"short.dng", raw.left(raw.size() / 2), "RawPreview"},
         {"noise.cr2", randomBytes(random, 3000), "RawPreview"},
         {"no-preview.dng", test::rawFile({}), "RawPreview"},
+        // Kinds whose previews the metadata library finds only in their makers' own layouts: a
+        // Panasonic file laid out as a plain TIFF, a Fujifilm file's header before its JPEG, a
+        // Canon file that is an ISO media file with no preview box.
+        {"tiff.rw2", panasonicMagic(raw), "RawPreview"},
+        {"header.raf", fujifilmHeaderBefore(markedJpeg({60, 40}, Qt::red)), "RawPreview"},
+        {"bare.cr3", QByteArray::fromHex("0000001866747970637278200000000163727820") + "isom",
+         "RawPreview"},
         {"short.webp", webp.left(webp.size() / 2), "QImageReader"},
     };
     for (const Case& c : cases) {

@@ -136,6 +136,27 @@ TEST_F(ViewerTest, OnlyTheRowWhereMovementStopsIsShown) {
     EXPECT_EQ(window.stage2->LblPicture->text(), QStringLiteral("e09.jpg"));
 }
 
+// A row reached after a pause starts decoding on a worker; moving on before the pause ends shows
+// the row where movement stopped, and the first row's picture arriving later changes nothing.
+TEST_F(ViewerTest, APictureDecodedAheadNeverReplacesTheRowShown) {
+    showRow(4);
+    for (const int row : {5, 6}) {
+        controllers.stage1->setCurrentPictureRow(row);
+        QTRY_VERIFY(!viewers().refreshTimer().isActive());
+        QTRY_VERIFY(thumbnail().pictureShown());
+        EXPECT_EQ(viewers().shownName(), QStringLiteral("e0%1.jpg").arg(row - 3));
+        EXPECT_EQ(thumbnail().picture().width() * 40, thumbnail().picture().height() * (57 + row));
+    }
+    controllers.stage1->setCurrentPictureRow(7);
+    controllers.stage1->setCurrentPictureRow(8);
+    QTRY_VERIFY(!viewers().refreshTimer().isActive());
+    QTest::qWait(2 * ViewerController::kRefreshDelay);
+    EXPECT_EQ(viewers().shownName(), QStringLiteral("e05.jpg"));
+    EXPECT_TRUE(thumbnail().pictureShown());
+    EXPECT_EQ(thumbnail().picture().width() * 40, thumbnail().picture().height() * 65);
+    EXPECT_EQ(window.stage2->LblPicture->text(), QStringLiteral("e05.jpg"));
+}
+
 TEST_F(ViewerTest, WithoutTheThumbnailOptionStage1MovesShowNothing) {
     window.mainMenu->AlwaysThumbnail->setChecked(false);
     controllers.stage1->setCurrentPictureRow(5);

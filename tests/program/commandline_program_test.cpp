@@ -12,6 +12,7 @@
 #include "support/cutshort.h"
 #include "support/lockedfolder.h"
 #include "support/manualpage.h"
+#include "support/phonefolder.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
 
@@ -227,6 +228,16 @@ QStringList titlePairs(const QJsonObject& report) {
     QStringList pairs;
     for (const QJsonValue& picture : report["pictures"].toArray())
         pairs << picture["current"].toString() + " -> " + picture["new"].toString();
+    return pairs;
+}
+
+// "picture + companion" for every companion file the report lists.
+QStringList companionPairs(const QJsonObject& report) {
+    QStringList pairs;
+    for (const QJsonValue& picture : report["pictures"].toArray()) {
+        for (const QJsonValue& companion : picture["companions"].toArray())
+            pairs << picture["current"].toString() + " + " + companion.toString();
+    }
     return pairs;
 }
 
@@ -454,11 +465,7 @@ TEST_F(PhoneFolderProgram, TitlesByDateTakenMoveCompanionsInStepAndUndoPutsAllBa
                                       "IMG_7.HEIC -> 20240315 080008.HEIC",
                                       "MVI_6.MOV -> 20240315 080007.MOV",
                                   }));
-    QStringList companions;
-    for (const QJsonValue& picture : report["pictures"].toArray()) {
-        for (const QJsonValue& companion : picture["companions"].toArray())
-            companions << picture["current"].toString() + " + " + companion.toString();
-    }
+    const QStringList companions = companionPairs(report);
     EXPECT_EQ(companions, (QStringList{"DSC_5.JPG + DSC_5.NEF", "IMG_7.HEIC + IMG_7.MOV"}));
     EXPECT_TRUE(report["canRetitle"].toBool());
 
@@ -478,6 +485,55 @@ TEST_F(PhoneFolderProgram, TitlesByDateTakenMoveCompanionsInStepAndUndoPutsAllBa
                            "20240315 080008.mov"}));
     EXPECT_EQ(contents().value("20240315 080005.nef"), before.value("DSC_5.NEF"));
     EXPECT_EQ(contents().value("20240315 080008.mov"), before.value("IMG_7.MOV"));
+
+    ASSERT_EQ(logs().size(), 1);
+    const Outcome undo = run({"--undo", logs().constFirst()});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err.toStdString();
+    EXPECT_EQ(undo.out, "10 file(s) moved back\n");
+    EXPECT_EQ(contents(), before);
+}
+
+// The same folder made of real files (support/phonefolder.h).
+class MadePhoneFolderProgram : public CommandLineProgram {
+protected:
+    void SetUp() override {
+        CommandLineProgram::SetUp();
+        titleByDateTaken();
+        makePhoneFolder(pictures, dir.path());
+    }
+    QMap<QString, QString> contents() const { return contentsByName(pictures); }
+};
+
+TEST_F(MadePhoneFolderProgram, RealFilesAreTitledByTheMomentTakenWithTheirCompanions) {
+    const QMap<QString, QString> before = contents();
+    ASSERT_EQ(before.size(), 10);
+
+    const QJsonObject report = runJson({"--test", pictures, "--json"}, 0);
+    EXPECT_EQ(titlePairs(report), (QStringList{
+                                      "clip.mp4 -> 20240315 080006.mp4",
+                                      "DSC_0004.NEF -> 20240315 080004.NEF",
+                                      "DSC_0005.JPG -> 20240315 080005.JPG",
+                                      "IMG_0001.HEIC -> 20240315 080001.HEIC",
+                                      "IMG_0002.HEIF -> 20240315 080002.HEIF",
+                                      "IMG_0003.WEBP -> 20240315 080003.WEBP",
+                                      "IMG_0008.HEIC -> 20240315 080008.HEIC",
+                                      "MVI_0007.MOV -> 20240315 080007.MOV",
+                                  }));
+    const QStringList companions = companionPairs(report);
+    EXPECT_EQ(companions,
+              (QStringList{"DSC_0005.JPG + DSC_0005.NEF", "IMG_0008.HEIC + IMG_0008.MOV"}));
+    EXPECT_EQ(contents(), before) << "a test changes no file";
+
+    const QJsonObject retitled = runJson({"--retitle", pictures, "--json"}, 0);
+    EXPECT_EQ(retitled["retitle"]["renamed"].toInt(), 8);
+    EXPECT_EQ(retitled["retitle"]["synchronizedRenamed"].toInt(), 2);
+    QStringList hashes = contents().values();
+    QStringList old = before.values();
+    hashes.sort();
+    old.sort();
+    EXPECT_EQ(hashes, old) << "every file kept, none doubled";
+    EXPECT_EQ(contents().value("20240315 080005.nef"), before.value("DSC_0005.NEF"));
+    EXPECT_EQ(contents().value("20240315 080008.mov"), before.value("IMG_0008.MOV"));
 
     ASSERT_EQ(logs().size(), 1);
     const Outcome undo = run({"--undo", logs().constFirst()});

@@ -1,10 +1,12 @@
 #include "support/heiffiles.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <exiv2/exiv2.hpp>
 #include <libheif/heif.h>
 
+#include <cstring>
 #include <memory>
 
 namespace tessaro::test {
@@ -86,6 +88,68 @@ QByteArray heifFile(const HeifPicture& picture) {
     heif_writer writer{1, appendBytes};
     check(heif_context_write(context.get(), &writer, &bytes));
     return bytes;
+}
+
+QByteArray heifWithColours(const QImage& picture, int matrix, bool fullRange, int quality) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    heif_image* made = nullptr;
+    check(heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB,
+                            heif_chroma_interleaved_RGB, &made));
+    Image image(made);
+    check(
+        heif_image_add_plane(image.get(), heif_channel_interleaved, rgb.width(), rgb.height(), 8));
+    int stride = 0;
+    uint8_t* rows = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(rows + y * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
+    Context context(heif_context_alloc());
+    heif_encoder* found = nullptr;
+    if (!check(heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &found)))
+        return {};
+    Encoder encoder(found);
+    heif_encoder_set_lossy_quality(encoder.get(), quality);
+    std::unique_ptr<heif_color_profile_nclx,
+                    Freer<heif_color_profile_nclx, heif_nclx_color_profile_free>>
+        colours(heif_nclx_color_profile_alloc());
+    check(heif_nclx_color_profile_set_matrix_coefficients(colours.get(), uint16_t(matrix)));
+    colours->full_range_flag = fullRange ? 1 : 0;
+    check(heif_image_set_nclx_color_profile(image.get(), colours.get()));
+    Options options(heif_encoding_options_alloc());
+    options->output_nclx_profile = colours.get();
+    options->macOS_compatibility_workaround_no_nclx_profile = 0;
+    if (!check(heif_context_encode_image(context.get(), image.get(), encoder.get(), options.get(),
+                                         nullptr)))
+        return {};
+    QByteArray bytes;
+    heif_writer writer{1, appendBytes};
+    check(heif_context_write(context.get(), &writer, &bytes));
+    return bytes;
+}
+
+QImage libraryDecoded(const QString& path, const char* decoder) {
+    Context context(heif_context_alloc());
+    heif_image_handle* found = nullptr;
+    if (!check(heif_context_read_from_file(context.get(), QFile::encodeName(path).constData(),
+                                           nullptr)) ||
+        !check(heif_context_get_primary_image_handle(context.get(), &found)))
+        return {};
+    Handle primary(found);
+    std::unique_ptr<heif_decoding_options, Freer<heif_decoding_options, heif_decoding_options_free>>
+        options(heif_decoding_options_alloc());
+    options->convert_hdr_to_8bit = 1;
+    options->decoder_id = decoder;
+    heif_image* decoded = nullptr;
+    if (!check(heif_decode_image(primary.get(), &decoded, heif_colorspace_RGB,
+                                 heif_chroma_interleaved_RGBA, options.get())))
+        return {};
+    Image image(decoded);
+    int stride = 0;
+    const uint8_t* rows =
+        heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    return QImage(rows, heif_image_get_width(image.get(), heif_channel_interleaved),
+                  heif_image_get_height(image.get(), heif_channel_interleaved), stride,
+                  QImage::Format_RGBA8888)
+        .copy();
 }
 
 QByteArray exifBlock(const QList<std::pair<const char*, const char*>>& fields) {

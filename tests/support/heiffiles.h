@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -22,6 +23,14 @@ struct HeifPicture {
 // The top-left quarter of the picture is red on blue; that of its thumbnail green on blue, so a
 // test sees which of the two was shown.
 QByteArray heifFile(const HeifPicture& picture);
+
+// The picture as a HEIC file whose colour box says how its colours are stored: by the matrix
+// (its H.273 number) in full or limited range; quality as the encoder takes it (0 to 100).
+QByteArray heifWithColours(const QImage& picture, int matrix, bool fullRange, int quality = 95);
+
+// The primary picture of the file as libheif decodes it with the decoder of the id (its own
+// HEVC decoder, say) and turns it into 8-bit RGBA itself; null when it does not decode.
+QImage libraryDecoded(const QString& path, const char* decoder);
 
 // An Exif block holding the fields, by their library key ("Exif.Image.Orientation") and value.
 QByteArray exifBlock(const QList<std::pair<const char*, const char*>>& fields);

@@ -1,21 +1,17 @@
 #include "support/videofiles.h"
 
+#include "support/toolrun.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace tessaro::test {
 
 void runFfmpeg(const QStringList& arguments) {
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")} +
-                     arguments);
-    const bool finished = ffmpeg.waitForFinished(60'000);
-    EXPECT_TRUE(finished && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0)
-        << "ffmpeg " << arguments.join(u' ').toStdString() << ": "
-        << ffmpeg.errorString().toStdString() << " " << ffmpeg.readAllStandardError().toStdString();
+    runTool(QStringLiteral("ffmpeg"),
+            QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")} +
+                arguments);
 }
 
 void makeVideo(const QString& path, const QStringList& options, QSize size) {

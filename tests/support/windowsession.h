@@ -27,6 +27,10 @@ protected:
         ASSERT_TRUE(QDir().mkpath(pictures));
         for (const QString& name : names)
             writeBytes(pictures + '/' + name, name.toUtf8());
+        openFolder();
+    }
+    // Opens the picture folder as it is.
+    void openFolder() {
         startSession(startup, data, pictures);
         if (::testing::Test::HasFatalFailure())
             return;

@@ -29,6 +29,9 @@ void SetUpExiv2() {
     static std::once_flag once;
     std::call_once(once, [] {
         Exiv2::LogMsg::setHandler(logToQt);
+        // Done here once: the library's lazy set-up of its XMP parser is not safe when two
+        // threads read pictures at the same time (the window and the thumbnail's decoder).
+        Exiv2::XmpParser::initialize();
 #ifdef EXV_ENABLE_BMFF
         // Off by default in this version of the library; without it a HEIC has no metadata.
         Exiv2::enableBMFF(true);

@@ -13,8 +13,9 @@ namespace tessaro {
 
 Q_DECLARE_LOGGING_CATEGORY(lcExif)
 
-// Routes the library's messages to the program's log and lets it read HEIF and other ISO media
-// files (phone pictures, CR3). Called before every use; the work is done once.
+// Routes the library's messages to the program's log, lets it read HEIF and other ISO media
+// files (phone pictures, CR3) and readies it for reading on several threads. Called before every
+// use; the work is done once.
 void SetUpExiv2();
 
 // Runs a call into the library; whatever it throws becomes the fallback.

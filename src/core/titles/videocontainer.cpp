@@ -40,7 +40,9 @@ void logToQt(void* object, int level, const char* format, va_list arguments) {
         qCDebug(lcVideo).noquote() << text;
 }
 
-void setUpLibrary() {
+} // namespace
+
+void RouteFfmpegMessages() {
     static std::once_flag once;
     std::call_once(once, [] {
         av_log_set_level(AV_LOG_WARNING);
@@ -48,15 +50,13 @@ void setUpLibrary() {
     });
 }
 
-} // namespace
-
 bool VideoContainer::handles(const QString& path) {
     return isVideoName(path);
 }
 
 VideoContainer::VideoContainer(const QString& path, std::chrono::milliseconds deadline)
     : m_deadline(std::chrono::steady_clock::now() + deadline) {
-    setUpLibrary();
+    RouteFfmpegMessages();
     if (!QFileInfo(path).isFile()) { // a pipe or a device could be read without end
         m_error = QStringLiteral("Not a plain file");
         return;

@@ -8,6 +8,10 @@ struct AVFormatContext;
 
 namespace tessaro {
 
+// Sends FFmpeg's own messages (warnings and worse) to the program's log instead of standard
+// error, for every user of its libraries; once per process, later calls do nothing.
+void RouteFfmpegMessages();
+
 // A video file opened by the container library with every wait bounded: detecting the format
 // and probing the streams read at most kProbeBytes and look at most kProbeDuration into the
 // streams, and every read of the file checks a deadline that runs from the opening. A damaged,

@@ -1,5 +1,7 @@
 #include "gui/viewing/heifdecoder.h"
 
+#include "gui/viewing/heifpixels.h"
+#include "gui/viewing/hevcplugin.h"
 #include "gui/viewing/picturefit.h"
 
 #include <QFile>
@@ -72,18 +74,41 @@ LoadedPicture failure(const char* message) {
     return result;
 }
 
-// The picture of the handle as 8-bit RGBA, turned as the file says.
-QImage decoded(const heif_image_handle* handle, QString& error) {
+// The pixels of the handle in the layout asked for, turned as the file says, decoded by the
+// decoder of the id (null: the one libheif prefers).
+Image decodedBy(const heif_image_handle* handle, heif_colorspace space, heif_chroma chroma,
+                const char* decoder, heif_error& result) {
     Options options(heif_decoding_options_alloc());
     options->convert_hdr_to_8bit = 1;
+    options->decoder_id = decoder;
     heif_image* pixels = nullptr;
-    const heif_error result = heif_decode_image(handle, &pixels, heif_colorspace_RGB,
-                                                heif_chroma_interleaved_RGBA, options.get());
-    Image image(pixels);
+    result = heif_decode_image(handle, &pixels, space, chroma, options.get());
+    return Image(pixels);
+}
+
+// As decodedBy; a picture FFmpeg's HEVC decoder refuses is given to libheif's own.
+Image decodedAs(const heif_image_handle* handle, heif_colorspace space, heif_chroma chroma,
+                QString& error) {
+    heif_error result{};
+    Image image = decodedBy(handle, space, chroma, nullptr, result);
+    if (result.code == heif_error_Decoder_plugin_error) {
+        heif_error again{};
+        if (const char* other = OtherHevcDecoder();
+            other && (image = decodedBy(handle, space, chroma, other, again)))
+            result = again;
+    }
     if (result.code != heif_error_Ok || !image) {
         error = QString::fromUtf8(result.message);
         return {};
     }
+    return image;
+}
+
+// The picture of the handle as 8-bit RGBA, turned as the file says, libheif's own conversion.
+QImage convertedByLibrary(const heif_image_handle* handle, QString& error) {
+    const Image image = decodedAs(handle, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, error);
+    if (!image)
+        return {};
     const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
     const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
     int stride = 0;
@@ -94,6 +119,16 @@ QImage decoded(const heif_image_handle* handle, QString& error) {
         return {};
     }
     return QImage(rows, width, height, stride, QImage::Format_RGBA8888).copy();
+}
+
+// The picture of the handle as 8-bit RGBA, turned as the file says, at least as large as wanted
+// where it is that large: the decoder's planes are shrunk while they are turned into RGB.
+QImage decoded(const heif_image_handle* handle, QSize wanted, QString& error) {
+    const Image planes = decodedAs(handle, heif_colorspace_YCbCr, heif_chroma_420, error);
+    if (!planes)
+        return {};
+    QImage image = ShrunkRgba(planes.get(), wanted);
+    return image.isNull() ? convertedByLibrary(handle, error) : image;
 }
 
 } // namespace
@@ -109,6 +144,7 @@ bool IsHeifFile(const QString& path) {
 }
 
 LoadedPicture DecodeHeif(const QString& path, QSize bound) {
+    UseFfmpegForHevc();
     Context context(heif_context_alloc());
     heif_context_set_maximum_image_size_limit(context.get(), kMaxSide);
     heif_error error =
@@ -132,7 +168,7 @@ LoadedPicture DecodeHeif(const QString& path, QSize bound) {
     }
     const QSize wanted = shrunkInto(full, bound);
     const Handle thumbnail = thumbnailCovering(primary.get(), full, wanted);
-    QImage image = decoded(thumbnail ? thumbnail.get() : primary.get(), result.error);
+    QImage image = decoded(thumbnail ? thumbnail.get() : primary.get(), wanted, result.error);
     if (image.isNull())
         return result;
     if (image.size() != wanted)

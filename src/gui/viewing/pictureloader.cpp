@@ -118,7 +118,7 @@ LoadedPicture readPreview(const QString& path, int turns, QSize bound) {
     return readUpright(reader, turns, bound);
 }
 
-LoadedPicture decode(Decoder decoder, const QString& path, QSize bound) {
+LoadedPicture decodeWith(Decoder decoder, const QString& path, QSize bound) {
     const int turns = quarterTurnsAfterDecoding(decoder, path);
     switch (decoder) {
     case Decoder::Vector:
@@ -142,11 +142,27 @@ PictureLoader::PictureLoader(Reporter reporter)
     : m_reporter(std::move(reporter)) {}
 
 LoadedPicture PictureLoader::LoadPicture(const QString& path, const QString& target, QSize bound) {
-    const Decoder decoder = decoderFor(path);
-    LoadedPicture result = decode(decoder, path, bound);
-    if (!result.ok())
-        report(path, target, QLatin1String(nameOf(decoder)) + u'/' + result.error);
+    LoadedPicture result = decode(path, bound);
+    reportFailure(path, target, result);
     return result;
+}
+
+LoadedPicture PictureLoader::decode(const QString& path, QSize bound) {
+    const Decoder decoder = decoderFor(path);
+    LoadedPicture result = decodeWith(decoder, path, bound);
+    if (!result.ok())
+        result.error = QLatin1String(nameOf(decoder)) + u'/' + result.error;
+    return result;
+}
+
+bool PictureLoader::decodesOnAnyThread(const QString& path) {
+    return decoderFor(path) != Decoder::Vector;
+}
+
+void PictureLoader::reportFailure(const QString& path, const QString& target,
+                                  const LoadedPicture& loaded) {
+    if (!loaded.ok())
+        report(path, target, loaded.error);
 }
 
 void PictureLoader::report(const QString& path, const QString& target, const QString& error) {

@@ -35,6 +35,15 @@ public:
     // size). target names the view in the error text.
     LoadedPicture LoadPicture(const QString& path, const QString& target, QSize bound);
 
+    // Decodes as LoadPicture does without reporting, so that it can run on a worker thread; a
+    // failure's error starts with the decoder's name.
+    static LoadedPicture decode(const QString& path, QSize bound);
+    // Whether the picture's decoder may run on a worker thread beside the window's (the metafile
+    // converters keep state of their own).
+    static bool decodesOnAnyThread(const QString& path);
+    // Reports a failed decode of path as LoadPicture does, once per picture.
+    void reportFailure(const QString& path, const QString& target, const LoadedPicture& loaded);
+
 private:
     void report(const QString& path, const QString& target, const QString& error);
 

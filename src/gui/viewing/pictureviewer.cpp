@@ -29,7 +29,7 @@ PictureViewer::PictureViewer(PictureView& view, ViewerServices& services, const 
     });
 }
 
-bool PictureViewer::show(const QString& path, bool quiet) {
+bool PictureViewer::show(const QString& path, bool quiet, const LoadedPicture* decoded) {
     m_view.hideLabels();
     m_view.PanelVoice->hide();
     m_view.ImGPS->hide();
@@ -42,8 +42,11 @@ bool PictureViewer::show(const QString& path, bool quiet) {
         return false;
     }
     if (path != m_path || !m_decoded) {
+        PictureLoader& loader = m_services.loader;
         const LoadedPicture loaded =
-            m_services.loader.LoadPicture(path, m_target, m_view.deviceSize());
+            decoded ? *decoded : loader.LoadPicture(path, m_target, m_view.deviceSize());
+        if (decoded)
+            loader.reportFailure(path, m_target, loaded);
         m_path = path;
         m_decoded = loaded.ok();
         m_loadedSize = loaded.fullSize;

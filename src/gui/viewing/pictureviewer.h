@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/viewing/voicefile.h"
+#include "gui/viewing/pictureloader.h"
 
 #include <QObject>
 #include <QSize>
@@ -19,8 +20,9 @@ public:
     PictureViewer(PictureView& view, ViewerServices& services, const QString& target);
 
     // Shows the picture; false when it is missing or cannot be shown. While quiet, a missing
-    // file shows no label.
-    bool show(const QString& path, bool quiet = false);
+    // file shows no label. A picture already decoded for this view (on a worker) is given as
+    // decoded; else it is decoded here.
+    bool show(const QString& path, bool quiet = false, const LoadedPicture* decoded = nullptr);
     const QString& shownPath() const { return m_path; }
     PictureView& view() { return m_view; }
 

@@ -1,6 +1,7 @@
 #include "gui/viewing/videoframe.h"
 
 #include "core/titles/videocontainer.h"
+#include "gui/viewing/avhandles.h"
 #include "gui/viewing/picturefit.h"
 
 #include <QPainter>
@@ -21,13 +22,6 @@ extern "C" {
 namespace tessaro {
 namespace {
 
-// Frees what the library allocated through its own function, which also clears the pointer.
-template <auto Free> struct Freed {
-    template <typename T> void operator()(T* object) const { Free(&object); }
-};
-using CodecContext = std::unique_ptr<AVCodecContext, Freed<avcodec_free_context>>;
-using Frame = std::unique_ptr<AVFrame, Freed<av_frame_free>>;
-using Packet = std::unique_ptr<AVPacket, Freed<av_packet_free>>;
 using Scaler = std::unique_ptr<SwsContext, decltype(&sws_freeContext)>;
 
 const QString kOutOfMemory = QStringLiteral("Out of memory");

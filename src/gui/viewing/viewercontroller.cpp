@@ -46,10 +46,18 @@ ViewerController::ViewerController(MainWindow& window, Session& session, Stage1C
     m_refresh.setInterval(kRefreshDelay);
     connect(&m_refresh, &QTimer::timeout, this, &ViewerController::refresh);
     connect(&stage1, &Stage1Controller::currentRowChanged, this, [this](int row) {
+        const bool settled = !m_refresh.isActive();
         m_refresh.stop();
         if (m_session.rows().contains(row) &&
-            (m_window.mainMenu->AlwaysThumbnail->isChecked() || m_window.isEditing()))
+            (m_window.mainMenu->AlwaysThumbnail->isChecked() || m_window.isEditing())) {
+            if (settled)
+                decodeAhead(row);
             m_refresh.start();
+        }
+    });
+    connect(&m_fetch, &PictureFetch::ready, this, [this](const QString& path) {
+        if (path == m_awaited)
+            ShowImage(path);
     });
     // The choice is the user's and kept for the next run.
     MainMenu& menu = *window.mainMenu;
@@ -65,6 +73,7 @@ ViewerController::ViewerController(MainWindow& window, Session& session, Stage1C
         if (editing || m_window.mainMenu->AlwaysThumbnail->isChecked())
             return;
         PictureView& view = m_thumbnail->view();
+        m_awaited.clear();
         view.hidePicture();
         view.hideLabels();
         m_label->clear();
@@ -95,10 +104,30 @@ void ViewerController::refresh() {
         ShowImage(QDir(m_session.rows().folder()).filePath(name));
 }
 
+void ViewerController::decodeAhead(int row) {
+    const QString path =
+        QDir(m_session.rows().folder()).filePath(m_session.rows().row(row).currentName);
+    if (path != m_thumbnail->shownPath() && PictureLoader::decodesOnAnyThread(path) &&
+        QFileInfo(path).isFile())
+        m_fetch.request(path, m_thumbnail->view().deviceSize());
+}
+
+// A picture still decoding on the worker is shown when it arrives; until then its name stands
+// over an empty view.
 void ViewerController::ShowImage(const QString& path) {
     m_shownName = QFileInfo(path).fileName();
     showLabel(m_shownName);
-    m_thumbnail->show(path, m_session.busy());
+    m_awaited.clear();
+    const QSize bound = m_thumbnail->view().deviceSize();
+    if (const std::optional<LoadedPicture> decoded = m_fetch.take(path, bound)) {
+        m_thumbnail->show(path, m_session.busy(), &*decoded);
+    } else if (m_fetch.expects(path, bound)) {
+        m_awaited = path;
+        m_thumbnail->view().hidePicture();
+        m_thumbnail->view().hideLabels();
+    } else {
+        m_thumbnail->show(path, m_session.busy());
+    }
 }
 
 void ViewerController::showLabel(const QString& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/viewing/fullscreenwindow.h"
+#include "gui/viewing/picturefetch.h"
 #include "gui/viewing/viewerservices.h"
 
 #include <QObject>
@@ -23,8 +24,10 @@ class UserData;
 class UserPrompts;
 
 // The pictures of an open session: the thumbnail beside the title grid follows the current row
-// 100 ms after movement stops, so only the row where it stops is decoded; F2, the View item or a
-// click shows it full screen; the picture window shows any row on request.
+// 100 ms after movement stops, so only the row where it stops is shown; a row reached after a
+// pause starts decoding on a worker at once, so the pause overlaps the decoding (while rows
+// move quickly nothing more is decoded on the way). F2, the View item or a click shows it full
+// screen; the picture window shows any row on request.
 class ViewerController : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +53,7 @@ public:
 
 private:
     void refresh();
+    void decodeAhead(int row);
     void showLabel(const QString& name);
 
     MainWindow& m_window;
@@ -60,6 +64,8 @@ private:
     PictureViewer* m_thumbnail;
     QLabel* m_label;
     QTimer m_refresh;
+    PictureFetch m_fetch;
+    QString m_awaited; // the picture the thumbnail waits for from the worker
     QString m_shownName;
     PictureWindow* m_pictureWindow = nullptr;
     QPointer<FullScreenWindow> m_fullScreen;
