@@ -1,8 +1,8 @@
 #include "core/retitle/retitlerun.h"
 
+#include "core/io/readonly.h"
 #include "core/platform/filefacts.h"
 #include "core/platform/pathbounds.h"
-#include "core/io/readonly.h"
 #include "core/platform/safemove.h"
 #include "core/platform/trash.h"
 #include "core/retitle/companionnames.h"
@@ -118,6 +118,9 @@ QString RetitleSummary(const RetitleCounts& counts, bool storageOn) {
         summary += QStringLiteral(", ") + QString::number(counts.syncRenamed) +
                    text(702, " file(s) synchronized");
     summary += CleanedUpRemark(counts.cleanedUp);
+    if (counts.leftOut > 0)
+        summary += QStringLiteral(", ") + QString::number(counts.leftOut) +
+                   text(764, " duplicate(s) left where they are");
     if (counts.deletionAttempted())
         summary += text(788, " (Delete information...)");
     return summary;
@@ -227,6 +230,7 @@ RetitleResult RetitleRun::run(const RtitleList& titles, const QStringList& exten
     RetitleResult result;
     result.ran = true;
     result.counts = done;
+    result.counts.leftOut = m_session.leftOut;
     m_extensions = extensions;
     m_names = std::make_unique<FolderNameIndex>(QDir::cleanPath(m_session.folder));
     m_bounds = std::make_unique<PathBounds>(QStringList{m_session.folder, m_session.storageTree});

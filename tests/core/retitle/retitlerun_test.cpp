@@ -410,7 +410,8 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
 INSTANTIATE_TEST_SUITE_P(Cases, BlockedStorageFolder,
                          ::testing::Values(BlockedFolderCase{"Locked", Block::Locked, EROFS},
                                            BlockedFolderCase{"ReadOnly", Block::ReadOnly, EACCES},
-                                           BlockedFolderCase{"FolderIsAFile", Block::File, ENOTDIR}),
+                                           BlockedFolderCase{"FolderIsAFile", Block::File,
+                                                             ENOTDIR}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The storage tree's disk fills after the first picture; the summary names the cause, not only
@@ -779,6 +780,10 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     "2 picture(s) successfully retitled, 1 failure(s) occurred, 4 file(s) "
                     "synchronized",
+                    ""},
+        SummaryCase{{.renamed = 3, .leftOut = 2},
+                    false,
+                    "3 picture(s) successfully retitled, 2 duplicate(s) left where they are",
                     ""},
         SummaryCase{{.deleted = 2, .deleteFailures = 1, .syncDeleted = 3},
                     false,

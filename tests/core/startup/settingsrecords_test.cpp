@@ -56,6 +56,7 @@ TEST(SessionSettingsRec, FieldsLieAtTheirOffsets) {
     rec.onlySubject = true;
     rec.useExifTags = true;
     rec.listMissingExifTags = true;
+    rec.leaveDuplicates = true;
     rec.guideTopic = 9;
     rec.dayNamePlacement = 1;
     rec.staticDicBuildChoice = 0;
@@ -85,8 +86,8 @@ TEST(SessionSettingsRec, FieldsLieAtTheirOffsets) {
                     {140, pstr("PDNFS")},
                     {146, QByteArray("\x01\x00", 2)},
                     {148, le32(7)},
-                    {152, "\x01\x01\x01\x01\x01\x01"},
-                    {158, QByteArray(6, '\0')},
+                    {152, "\x01\x01\x01\x01\x01\x01\x01"},
+                    {159, QByteArray(5, '\0')},
                     {164, le32(9)},
                     {168, le32(1)},
                     {172, le32(0)},
