@@ -295,6 +295,8 @@ void RetitleRun::RenamePictures(const RtitleList& titles, RetitleCounts& counts,
                 counts.firstFailure = m_failure;
             keepRowOnDisk(row, newPath);
         } else {
+            if (hooks.moved)
+                hooks.moved(oldPath, newPath);
             if (hooks.learn)
                 hooks.learn(picture.freeText);
             rows.update(row, [&title](PictureRow& done) {

@@ -69,6 +69,8 @@ struct RetitleHooks {
     std::function<void()> dictionaryChanged{};   // the context dictionary's size bookkeeping
     std::function<void()> successSound{};        // no rename failed
     std::function<void()> journaled{};           // an entry of the run's journal reached the disk
+    // A picture was renamed or moved, from its old path to its new one.
+    std::function<void(const QString& from, const QString& to)> moved{};
 };
 
 // A run that was cut short, to be finished: its journal and what it had done.

@@ -37,4 +37,24 @@ EmbeddedPreview ReadLargestPreview(const QString& path) {
     });
 }
 
+ExifThumbnail ReadExifThumbnail(const QString& path) {
+    SetUpExiv2();
+    return ExivGuarded(path, ExifThumbnail(), [&] {
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        if (!image.get())
+            return ExifThumbnail();
+        image->readMetadata();
+        const Exiv2::ExifData& exif = image->exifData();
+        ExifThumbnail result;
+        const auto orientation = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+        if (orientation != exif.end() && orientation->count() > 0)
+            result.orientation = int(orientation->toLong());
+        const Exiv2::DataBuf data = Exiv2::ExifThumbC(exif).copy();
+        if (data.size_ > 0)
+            result.data =
+                QByteArray(reinterpret_cast<const char*>(data.pData_), qsizetype(data.size_));
+        return result;
+    });
+}
+
 } // namespace tessaro

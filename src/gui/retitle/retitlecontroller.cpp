@@ -148,10 +148,9 @@ void RetitleController::Retitle(const TestPreviewResult& result, const QStringLi
                                                 },
                                             .learn = m_learn,
                                             .dictionaryChanged = {},
-                                            .successSound =
-                                                [this] {
-                                                    m_window.PlayDoneSound();
-                                                }},
+                                            .successSound = [this] { m_window.PlayDoneSound(); },
+                                            .journaled = {},
+                                            .moved = m_moved},
                                            madeFolders);
     // The title list is used up by the run.
     m_titles.clear();

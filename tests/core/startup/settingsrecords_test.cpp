@@ -141,6 +141,7 @@ TEST(UserSettingsRec, FieldsLieAtTheirOffsets) {
     rec.removeSourceFolder = true;
     rec.maximiseOnWideScreens = true;
     rec.showEditingHelp = false;
+    rec.listThumbnails = true;
 
     const QByteArray b = rec.encode();
     ASSERT_EQ(b.size(), 1584);
@@ -167,8 +168,8 @@ TEST(UserSettingsRec, FieldsLieAtTheirOffsets) {
                     {1228, le32(70)},
                     {1232, le32(5)},
                     {1236, le32(40)},
-                    {1264, QByteArray("\x01\x01\x00", 3)},
-                    {1267, QByteArray(317, '\0')}});
+                    {1264, QByteArray("\x01\x01\x00\x01", 4)},
+                    {1268, QByteArray(316, '\0')}});
     EXPECT_EQ(UserSettingsRec::decode(b), rec);
     EXPECT_TRUE(UserSettingsRec::decode(b).showsMessage(10));
     EXPECT_FALSE(UserSettingsRec::decode(b).showsMessage(2));
