@@ -40,13 +40,14 @@ bool makeFolder(const QString& folder) {
 
 // The entry's thumbnail when it belongs to uri and modified; null otherwise.
 QImage currentEntry(const QString& entry, const QString& uri, qint64 modified) {
-    QImageReader reader(entry, "png");
-    if (modified < 0 || reader.text(kUriKey) != uri)
+    if (modified < 0)
         return {};
+    QImage image = QImageReader(entry, "png").read();
     bool number = false;
-    if (reader.text(kMTimeKey).toLongLong(&number) != modified || !number)
+    if (image.text(kUriKey) != uri || image.text(kMTimeKey).toLongLong(&number) != modified ||
+        !number)
         return {};
-    return reader.read();
+    return image;
 }
 
 QByteArray encodedPng(const QImage& image) {

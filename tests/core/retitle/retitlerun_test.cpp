@@ -61,6 +61,7 @@ TEST(RetitleRunTest, AVoiceFileTravelsWithItsPictureAndTheRowStartsAfresh) {
     EXPECT_EQ(readBytes(bench.at("Dunes.wav")), "voice 2");
     EXPECT_EQ(readBytes(bench.at("zelthumb/Beach.JPG")), "thumbnail 1");
     EXPECT_EQ(bench.learned, QStringList({"Beach", "Dunes"}));
+    EXPECT_EQ(bench.moved, QStringList({"IMG_1.JPG > Beach.JPG", "IMG_2.JPG > Dunes.JPG"}));
 
     const PictureRow& row = bench.list().row(0);
     EXPECT_EQ(row.selection, SelectionMark::None);
@@ -290,6 +291,7 @@ TEST_P(TitleWithSeparator, IsRefusedNeverAMoveIntoAnotherFolder) {
               QStringList({"Rename/move failed: old: " + bench.at("IMG_1.JPG") +
                            ", new: " + QDir(bench.folder).filePath(title).replace("\\", "\\\\")}));
     EXPECT_EQ(result.counts.firstFailure, "the new title is not a plain file name");
+    EXPECT_TRUE(bench.moved.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleWithSeparator,
