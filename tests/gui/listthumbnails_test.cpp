@@ -85,11 +85,11 @@ qint64 seconds(const QString& path) {
 
 // An entry as a file manager writes one, by the standard's rules.
 void writeAsFileManager(const QString& root, const QString& picture, qint64 mtime,
-                        const QColor& colour) {
+                        const QColor& colour, ThumbnailSize size = ThumbnailSize::Normal) {
     const QString uri = ThumbnailUri(picture);
-    const QString entry = ThumbnailEntryPath(root, ThumbnailSize::Normal, uri);
+    const QString entry = ThumbnailEntryPath(root, size, uri);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).path()));
-    QImage image = filled({128, 85}, colour);
+    QImage image = filled(size == ThumbnailSize::Large ? QSize(256, 170) : QSize(128, 85), colour);
     image.setText("Thumb::URI", uri);
     image.setText("Thumb::MTime", QString::number(mtime));
     ASSERT_TRUE(image.save(entry, "PNG"));
@@ -154,6 +154,18 @@ TEST_F(ThumbnailCacheTest, AnEntryOfAFileManagerIsReadWhileItIsCurrent) {
     EXPECT_EQ(entry.text("Thumb::MTime"), QString::number(seconds(path)));
     EXPECT_EQ(entry.size(), QSize(128, 85));
     EXPECT_EQ(ObtainThumbnail(path, cache).source, ThumbnailSource::Cache);
+}
+
+TEST_F(ThumbnailCacheTest, ALargeEntryServesWhenThereIsNoNormalOne) {
+    const QString path = picture("IMG_2.jpg");
+    writePicture(path);
+    writeAsFileManager(root, path, seconds(path), kCachedColour, ThumbnailSize::Large);
+
+    const MadeThumbnail cached = ObtainThumbnail(path, cache);
+
+    EXPECT_EQ(cached.source, ThumbnailSource::Cache);
+    EXPECT_EQ(cached.image.size(), QSize(128, 85));
+    EXPECT_TRUE(colourNear(centreOf(cached.image), kCachedColour));
 }
 
 TEST_F(ThumbnailCacheTest, EntriesAreWrittenForTheUserAloneAndLeaveNothingElse) {

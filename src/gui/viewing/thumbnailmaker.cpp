@@ -46,7 +46,12 @@ QImage fromExifThumbnail(const QString& path) {
 MadeThumbnail ObtainThumbnail(const QString& path, const ThumbnailCache& cache) {
     MadeThumbnail made;
     made.image = cache.read(path);
+    // A file manager on a large screen may have kept only the large size.
+    if (made.image.isNull())
+        made.image = cache.read(path, ThumbnailSize::Large);
     if (!made.image.isNull()) {
+        if (made.image.width() > kBound.width() || made.image.height() > kBound.height())
+            made.image = made.image.scaled(kBound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         made.source = ThumbnailSource::Cache;
         return made;
     }
