@@ -142,8 +142,9 @@ struct TestPreviewResult {
 };
 
 // The Test and Preview run: destination folders, the copies of other files (left out when the
-// settings say so), new titles, the sort, the checks, forced uniqueness, synchronized-file conflicts and, with check folders, the sort by folder and title.
-// Lets the window system catch up between pictures.
+// settings say so), new titles, the sort, the checks, forced uniqueness, synchronized-file
+// conflicts and, with check folders, the sort by folder and title. Lets the window system catch up
+// between pictures.
 TestPreviewResult RunTestPreview(const TestPreviewInputs& inputs, UserPrompts& prompts,
                                  const TestPreviewProgressFn& progress = {});
 
