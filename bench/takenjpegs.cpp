@@ -54,6 +54,19 @@ QByteArray exifSegment(const QDateTime& taken) {
     return segment + contents;
 }
 
+// A JPEG comment segment of `length` bytes of text.
+QByteArray commentSegment(int length) {
+    QByteArray segment("\xff\xfe", 2);
+    segment.append(char((length + 2) >> 8)).append(char((length + 2) & 0xff));
+    return segment + QByteArray(length, 'x');
+}
+
+void writeFile(const QDir& dir, int i, const QByteArray& bytes) {
+    QFile file(dir.filePath(QStringLiteral("IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0'))));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
 } // namespace
 
 QByteArray jpegTakenAt(const QDateTime& taken) {
@@ -64,10 +77,17 @@ QByteArray jpegTakenAt(const QDateTime& taken) {
 void makeTakenFolder(const QString& folder, int count, const QDateTime& first, int step) {
     QDir().mkpath(folder);
     const QDir dir(folder);
+    for (int i = 0; i < count; ++i)
+        writeFile(dir, i, jpegTakenAt(first.addSecs(qint64(step) * i)));
+}
+
+void makeSizedTakenFolder(const QString& folder, int count, const QDateTime& first, int pairs) {
+    QDir().mkpath(folder);
+    const QDir dir(folder);
     for (int i = 0; i < count; ++i) {
-        QFile file(dir.filePath(QStringLiteral("IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0'))));
-        file.open(QIODevice::WriteOnly);
-        file.write(jpegTakenAt(first.addSecs(qint64(step) * i)));
+        const int length = i < 2 * pairs ? i / 2 : i - pairs;
+        const QByteArray jpeg = jpegTakenAt(first.addSecs(i));
+        writeFile(dir, i, jpeg.left(2) + commentSegment(length) + jpeg.mid(2));
     }
 }
 

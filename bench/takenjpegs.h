@@ -13,4 +13,9 @@ QByteArray jpegTakenAt(const QDateTime& taken);
 // and each next one `step` seconds later.
 void makeTakenFolder(const QString& folder, int count, const QDateTime& first, int step);
 
+// The same pictures one second apart, made different in size by a comment of their own length,
+// except that the first 2 x pairs come in pairs of equal size (their contents still differ), as
+// camera pictures of one size class do.
+void makeSizedTakenFolder(const QString& folder, int count, const QDateTime& first, int pairs);
+
 } // namespace tessaro::bench

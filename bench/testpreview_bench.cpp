@@ -1,4 +1,5 @@
 #include "benchfolder.h"
+#include "core/retitle/identicalfiles.h"
 #include "core/retitle/previewreport.h"
 #include "core/retitle/testpreview.h"
 #include "core/startup/picturelist.h"
@@ -7,6 +8,7 @@
 #include "takenjpegs.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -20,8 +22,11 @@ const QDateTime kFirstTaken(QDate(2024, 3, 15), QTime(8, 0));
 // A session folder of pictures with a date taken, all selected for retitling.
 class TakenSession {
 public:
-    explicit TakenSession(int step, bool heic = false) {
-        if (heic)
+    // pairs >= 0: one second apart, sizes all different but for that many pairs.
+    explicit TakenSession(int step, bool heic = false, int pairs = -1) {
+        if (pairs >= 0)
+            bench::makeSizedTakenFolder(folder, kPictures, kFirstTaken, pairs);
+        else if (heic)
             bench::makeTakenHeicFolder(folder, kPictures, kFirstTaken, step);
         else
             bench::makeTakenFolder(folder, kPictures, kFirstTaken, step);
@@ -102,6 +107,49 @@ void SameTitleForced(benchmark::State& state) {
     runTestPreview(state, 0, dateTakenAndCounter(0, true));
 }
 BENCHMARK(SameTitleForced)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The search for copies within a run of pictures one second apart: with sizes all different, and
+// with 1,000 pairs of equal size (whose contents differ, so both are hashed). `check_s` is the
+// search alone over the same pictures, `ratio` the run's time over the run's time without it.
+void CopiesSearched(benchmark::State& state) {
+    const int pairs = int(state.range(0));
+    const TakenSession session(1, false, pairs);
+    bench::SilentPrompts prompts;
+    const SessionSettingsRec settings = dateTakenAndCounter(5, false);
+    int warnings = -1;
+    QElapsedTimer timer;
+    qint64 runNs = 0;
+    for (auto _ : state) {
+        timer.start();
+        const TestPreviewResult result = RunTestPreview({.sessionFolder = session.folder,
+                                                         .pictures = session.pictures,
+                                                         .settings = settings,
+                                                         .counterStart = 1,
+                                                         .setup = {},
+                                                         .exifElement = {},
+                                                         .storageFolders = {}},
+                                                        prompts);
+        benchmark::DoNotOptimize(result.titles.size());
+        runNs += timer.nsecsElapsed();
+        warnings = result.warningCount;
+    }
+    if (warnings != 0)
+        state.SkipWithError("pictures of different contents were taken for copies");
+    QList<PictureToFile> files;
+    for (const PictureRow& row : session.pictures.rows())
+        files.append({QDir(session.folder).filePath(row.currentName), session.folder});
+    constexpr int kRounds = 5;
+    timer.start();
+    for (int round = 0; round < kRounds; ++round)
+        benchmark::DoNotOptimize(FindIdenticalFiles(files, false).size());
+    const double check = double(timer.nsecsElapsed()) / 1e9 / kRounds;
+    const double run = double(runNs) / 1e9 / double(state.iterations());
+    state.counters["check_s"] = check;
+    state.counters["run_s"] = run;
+    state.counters["ratio"] = run / (run - check);
+    state.counters["pairs"] = pairs;
+}
+BENCHMARK(CopiesSearched)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

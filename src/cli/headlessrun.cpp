@@ -291,7 +291,8 @@ CommandOutcome HeadlessRun::retitle(const TestPreviewResult& result, const QStri
                     .sessionSettings = session.settings(),
                     .userSettings = m_startup.userData().settings(),
                     .prompts = m_prompts,
-                    .storageTree = storageTop},
+                    .storageTree = storageTop,
+                    .leftOut = int(result.leftOut.size())},
                    m_startup.userData().files().logsFolder);
     m_prompts.setStatusShown(false); // the summary is printed below
     m_progress.start({}, session.rows().selectedCount());

@@ -22,6 +22,10 @@ QJsonValue coded(int code, const QString& text) {
     return QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("text"), text}};
 }
 
+QJsonValue textOrNull(const QString& text) {
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
 QJsonObject pictureJson(const Rtitle& title, const PictureList& pictures) {
     return {
         {QStringLiteral("current"), pictures.row(title.FinalTitle_Row).currentName},
@@ -30,7 +34,8 @@ QJsonObject pictureJson(const Rtitle& title, const PictureList& pictures) {
         {QStringLiteral("companions"), QJsonArray::fromStringList(title.Companions)},
         {QStringLiteral("uniqueNumber"), title.AssignedNumber},
         {QStringLiteral("error"), coded(title.ErrorCode, TitleErrorText(title.ErrorCode))},
-        {QStringLiteral("warning"), coded(title.WarningCode, TitleWarningText(title.WarningCode))}};
+        {QStringLiteral("warning"), coded(title.WarningCode, TitleWarningText(title.WarningCode))},
+        {QStringLiteral("identicalTo"), textOrNull(title.IdenticalTo)}};
 }
 
 QString outcomeName(UndoResult::Outcome outcome) {
@@ -69,8 +74,12 @@ QString reasonName(LeftAloneReason reason) {
     return QStringLiteral("withPicture");
 }
 
-QJsonValue textOrNull(const QString& text) {
-    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+QJsonArray leftOutJson(const QList<LeftOutPicture>& leftOut, const PictureList& pictures) {
+    QJsonArray list;
+    for (const LeftOutPicture& picture : leftOut)
+        list.append(QJsonObject{{QStringLiteral("current"), pictures.row(picture.row).currentName},
+                                {QStringLiteral("identicalTo"), picture.identicalTo}});
+    return list;
 }
 
 } // namespace
@@ -92,6 +101,7 @@ QJsonObject testReportJson(const PreviewReportInput& report) {
         {QStringLiteral("pictures"), pictures},
         {QStringLiteral("deleted"), QJsonArray::fromStringList(PicturesToDelete(report.pictures))},
         {QStringLiteral("keptFiles"), QJsonArray::fromStringList(result.keptCompanions)},
+        {QStringLiteral("leftOut"), leftOutJson(result.leftOut, report.pictures)},
         {QStringLiteral("counts"), counts},
         {QStringLiteral("canRetitle"), result.canRetitle()}};
 }
@@ -106,6 +116,7 @@ QJsonObject retitleJson(const RetitleResult& result) {
             {QStringLiteral("deleteFailures"), counts.deleteFailures},
             {QStringLiteral("synchronizedDeleted"), counts.syncDeleted},
             {QStringLiteral("cleanedUp"), counts.cleanedUp},
+            {QStringLiteral("leftOut"), counts.leftOut},
             {QStringLiteral("firstFailure"), textOrNull(counts.firstFailure)},
             {QStringLiteral("summary"), result.summary}};
 }

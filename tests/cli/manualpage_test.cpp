@@ -35,7 +35,7 @@ TEST(ManualPage, GivesTheTextOfEveryTitleErrorAndWarningCode) {
         int last;
         QString (*text)(int);
     } lists[] = {{"Title error codes", kLastTitleError, TitleErrorText},
-                 {"Title warning codes", kLastTitleWarning, TitleWarningText}};
+                 {"Title warning codes", kIdenticalWarning, TitleWarningText}};
     for (const auto& list : lists) {
         QMap<QString, QString> texts;
         for (int code = 1; code <= list.last; ++code)

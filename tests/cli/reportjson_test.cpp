@@ -16,11 +16,11 @@ QJsonObject parsed(const char* json) {
     return QJsonDocument::fromJson(json).object();
 }
 
-// Three selected pictures: p1 gets a title with a warning, p2 an empty one, p3 goes to
-// the trash and leaves a voice file that p1 also has.
+// Four selected pictures: p1 gets a title with a warning, p2 an empty one, p3 goes to
+// the trash and leaves a voice file that p1 also has, p4 is a copy of p1 left where it is.
 TEST(ReportJson, TellsEveryTitleWithItsErrorAndWarning) {
-    PictureSession session(PictureSession::numbered(3));
-    session.setMarks("SSS");
+    PictureSession session(PictureSession::numbered(4));
+    session.setMarks("SSSS");
     session.edit(2, [](PictureRow& row) { row.markedForDeletion = true; });
     TestPreviewResult result;
     Rtitle dated;
@@ -29,6 +29,7 @@ TEST(ReportJson, TellsEveryTitleWithItsErrorAndWarning) {
     dated.AssignedNumber = 2;
     dated.WarningCode = 4;
     dated.Companions = {"p1.CR2", "p1.wav"};
+    dated.IdenticalTo = "/photos/2024/Old.jpg";
     Rtitle empty;
     empty.FinalTitle = ".jpg";
     empty.Folder = "/photos";
@@ -37,6 +38,7 @@ TEST(ReportJson, TellsEveryTitleWithItsErrorAndWarning) {
     result.titles = {dated, empty};
     result.newFolders = {"/photos/2024"};
     result.keptCompanions = {"p3.wav"};
+    result.leftOut = {{3, "p1.jpg"}};
     result.errorCount = 1;
     result.warningCount = 1;
     const TestPreviewSetup setup{.checkFolders = {"/archive"},
@@ -59,14 +61,16 @@ TEST(ReportJson, TellsEveryTitleWithItsErrorAndWarning) {
             {"current": "p1.jpg", "new": "Dunes.jpg", "folder": "/photos/2024", "uniqueNumber": 2,
              "companions": ["p1.CR2", "p1.wav"],
              "error": null,
-             "warning": {"code": 4, "text": "Picture date/time taken could not be determined, file date/time is used instead"}},
+             "warning": {"code": 4, "text": "Picture date/time taken could not be determined, file date/time is used instead"},
+             "identicalTo": "/photos/2024/Old.jpg"},
             {"current": "p2.jpg", "new": ".jpg", "folder": "/photos", "uniqueNumber": 0,
              "companions": [],
              "error": {"code": 5, "text": "Title cannot be empty"},
-             "warning": null}
+             "warning": null, "identicalTo": null}
         ],
         "deleted": ["p3.jpg"],
         "keptFiles": ["p3.wav"],
+        "leftOut": [{"current": "p4.jpg", "identicalTo": "p1.jpg"}],
         "counts": {"toRetitle": 2, "toDelete": 1, "errors": 1, "warnings": 1},
         "canRetitle": false
     })"))

@@ -3,6 +3,7 @@
 #include "gui/editing/stage1column.h"
 #include "gui/editing/stage1controller.h"
 #include "gui/editing/stage2column.h"
+#include "gui/editing/titlegrid.h"
 #include "gui/editing/titlegridmodel.h"
 #include "gui/retitle/reportview.h"
 #include "gui/retitle/retitlecontroller.h"
@@ -14,6 +15,7 @@
 #include "gui/startup/sessionwiring.h"
 #include "gui/storage/newfolderdescriptionwindow.h"
 #include "gui/titles/stage3panel.h"
+#include "gui/viewing/thumbnailcache.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
 #include "support/windowsession.h"
@@ -114,6 +116,42 @@ TEST_F(RetitleFlowTest, RetitleNowRenamesWithTheVoiceFileLogsAndShowsTheNewNames
               "3 picture(s) successfully retitled, 1 file(s) synchronized");
     // Nothing is selected any more.
     EXPECT_FALSE(window.stage3->BtnTestPreview->isEnabled());
+}
+
+TEST_F(RetitleFlowTest, ACopyStaysWhereItIsAndTheSharedThumbnailsFollowTheRenamedPictures) {
+    test::writeBytes(pictures + "/p3.jpg", "p1.jpg"); // a copy of p1
+    const ThumbnailCache cache;
+    QImage made(128, 96, QImage::Format_RGB32);
+    made.fill(Qt::green);
+    ASSERT_TRUE(cache.write(pictures + "/p1.jpg", made));
+    window.stage3->CBLeaveDuplicates->click();
+    EXPECT_TRUE(startup.session().settings().session().leaveDuplicates);
+    prepare({"Beach", "Dunes", "Sea"});
+    testAndPreview([](TestPreviewWindow& shown) {
+        EXPECT_TRUE(shown.REPreview->toPlainText().contains(
+            "These pictures are copies of other files and stay where they are:\n   "
+            "p3.jpg\tIdentical to p1.jpg"));
+        shown.BtnRetitle->click();
+    });
+
+    EXPECT_EQ(folderFiles(), QStringList({"Beach.jpg", "Dunes.jpg", "Dunes.wav", "p3.jpg"}));
+    EXPECT_EQ(prompts.statuses().last().text,
+              "2 picture(s) successfully retitled, 1 file(s) synchronized, 1 duplicate(s) left "
+              "where they are");
+    EXPECT_FALSE(cache.read(pictures + "/Beach.jpg").isNull());
+    EXPECT_FALSE(QFileInfo::exists(ThumbnailEntryPath(cache.root(), ThumbnailSize::Normal,
+                                                      ThumbnailUri(pictures + "/p1.jpg"))));
+}
+
+TEST_F(RetitleFlowTest, TheListShowsThumbnailsWhileTheViewMenuSaysSo) {
+    auto* grid = window.findChild<TitleGrid*>(QStringLiteral("SGTitle"));
+    ASSERT_NE(grid, nullptr);
+    for (const bool on : {true, false}) {
+        window.mainMenu->ListThumbnails->trigger();
+        EXPECT_EQ(startup.userData().settings().record().listThumbnails, on);
+        EXPECT_EQ(grid->isColumnHidden(TitleGridModel::Thumbnail), !on);
+        EXPECT_EQ(grid->rowHeight(0), on ? TitleGrid::kThumbnailEdge + 2 : TitleGrid::kRowHeight);
+    }
 }
 
 TEST_F(RetitleFlowTest, NothingElseCanStartWhileTheRunGoesOn) {

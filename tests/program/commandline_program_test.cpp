@@ -986,13 +986,21 @@ QSet<QString> documentedKeys(const QStringList& subsections) {
     return keys;
 }
 
-// Runs that give every key: a test with an error and a warning, a retitle run blocked by the
-// error and one that runs, an undo that leaves a file alone. Each command prints only keys its
-// manual page documents, and every key documented is printed by one of its runs.
+// Runs that give every key: a test with an error, a warning and a copy left where it is, a
+// retitle run blocked by the error and one that runs, an undo that leaves a file alone. Each
+// command prints only keys its manual page documents, and every key documented is printed by
+// one of its runs.
 TEST_F(CommandLineProgram, TheJsonKeysAreTheOnesTheManualPageDocuments) {
     titleByDateTaken();
+    SessionSettingsRec defaults =
+        SessionSettingsRec::decode(readBytes(data + "/TessSessionSet.dat"));
+    defaults.leaveDuplicates = true;
+    writeBytes(data + "/TessSessionSet.dat", defaults.encode());
     addPicture("a.jpg", "2024:03:15 08:00:00");
-    addPicture("b.jpg", "2024:03:15 08:00:00");
+    writeJpegWithExif(
+        QDir(pictures).filePath("b.jpg"),
+        {{"Exif.Photo.DateTimeOriginal", "2024:03:15 08:00:00"}, {"Exif.Image.Make", "Other"}});
+    ASSERT_TRUE(QFile::copy(QDir(pictures).filePath("a.jpg"), QDir(pictures).filePath("copy.jpg")));
     writeJpegWithExif(QDir(pictures).filePath("undated.jpg"), {}); // warns: file date used
     QSet<QString> test, retitle, undo;
     collectKeys(runJson({"--test", pictures, "--json"}, 1), {}, test);

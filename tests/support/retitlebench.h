@@ -38,6 +38,10 @@ public:
         hooks.successSound = [this] {
             ++successSounds;
         };
+        hooks.moved = [this](const QString& from, const QString& to) {
+            moved.append(QFileInfo(from).fileName() + QStringLiteral(" > ") +
+                         QFileInfo(to).fileName());
+        };
     }
 
     // Marks a picture selected with its free text, as Stage 2 leaves it.
@@ -108,6 +112,7 @@ public:
     QStringList madeFolders; // storage folders made for the next run
     RetitleHooks hooks;
     QStringList learned;
+    QStringList moved; // every picture renamed or moved, as "old name > new name"
     int successSounds = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "core/startup/sessionrows.h"
 
+#include <QSet>
+
 namespace tessaro {
 namespace {
 
@@ -16,16 +18,26 @@ void mark(SessionRows& rows, int index, SelectionMark mark, int code) {
     });
 }
 
-bool markedForDeletion(const PictureRow& row) {
-    return row.selection != SelectionMark::None && row.markedForDeletion;
+QSet<int> rowsOf(const SessionRows& rows, const RtitleList* titles) {
+    QSet<int> titled;
+    if (titles) {
+        for (const Rtitle& title : *titles) {
+            if (rows.contains(title.FinalTitle_Row))
+                titled.insert(title.FinalTitle_Row);
+        }
+    }
+    return titled;
 }
 
 } // namespace
 
 int DisplayCorrectionGrid(SessionRows& rows, const RtitleList& titles) {
     const SessionRows::Batch batch(rows);
+    // The pictures of the test without a title (marked for deletion, or copies left where they
+    // are) are set aside.
+    const QSet<int> titled = rowsOf(rows, &titles);
     for (int row = 0; row < rows.count(); ++row) {
-        if (markedForDeletion(rows.row(row)))
+        if (rows.row(row).selection != SelectionMark::None && !titled.contains(row))
             mark(rows, row, SelectionMark::Passed, kNoError);
     }
     int errors = 0;
@@ -49,16 +61,10 @@ int ResetSGTitle(SessionRows& rows, const RtitleList* titles) {
         mark(rows, row, SelectionMark::Selected, kNoError);
         ++selected;
     };
+    const QSet<int> titled = rowsOf(rows, titles);
     for (int row = 0; row < rows.count(); ++row) {
-        const PictureRow& picture = rows.row(row);
-        if (titles ? markedForDeletion(picture) : picture.selection != SelectionMark::None)
+        if (titled.contains(row) || rows.row(row).selection != SelectionMark::None)
             select(row);
-    }
-    if (titles) {
-        for (const Rtitle& title : *titles) {
-            if (rows.contains(title.FinalTitle_Row))
-                select(title.FinalTitle_Row);
-        }
     }
     return selected;
 }

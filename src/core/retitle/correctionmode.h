@@ -17,9 +17,9 @@ struct PictureRow;
 // titles, the new selected count.
 int DisplayCorrectionGrid(SessionRows& rows, const RtitleList& titles);
 
-// Ends correction mode: the pictures marked for deletion and every picture of the title list
-// (without a title list, every row with a mark) are selected again (">>i") with code 0. Gives
-// the new selected count.
+// Ends correction mode: every picture of the title list and every other row with a mark (the
+// pictures marked for deletion, copies left where they are) are selected again (">>i") with
+// code 0. Gives the new selected count.
 int ResetSGTitle(SessionRows& rows, const RtitleList* titles);
 
 // The text shown in the status bar, in red, for the current row during correction mode: the

@@ -87,6 +87,7 @@ private:
     void newFolders();
     void totals();
     void deletions();
+    void leftOut();
     void errorListing();
     void warningListing();
     template <typename Matches, typename Line> void listTitles(Matches matches, Line line);
@@ -174,6 +175,7 @@ void ReportBuilder::totals() {
                                 : QString::number(m_warnings) + text(408, " warning(s) issued."));
     m_out.empty();
     deletions();
+    leftOut();
     if (m_titles.isEmpty())
         return;
     if (m_errors == 0)
@@ -220,6 +222,19 @@ void ReportBuilder::deletions() {
     m_out.empty();
 }
 
+// The copies of other files that "Leave duplicates where they are" keeps out of the run.
+void ReportBuilder::leftOut() {
+    if (m_in.result.leftOut.isEmpty())
+        return;
+    m_out.write(ReportStyle::Section, text(765, "These pictures are copies of other files and "
+                                                "stay where they are:"));
+    m_out.style(ReportStyle::ListedItem);
+    for (const LeftOutPicture& picture : m_in.result.leftOut)
+        m_out.write(kListIndent + m_in.pictures.row(picture.row).currentName + u'\t' +
+                    IdenticalToText(picture.identicalTo));
+    m_out.empty();
+}
+
 // The matching titles in sorted order; with storage management on, each destination folder
 // under its own heading.
 template <typename Matches, typename Line>
@@ -263,7 +278,7 @@ void ReportBuilder::errorListing() {
             line += u'\t' + currentTitle(title);
             if (!title.Companions.isEmpty())
                 line += text(690, ", synchronized: ") + title.Companions.join(QStringLiteral(", "));
-            if (title.WarningCode != 0)
+            if (title.hasWarning())
                 line += u'\t' + text(415, " Warning issued, see below");
             return line;
         });
@@ -273,9 +288,10 @@ void ReportBuilder::errorListing() {
 }
 
 void ReportBuilder::warningListing() {
-    for (int code = 1; code <= kLastTitleWarning; ++code) {
+    for (int code = 1; code <= kIdenticalWarning; ++code) {
         const auto hasCode = [code](const Rtitle& title) {
-            return title.WarningCode == code;
+            return code == kIdenticalWarning ? !title.IdenticalTo.isEmpty()
+                                             : title.WarningCode == code;
         };
         if (std::none_of(m_titles.cbegin(), m_titles.cend(), hasCode))
             continue;
@@ -283,8 +299,11 @@ void ReportBuilder::warningListing() {
         m_out.heading(ReportStyle::GoodNews, text(416, "Warning : ") + TitleWarningText(code));
         if (!m_in.storageOn)
             m_out.empty();
-        listTitles(hasCode, [this](const Rtitle& title) {
-            return title.FinalTitle + u'\t' + currentTitle(title);
+        listTitles(hasCode, [this, code](const Rtitle& title) {
+            QString line = title.FinalTitle + u'\t' + currentTitle(title);
+            if (code == kIdenticalWarning)
+                line += u'\t' + IdenticalToText(title.IdenticalTo);
+            return line;
         });
         m_out.separator();
     }

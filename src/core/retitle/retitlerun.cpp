@@ -117,6 +117,9 @@ QString RetitleSummary(const RetitleCounts& counts, bool storageOn) {
         summary += QStringLiteral(", ") + QString::number(counts.syncRenamed) +
                    text(702, " file(s) synchronized");
     summary += CleanedUpRemark(counts.cleanedUp);
+    if (counts.leftOut > 0)
+        summary += QStringLiteral(", ") + QString::number(counts.leftOut) +
+                   text(764, " duplicate(s) left where they are");
     if (counts.deletionAttempted())
         summary += text(788, " (Delete information...)");
     return summary;
@@ -229,6 +232,7 @@ RetitleResult RetitleRun::run(const RtitleList& titles, const QStringList& exten
     RetitleResult result;
     result.ran = true;
     result.counts = done;
+    result.counts.leftOut = m_session.leftOut;
     m_extensions = extensions;
     m_names = std::make_unique<FolderNameIndex>(QDir::cleanPath(m_session.folder));
     m_bounds = std::make_unique<PathBounds>(QStringList{m_session.folder, m_session.storageTree});
@@ -293,6 +297,8 @@ void RetitleRun::RenamePictures(const RtitleList& titles, RetitleCounts& counts,
                 counts.firstFailure = m_failure;
             keepRowOnDisk(row, newPath);
         } else {
+            if (hooks.moved)
+                hooks.moved(oldPath, newPath);
             if (hooks.learn)
                 hooks.learn(picture.freeText);
             rows.update(row, [&title](PictureRow& done) {

@@ -41,6 +41,7 @@ struct RetitleCounts {
     int deleteFailures = 0;
     int syncDeleted = 0;
     int cleanedUp = 0;      // left behind by a move the program was stopped in, and removed
+    int leftOut = 0;        // copies of other files the test left where they are
     QString firstFailure{}; // why the first picture that failed could not be renamed or moved
 
     bool deletionAttempted() const { return deleted + deleteFailures > 0; }
@@ -68,6 +69,8 @@ struct RetitleHooks {
     std::function<void()> dictionaryChanged{};   // the context dictionary's size bookkeeping
     std::function<void()> successSound{};        // no rename failed
     std::function<void()> journaled{};           // an entry of the run's journal reached the disk
+    // A picture was renamed or moved, from its old path to its new one.
+    std::function<void(const QString& from, const QString& to)> moved{};
 };
 
 // A run that was cut short, to be finished: its journal and what it had done.
@@ -88,6 +91,8 @@ struct RetitleSession {
     // The main folder of the storage tree the titles may go into; empty while storage management
     // is off. No picture goes anywhere but into the session folder or this tree.
     QString storageTree{};
+    // The pictures the test left where they are as copies of other files, for the summary.
+    int leftOut = 0;
 };
 
 // The retitle run: deletes the pictures marked for deletion to the trash, renames or moves every

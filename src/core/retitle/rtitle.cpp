@@ -41,9 +41,16 @@ QString TitleWarningText(int code) {
     case kDateTakenMissing:
         return text(333, "Picture date/time taken could not be determined, file date/time is "
                          "used instead");
+    case kIdenticalWarning:
+        return text(758, "Picture is a byte-identical copy of another picture or of a file in its "
+                         "destination folder");
     default:
         return {};
     }
+}
+
+QString IdenticalToText(const QString& other) {
+    return text(757, "Identical to ") + other;
 }
 
 } // namespace tessaro

@@ -22,9 +22,11 @@ enum TitleError : int {
 };
 inline constexpr int kLastTitleError = kSyncConflict;
 inline constexpr int kLastTitleWarning = 4;
+// The warning of a picture that is a byte-identical copy of another file (see IdenticalTo).
+inline constexpr int kIdenticalWarning = kLastTitleWarning + 1;
 
-// The text of an error code 1 to 6 and of a warning code 1 to 4 (see TitleWarning); empty for
-// any other code.
+// The text of an error code 1 to 6 and of a warning code 1 to 5 (see TitleWarning and
+// kIdenticalWarning); empty for any other code.
 QString TitleErrorText(int code);
 QString TitleWarningText(int code);
 
@@ -45,9 +47,16 @@ struct Rtitle {
     std::optional<QString> DateTaken;
     // The files of the session folder that travel with the picture, as the folder spells them.
     QStringList Companions;
+    // The file the picture is a byte-identical copy of: another picture of the run (its name) or
+    // a file already in the destination folder (its path); empty when there is none.
+    QString IdenticalTo;
 
     bool operator==(const Rtitle&) const = default;
+    bool hasWarning() const { return WarningCode != 0 || !IdenticalTo.isEmpty(); }
 };
+
+// The line of a picture that is a copy of another file: "Identical to " and that file.
+QString IdenticalToText(const QString& other);
 
 // The titles of a run, one per picture to retitle, in row order.
 using RtitleList = QList<Rtitle>;

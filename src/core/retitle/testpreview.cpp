@@ -2,6 +2,7 @@
 
 #include "core/retitle/companionnames.h"
 #include "core/retitle/deletioncompanions.h"
+#include "core/retitle/identicalfiles.h"
 #include "core/retitle/namechecks.h"
 #include "core/retitle/stepprogress.h"
 #include "core/retitle/uniquefolders.h"
@@ -13,7 +14,9 @@
 #include "core/text/textcase.h"
 #include "core/titles/titlecomposer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringTokenizer>
 
 #include <algorithm>
@@ -66,6 +69,7 @@ private:
     void buildCheckFolders();
     void collectTitles();
     bool destinationFolders();
+    void findCopies();
     void makeTitles();
     void sortTitles(bool byFolder, TestPreviewPhase phase);
     void checkTitles();
@@ -107,6 +111,7 @@ TestPreviewResult TestPreviewRun::run() {
         m_result.cancelled = true;
         return m_result;
     }
+    findCopies();
     makeTitles();
     sortTitles(!m_absolute, TestPreviewPhase::Sorting);
     checkTitles();
@@ -157,6 +162,32 @@ bool TestPreviewRun::destinationFolders() {
     return true;
 }
 
+// Pictures identical to an earlier picture of the run, or under storage management to a file
+// already in their destination folder, are marked; with "Leave duplicates where they are" they
+// leave the title list before they take a title or a number.
+void TestPreviewRun::findCopies() {
+    QList<PictureToFile> pictures;
+    pictures.reserve(m_result.titles.size());
+    for (const Rtitle& title : std::as_const(m_result.titles))
+        pictures.append({pathInFolder(m_in.sessionFolder, rowOf(title).currentName), title.Folder});
+    const QList<QString> identical =
+        FindIdenticalFiles(pictures, m_in.settings.usePSM && bool(m_in.storageFolders),
+                           [this] { m_prompts.yieldToUi(); });
+    const QString ownFolder = QDir::cleanPath(m_in.sessionFolder);
+    RtitleList kept;
+    for (int i = 0; i < m_result.titles.size(); ++i) {
+        Rtitle& title = m_result.titles[i];
+        const QFileInfo other(identical[i]);
+        if (!identical[i].isEmpty())
+            title.IdenticalTo = other.absolutePath() == ownFolder ? other.fileName() : identical[i];
+        if (!title.IdenticalTo.isEmpty() && m_in.settings.leaveDuplicates)
+            m_result.leftOut.append({title.FinalTitle_Row, title.IdenticalTo});
+        else
+            kept.append(std::move(title));
+    }
+    m_result.titles = std::move(kept);
+}
+
 void TestPreviewRun::makeTitles() {
     TitleComposer composer(m_in.settings, m_in.sessionFolder, m_in.locale, m_in.clock);
     composer.startCounter(m_in.counterStart);
@@ -173,7 +204,7 @@ void TestPreviewRun::makeTitles() {
         title.FinalTitle_low = lowerCase(made.RMTitle);
         title.ErrorCode = kNoError;
         title.WarningCode = made.RMWarning;
-        if (made.RMWarning != kNoWarning)
+        if (title.hasWarning())
             ++m_result.warningCount;
         progress.done(i + 1);
     }

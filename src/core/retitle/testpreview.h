@@ -114,6 +114,13 @@ struct TestPreviewInputs {
     Clock clock = systemNow;
 };
 
+// A picture that is a copy of another file and stays where it is, as the session's settings
+// ask: it is neither renamed nor moved.
+struct LeftOutPicture {
+    int row = 0;
+    QString identicalTo; // as Rtitle::IdenticalTo
+};
+
 // What a test run gives: the title list lives on for the retitle run or the correction of
 // erroneous titles; the rest serves the report.
 struct TestPreviewResult {
@@ -125,16 +132,19 @@ struct TestPreviewResult {
     // Synchronized files named like a picture marked for deletion that stay, as they belong
     // also to a picture that stays.
     QStringList keptCompanions;
+    // Copies of other files left out of the title list, in row order.
+    QList<LeftOutPicture> leftOut;
     int errorCount = 0;        // titles with an error
-    int warningCount = 0;      // titles with a warning
+    int warningCount = 0;      // titles with a warning, a copy of another file included
     qint64 runningCounter = 1; // the counter value after the last title
 
     bool canRetitle() const { return !cancelled && errorCount == 0; }
 };
 
-// The Test and Preview run: destination folders, new titles, the sort, the checks, forced
-// uniqueness, synchronized-file conflicts and, with check folders, the sort by folder and title.
-// Lets the window system catch up between pictures.
+// The Test and Preview run: destination folders, the copies of other files (left out when the
+// settings say so), new titles, the sort, the checks, forced uniqueness, synchronized-file
+// conflicts and, with check folders, the sort by folder and title. Lets the window system catch up
+// between pictures.
 TestPreviewResult RunTestPreview(const TestPreviewInputs& inputs, UserPrompts& prompts,
                                  const TestPreviewProgressFn& progress = {});
 

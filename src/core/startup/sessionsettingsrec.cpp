@@ -41,6 +41,7 @@ const Layout& layout() {
                                   {155, &R::onlySubject},
                                   {156, &R::useExifTags},
                                   {157, &R::listMissingExifTags},
+                                  {158, &R::leaveDuplicates},
                                   {164, &R::guideTopic},
                                   {168, &R::dayNamePlacement},
                                   {172, &R::staticDicBuildChoice},

@@ -42,6 +42,7 @@ struct SessionSettingsRec {
     bool onlySubject = false;
     bool useExifTags = false;
     bool listMissingExifTags = false;
+    bool leaveDuplicates = false;    // pictures identical to another file stay out of a run
     qint32 guideTopic = -1;          // -1 = guide off
     qint32 dayNamePlacement = 0;     // 0 right of the date, 1 left of it
     qint32 staticDicBuildChoice = 1; // 0 add to, 1 replace

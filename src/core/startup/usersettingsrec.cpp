@@ -44,6 +44,7 @@ const RecordLayout<R>& layout() {
                                     {1264, &R::removeSourceFolder},
                                     {1265, &R::maximiseOnWideScreens},
                                     {1266, &R::showEditingHelp},
+                                    {1267, &R::listThumbnails},
                                 });
     return table;
 }

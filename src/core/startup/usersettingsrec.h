@@ -32,6 +32,7 @@ struct UserSettingsRec : SharedUserSettings {
     bool removeSourceFolder = false;
     bool maximiseOnWideScreens = false;
     bool showEditingHelp = true;
+    bool listThumbnails = false; // the picture list shows a thumbnail before every title
 
     bool storageSetUp() const { return storageDateLevels > 0; }
     // "Show this message next time" of message m (1 to 10).

@@ -11,15 +11,22 @@ qint64 pixels(const Exiv2::PreviewProperties& preview) {
     return qint64(preview.width_) * preview.height_;
 }
 
+// The file opened by the library with its metadata read; null when the library cannot open it.
+Exiv2::Image::AutoPtr withMetadata(const QString& path) {
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    if (image.get())
+        image->readMetadata();
+    return image;
+}
+
 } // namespace
 
 EmbeddedPreview ReadLargestPreview(const QString& path) {
     SetUpExiv2();
     return ExivGuarded(path, EmbeddedPreview(), [&] {
-        auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        const auto image = withMetadata(path);
         if (!image.get())
             return EmbeddedPreview();
-        image->readMetadata();
         const Exiv2::PreviewManager previews(*image);
         const Exiv2::PreviewPropertiesList list = previews.getPreviewProperties();
         const Exiv2::PreviewProperties* largest = nullptr;
@@ -34,6 +41,25 @@ EmbeddedPreview ReadLargestPreview(const QString& path) {
         return EmbeddedPreview{
             QByteArray(reinterpret_cast<const char*>(picture.pData()), qsizetype(picture.size())),
             QSize(int(picture.width()), int(picture.height()))};
+    });
+}
+
+ExifThumbnail ReadExifThumbnail(const QString& path) {
+    SetUpExiv2();
+    return ExivGuarded(path, ExifThumbnail(), [&] {
+        const auto image = withMetadata(path);
+        if (!image.get())
+            return ExifThumbnail();
+        const Exiv2::ExifData& exif = image->exifData();
+        ExifThumbnail result;
+        const auto orientation = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+        if (orientation != exif.end() && orientation->count() > 0)
+            result.orientation = int(orientation->toLong());
+        const Exiv2::DataBuf data = Exiv2::ExifThumbC(exif).copy();
+        if (data.size_ > 0)
+            result.data =
+                QByteArray(reinterpret_cast<const char*>(data.pData_), qsizetype(data.size_));
+        return result;
     });
 }
 

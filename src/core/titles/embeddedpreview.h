@@ -16,4 +16,12 @@ struct EmbeddedPreview {
 // The largest embedded preview of the file. Only the preview is read, never the sensor data.
 EmbeddedPreview ReadLargestPreview(const QString& path);
 
+// The small JPEG a picture's Exif data carries for file lists, with the picture's stored
+// orientation (0 for none), read in one pass over the metadata; data is empty when there is none.
+struct ExifThumbnail {
+    QByteArray data;
+    int orientation = 0;
+};
+ExifThumbnail ReadExifThumbnail(const QString& path);
+
 } // namespace tessaro

@@ -30,7 +30,8 @@ void SetUpExiv2() {
     std::call_once(once, [] {
         Exiv2::LogMsg::setHandler(logToQt);
         // Done here once: the library's lazy set-up of its XMP parser is not safe when two
-        // threads read pictures at the same time (the window and the thumbnail's decoder).
+        // threads read pictures at the same time (the window, the picture's decoder and the list's
+        // thumbnails).
         Exiv2::XmpParser::initialize();
 #ifdef EXV_ENABLE_BMFF
         // Off by default in this version of the library; without it a HEIC has no metadata.

@@ -38,6 +38,10 @@ void Stage1Controller::setSubjectsShown(bool shown) {
     m_panel->setSubjectBoxShown(shown);
 }
 
+void Stage1Controller::setThumbnails(ThumbnailStore* store) {
+    m_grid->setThumbnails(store);
+}
+
 bool Stage1Controller::subjectsShown() const {
     return m_grid->subjectColumnShown();
 }

@@ -10,6 +10,7 @@ namespace tessaro {
 class MainWindow;
 class SelectionPanel;
 class SessionRows;
+class ThumbnailStore;
 class TitleGrid;
 class UserPrompts;
 class UserSettings;
@@ -34,6 +35,8 @@ public:
     // pictures with free text takes subjects along.
     void setSubjectsShown(bool shown);
     bool subjectsShown() const;
+    // The grid's thumbnails; null for none.
+    void setThumbnails(ThumbnailStore* store);
     // Saves the checked states of the selection strings (the main window closes).
     void saveSelectionStrings();
 

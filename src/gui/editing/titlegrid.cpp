@@ -8,10 +8,12 @@
 #include "gui/editing/titlegriddelegate.h"
 #include "gui/editing/titlegridheader.h"
 #include "gui/editing/titlegridmodel.h"
+#include "gui/viewing/thumbnailstore.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace tessaro {
 
@@ -36,6 +38,7 @@ TitleGrid::TitleGrid(QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_header->setFixedHeight(kRowHeight);
     setMinimumWidth(kNormalWidth);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TitleGrid::wantThumbnails);
     updateEditOne();
 }
 
@@ -46,6 +49,7 @@ void TitleGrid::attach(PictureSelection& selection) {
     setModel(m_model);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &TitleGrid::updateEditOne);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TitleGrid::reloaded);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &TitleGrid::wantThumbnails);
     applyColumns();
     reloaded();
 }
@@ -55,15 +59,24 @@ void TitleGrid::reloaded() {
     // Like any grid, the list always has a current row: the first picture to begin with.
     setCurrentPictureRow(m_model->rowCount() > 0 ? 0 : -1);
     updateEditOne();
+    wantThumbnails();
 }
 
 void TitleGrid::applyColumns() {
     if (!m_model)
         return;
     applyWidths();
+    // The thumbnails stand before the current title while they are shown, else at the end.
+    const int thumbnail = m_header->visualIndex(TitleGridModel::Thumbnail);
+    const int title = m_header->visualIndex(TitleGridModel::CurrentTitle);
+    if (m_thumbnails && thumbnail > title)
+        m_header->moveSection(thumbnail, title);
+    else if (!m_thumbnails && thumbnail < title)
+        m_header->moveSection(thumbnail, TitleGridModel::ColumnCount - 1);
     // On screen the subject column stands before the free text only while it is shown.
     const int first = m_subjectShown ? TitleGridModel::Subject : TitleGridModel::FreeText;
-    m_header->moveSection(m_header->visualIndex(first), TitleGridModel::Subject);
+    m_header->moveSection(m_header->visualIndex(first),
+                          m_header->visualIndex(TitleGridModel::CurrentTitle) + 1);
 }
 
 void TitleGrid::applyWidths() {
@@ -76,13 +89,61 @@ void TitleGrid::applyWidths() {
     needed[TitleGridModel::Number] =
         std::max(needed[TitleGridModel::Number],
                  TitleGridDelegate::cellWidthFor(fontMetrics(), largestNumber));
-    const TitleGridModel::Widths widths =
-        TitleGridModel::columnWidths(needed, width() - minimumWidth(), m_subjectShown);
+    const int thumbnails = thumbnailColumnWidth();
+    TitleGridModel::Widths widths =
+        TitleGridModel::columnWidths(needed, width() - minimumWidth() - thumbnails, m_subjectShown);
+    widths[TitleGridModel::Thumbnail] = thumbnails;
     for (int column = 0; column < TitleGridModel::ColumnCount; ++column) {
         setColumnHidden(column, widths[column] == 0);
         if (widths[column] > 0)
             setColumnWidth(column, widths[column]);
     }
+}
+
+int TitleGrid::thumbnailColumnWidth() const {
+    return m_thumbnails ? kThumbnailEdge + 2 * TitleGridDelegate::kTextMargin : 0;
+}
+
+void TitleGrid::setThumbnails(ThumbnailStore* store) {
+    if (m_thumbnails)
+        disconnect(m_thumbnails, nullptr, viewport(), nullptr);
+    m_thumbnails = store;
+    m_delegate->setThumbnails(store);
+    const int height = store ? kThumbnailEdge + 2 : kRowHeight;
+    verticalHeader()->setMinimumSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height);
+    if (store) {
+        // Painting only takes what is made; a thumbnail made later repaints what is in sight.
+        connect(store, &ThumbnailStore::ready, viewport(), qOverload<>(&QWidget::update));
+    }
+    applyColumns();
+    wantThumbnails();
+    viewport()->update();
+}
+
+void TitleGrid::wantThumbnails() {
+    if (!m_thumbnails || !m_model || m_model->rowCount() == 0)
+        return;
+    const int rows = m_model->rowCount();
+    const int first = std::max(0, rowAt(0));
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = rows - 1;
+    const int page = last - first + 1;
+    QStringList paths;
+    const auto add = [&](int row) {
+        paths.append(m_model->index(row, 0).data(TitleGridModel::PathRole).toString());
+    };
+    for (int row = first; row <= last; ++row)
+        add(row);
+    // Then a page beyond either side, the nearest first.
+    for (int step = 1; step <= page; ++step) {
+        if (last + step < rows)
+            add(last + step);
+        if (first - step >= 0)
+            add(first - step);
+    }
+    m_thumbnails->want(paths);
 }
 
 void TitleGrid::setSubjectColumnShown(bool shown) {
@@ -244,6 +305,7 @@ void TitleGrid::changeEvent(QEvent* event) {
 void TitleGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     applyWidths();
+    wantThumbnails();
 }
 
 void TitleGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

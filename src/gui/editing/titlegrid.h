@@ -3,10 +3,12 @@
 #include "core/editing/pictureselection.h"
 #include "gui/editing/titlegridlook.h"
 
+#include <QPointer>
 #include <QTableView>
 
 namespace tessaro {
 
+class ThumbnailStore;
 class TitleGridDelegate;
 class TitleGridHeader;
 class TitleGridModel;
@@ -22,6 +24,8 @@ public:
     // The grid is never narrower than at the window's normal size; the text columns share
     // whatever it has beyond.
     static constexpr int kNormalWidth = 398;
+    // The largest side of a thumbnail in the list, in pixels at scale 1.
+    static constexpr int kThumbnailEdge = 64;
 
     explicit TitleGrid(QWidget* parent = nullptr);
 
@@ -36,6 +40,10 @@ public:
     // With the subject column hidden, the free-text column takes its place and width.
     void setSubjectColumnShown(bool shown);
     bool subjectColumnShown() const { return m_subjectShown; }
+    // With a store, every row shows its picture's thumbnail before the current title and is as
+    // tall as the thumbnails; the grid asks the store for the rows in sight and just beyond
+    // whenever they change. Without one (null), the grid shows texts only.
+    void setThumbnails(ThumbnailStore* store);
 
     int currentPictureRow() const;
     // Makes a row current without the checks a user's move goes through.
@@ -87,11 +95,15 @@ private:
     bool refusedWhileEditing(int row);
     void updateEditOne();
     void repaintGrid();
+    // The store is told which pictures the grid shows, those in sight first.
+    void wantThumbnails();
+    int thumbnailColumnWidth() const;
 
     TitleGridLook m_look;
     TitleGridHeader* m_header;
     TitleGridDelegate* m_delegate;
     TitleGridModel* m_model = nullptr;
+    QPointer<ThumbnailStore> m_thumbnails; // forgotten when the store goes
     PictureSelection* m_selection = nullptr;
     bool m_subjectShown = false;
     int m_pictureWindowRow = -1;

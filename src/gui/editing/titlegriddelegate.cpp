@@ -4,6 +4,7 @@
 #include "gui/editing/titlegridlook.h"
 #include "gui/editing/titlegridmodel.h"
 #include "gui/shell/contrast.h"
+#include "gui/viewing/thumbnailstore.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -21,6 +22,10 @@ int currentRowOf(const QStyleOptionViewItem& option) {
 TitleGridDelegate::TitleGridDelegate(const TitleGridLook& look, QObject* parent)
     : QStyledItemDelegate(parent)
     , m_look(look) {}
+
+void TitleGridDelegate::setThumbnails(ThumbnailStore* store) {
+    m_thumbnails = store;
+}
 
 int TitleGridDelegate::cellWidthFor(const QFontMetrics& metrics, const QString& text) {
     return metrics.horizontalAdvance(text) + 2 * kTextMargin;
@@ -62,6 +67,8 @@ void TitleGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         drawMarkerIcon(
             *painter, cell,
             markerIcon(mark, m_look.editing, m_look.correctionMode, m_look.stage1Enabled));
+    } else if (index.column() == TitleGridModel::Thumbnail) {
+        paintThumbnail(*painter, cell, index);
     } else {
         paintText(*painter, option, index, current);
     }
@@ -69,6 +76,22 @@ void TitleGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->drawLine(cell.topRight(), cell.bottomRight());
     painter->drawLine(cell.bottomLeft(), cell.bottomRight());
     painter->restore();
+}
+
+// Only a thumbnail already made is drawn, centred in its cell; painting never waits for one.
+void TitleGridDelegate::paintThumbnail(QPainter& painter, const QRect& cell,
+                                       const QModelIndex& index) const {
+    if (!m_thumbnails)
+        return;
+    QImage image = m_thumbnails->find(index.data(TitleGridModel::PathRole).toString());
+    if (image.isNull())
+        return;
+    // The store makes thumbnails in device pixels of the screen the grid is on.
+    image.setDevicePixelRatio(painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
+    const QSizeF shown = image.deviceIndependentSize();
+    const QPointF at(cell.x() + (cell.width() - shown.width()) / 2,
+                     cell.y() + (cell.height() - shown.height()) / 2);
+    painter.drawImage(at, image);
 }
 
 void TitleGridDelegate::paintText(QPainter& painter, const QStyleOptionViewItem& option,

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 class QFontMetrics;
 
 namespace tessaro {
 
+class ThumbnailStore;
 struct TitleGridLook;
 
 // Draws the cells of the title grid: the number column in the theme's fixed-cell colour, rows in
@@ -18,6 +20,9 @@ public:
     static constexpr int kTextMargin = 3;
 
     TitleGridDelegate(const TitleGridLook& look, QObject* parent);
+
+    // Where the thumbnails come from; null while the grid shows none.
+    void setThumbnails(ThumbnailStore* store);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -33,7 +38,10 @@ private:
     void paintText(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                    bool currentRow) const;
 
+    void paintThumbnail(QPainter& painter, const QRect& cell, const QModelIndex& index) const;
+
     const TitleGridLook& m_look;
+    QPointer<ThumbnailStore> m_thumbnails; // forgotten when the store goes
 };
 
 } // namespace tessaro

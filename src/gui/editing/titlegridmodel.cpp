@@ -3,13 +3,16 @@
 #include "core/shell/language.h"
 #include "core/startup/sessionrows.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace tessaro {
 
 TitleGridModel::TitleGridModel(const SessionRows& rows, QObject* parent)
     : QAbstractTableModel(parent)
-    , m_list(rows.list()) {
+    , m_list(rows.list())
+    , m_rows(rows) {
     connect(&rows, &SessionRows::rowsChanged, this, &TitleGridModel::rowsChanged);
     connect(&rows, &SessionRows::refilled, this, &TitleGridModel::reload);
 }
@@ -58,6 +61,8 @@ QVariant TitleGridModel::data(const QModelIndex& index, int role) const {
         return static_cast<int>(m_list.row(index.row()).selection);
     if (role == MarkedForDeletionRole)
         return m_list.row(index.row()).markedForDeletion;
+    if (role == PathRole)
+        return QDir(m_rows.folder()).filePath(m_list.row(index.row()).currentName);
     if (role == Qt::TextAlignmentRole && index.column() == Number)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};

@@ -9,8 +9,9 @@ namespace tessaro {
 class PictureList;
 class SessionRows;
 
-// The title grid's view of the session's rows: ten text columns, the last three hidden. The
-// columns keep their numbers; the grid moves the subject and free-text columns on screen. It
+// The title grid's view of the session's rows: ten text columns, the last three hidden, and the
+// thumbnail column, shown only with thumbnails. The columns keep their numbers; the grid moves the
+// subject and free-text columns, and the thumbnails before the current title, on screen. It
 // follows every change the rows announce.
 class TitleGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -26,12 +27,14 @@ public:
         ErrorCode,
         SubjectNumber,
         DeletionMark,
+        Thumbnail, // drawn from the picture, no text
         ColumnCount
     };
     // What the grid draws besides the texts.
     enum Role {
         MarkRole = Qt::UserRole, // the SelectionMark of the row, as int
         MarkedForDeletionRole,   // bool
+        PathRole,                // the picture's path in the session folder
     };
 
     explicit TitleGridModel(const SessionRows& rows, QObject* parent = nullptr);
@@ -56,6 +59,7 @@ private:
     void rowsChanged(int first, int last);
     QString cellText(int row, int column) const;
     const PictureList& m_list;
+    const SessionRows& m_rows;
 };
 
 } // namespace tessaro

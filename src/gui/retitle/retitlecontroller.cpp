@@ -135,7 +135,8 @@ void RetitleController::Retitle(const TestPreviewResult& result, const QStringLi
                     .sessionSettings = m_session.settings(),
                     .userSettings = m_user.settings(),
                     .prompts = m_prompts,
-                    .storageTree = storageTree},
+                    .storageTree = storageTree,
+                    .leftOut = int(result.leftOut.size())},
                    m_user.files().logsFolder);
     const RetitleResult done = run.Retitle(result.titles, extensions, result.runningCounter,
                                            {.currentRow =
@@ -147,10 +148,9 @@ void RetitleController::Retitle(const TestPreviewResult& result, const QStringLi
                                                 },
                                             .learn = m_learn,
                                             .dictionaryChanged = {},
-                                            .successSound =
-                                                [this] {
-                                                    m_window.PlayDoneSound();
-                                                }},
+                                            .successSound = [this] { m_window.PlayDoneSound(); },
+                                            .journaled = {},
+                                            .moved = m_moved},
                                            madeFolders);
     // The title list is used up by the run.
     m_titles.clear();

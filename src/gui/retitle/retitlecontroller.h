@@ -34,6 +34,10 @@ public:
     void endCorrection();
     // Where the free text of every retitled picture is kept.
     void setLearner(std::function<void(const QString&)> learn) { m_learn = std::move(learn); }
+    // Told of every picture a run renames or moves, from its old path to its new one.
+    void setMoveFollower(std::function<void(const QString&, const QString&)> moved) {
+        m_moved = std::move(moved);
+    }
 
     // The lists of the Retitle menu: the folders that new titles must not repeat names of, and
     // the extensions whose files travel with their picture.
@@ -77,6 +81,7 @@ private:
     bool m_haveTitles = false;
     bool m_correcting = false;
     std::function<void(const QString&)> m_learn;
+    std::function<void(const QString&, const QString&)> m_moved;
 };
 
 } // namespace tessaro

@@ -194,6 +194,9 @@ void MainMenu::buildView(QMenuBar* bar) {
         addItem(View, text(180, "Always s&how thumbnail of current picture"),
                 qq(text(181, "Also show thumbnail of picture when working in Stage 1")));
     AlwaysThumbnail->setCheckable(true);
+    ListThumbnails = addItem(View, text(755, "Show thumbnails in the picture list"),
+                             qq(text(756, "Show a small picture before every title of the list")));
+    ListThumbnails->setCheckable(true);
     FullScreen = addItem(View, text(182, "Show picture thumbnail in &full screen ~-F2"),
                          QStringLiteral("QQ"));
     View->addSeparator();

@@ -81,6 +81,7 @@ public:
 
     QMenu* View;
     QAction* AlwaysThumbnail;
+    QAction* ListThumbnails;
     QAction* FullScreen;
     QMenu* Themes;
     QActionGroup* ThemeItems;

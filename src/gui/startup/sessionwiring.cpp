@@ -19,6 +19,7 @@
 #include "gui/storage/storagesetupcontroller.h"
 #include "gui/subjects/runsubjectmaintenance.h"
 #include "gui/titles/stage3controller.h"
+#include "gui/viewing/listthumbnails.h"
 #include "gui/viewing/viewercontroller.h"
 
 namespace tessaro {
@@ -70,6 +71,9 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
     auto* retitle = new RetitleController(window, user, session, *stage1, *stage3, prompts, system);
     retitle->setLearner(
         [&dictionaries](const QString& freeText) { dictionaries.LearnRetitledText(freeText); });
+    auto* thumbnails = new ListThumbnails(window, *stage1, user.settings());
+    retitle->setMoveFollower(
+        [thumbnails](const QString& from, const QString& to) { thumbnails->moved(from, to); });
     new RetitleUndoController(window, user, session, *stage3, prompts);
     QObject::connect(&session, &Session::busyChanged, &window, &MainWindow::setBusy);
     auto* viewers = new ViewerController(window, session, *stage1, user, prompts);

@@ -76,6 +76,7 @@ void Stage3Controller::InitFSession_Local() {
     p.CBOnlySubject->setChecked(s.onlySubject);
     p.CBForceUnique->setChecked(s.forceUnique);
     p.CBVoiceFilesInSync->setChecked(s.voiceFilesInSync);
+    p.CBLeaveDuplicates->setChecked(s.leaveDuplicates);
     m_filling = false;
     if (!m_order->setOrder(s.elementOrder))
         m_prompts.ask(PromptKind::Error, ElementIndexError(), PromptButton::Ok);
@@ -106,6 +107,7 @@ void Stage3Controller::readControls() {
     s.elementOrder = m_order->order();
     s.forceUnique = p.CBForceUnique->isChecked();
     s.voiceFilesInSync = p.CBVoiceFilesInSync->isChecked();
+    s.leaveDuplicates = p.CBLeaveDuplicates->isChecked();
     s.usePSM = p.CBUsePSM->isChecked();
     s.onlySubject = p.CBOnlySubject->isChecked();
 }
@@ -126,7 +128,7 @@ void Stage3Controller::connectControls() {
     // A check box is left as soon as it changes: the menu can toggle it without focusing it.
     for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{
              p.CBPrefix, p.CBSuffix, p.CBUseDate, p.CBUseTime, p.CBForceUnique,
-             p.CBVoiceFilesInSync, p.CBUsePSM, p.CBOnlySubject}) {
+             p.CBVoiceFilesInSync, p.CBLeaveDuplicates, p.CBUsePSM, p.CBOnlySubject}) {
         connect(box, &QAbstractButton::toggled, this, [this] {
             changed();
             UpdateFSession_Local();
@@ -257,6 +259,7 @@ void Stage3Controller::applyEnables() {
                                                {p.CBOnlySubject, true},
                                                {p.CBForceUnique, true},
                                                {p.CBVoiceFilesInSync, true},
+                                               {p.CBLeaveDuplicates, true},
                                                {p.EdPrefix, on.prefix},
                                                {p.EDSuffix, on.suffix},
                                                {p.CBInspect, on.inspect},

@@ -257,6 +257,11 @@ void Stage3Panel::buildFinal() {
     CBForceUnique = checkBox("CBForceUnique", text(281, "Force uniqueness"), body);
     CBVoiceFilesInSync =
         checkBox("CBVoiceFilesInSync", text(282, "Keep Voice files synchronized"), body);
+    CBLeaveDuplicates =
+        checkBox("CBLeaveDuplicates", text(759, "Leave duplicates where they are"), body);
+    CBLeaveDuplicates->setToolTip(text(760, "Pictures that are byte-identical to another picture "
+                                            "or to a file in their destination folder are neither "
+                                            "renamed nor moved"));
     BtnTestPreview =
         named(new CommandButton(text(283, "Test && &Preview"), body), "BtnTestPreview");
     BtnTestPreview->setMinimumHeight(30);
@@ -272,7 +277,8 @@ void Stage3Panel::buildFinal() {
     rows->addLayout(tightRows({CBUsePSM, CBOnlySubject}), 2, 0, Qt::AlignVCenter);
     rows->addWidget(CBForceUnique, 3, 0);
     rows->addWidget(CBVoiceFilesInSync, 4, 0);
-    rows->addWidget(BtnTestPreview, 5, 0);
+    rows->addWidget(CBLeaveDuplicates, 5, 0);
+    rows->addWidget(BtnTestPreview, 6, 0);
     spreadRows(rows);
 }
 

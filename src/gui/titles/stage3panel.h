@@ -79,6 +79,7 @@ public:
     CommandCheckBox* CBOnlySubject;
     CommandCheckBox* CBForceUnique;
     CommandCheckBox* CBVoiceFilesInSync;
+    CommandCheckBox* CBLeaveDuplicates;
     CommandButton* BtnTestPreview;
 
 private:

@@ -59,6 +59,17 @@ TEST_F(CorrectionModeTest, LeavingSelectsTheTestedPicturesAgain) {
     EXPECT_EQ(errorColumn(session.list()), "00000");
 }
 
+TEST_F(CorrectionModeTest, ACopyLeftWhereItIsIsSetAsideAndSelectedAgain) {
+    titles.removeAt(2); // p3 was left out of the title list as a copy of another file
+
+    EXPECT_EQ(DisplayCorrectionGrid(session.rows, titles), 2);
+    EXPECT_EQ(session.marks(), "PFPFP");
+    EXPECT_EQ(session.rows.selectedCount(), 2);
+
+    EXPECT_EQ(ResetSGTitle(session.rows, &titles), 5);
+    EXPECT_EQ(session.storedMarks(), "SSSSS");
+}
+
 TEST_F(CorrectionModeTest, WithoutATitleListEveryMarkedRowIsSelected) {
     session.setMarks("P-FPP");
 

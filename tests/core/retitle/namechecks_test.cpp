@@ -56,7 +56,7 @@ TEST(TitleTexts, ErrorAndWarningTextsByCode) {
               "Defined number of digits to make number too small to hold Counter value");
     for (int code : {0, 7})
         EXPECT_EQ(TitleErrorText(code), "");
-    EXPECT_EQ(TitleWarningText(5), "");
+    EXPECT_EQ(TitleWarningText(6), "");
 
     setCurrentLanguage(Language::fromIndex(Language::kDutch));
     EXPECT_EQ(TitleErrorText(kTitleEmpty), "Titel mag niet leeg zijn");

@@ -172,6 +172,47 @@ TEST_F(PreviewReportTest, SyncConflictsAndWarningsAreExplained) {
               }));
 }
 
+TEST_F(PreviewReportTest, CopiesOfOtherFilesHaveTheirOwnWarningGroup) {
+    title("p1.jpg", "a.jpg", 0, 2);
+    result.titles[0].IdenticalTo = "p9.jpg";
+    title("p2.jpg", "b.jpg");
+    result.titles[1].IdenticalTo = "/store/2024/b.jpg";
+    result.warningCount = 2;
+    title("p3.jpg", "c.jpg");
+    pictures.append(rowOf("p4.jpg", true, false));
+    result.leftOut = {{3, "p1.jpg"}};
+
+    EXPECT_EQ(reportFrom("G|2 warning"),
+              (QStringList{
+                  "G|2 warning(s) issued.",
+                  "G|",
+                  "S|These pictures are copies of other files and stay where they are:",
+                  "L|   p4.jpg\tIdentical to p1.jpg",
+                  "L|",
+                  "H|Check carefully the created titles before pressing the 'Retitle now' button.",
+                  "H|----",
+                  "S|No errors found",
+                  "S|",
+                  "T|a.jpg\t Current title: p1.jpg\t Warning issued, see below",
+                  "T|b.jpg\t Current title: p2.jpg\t Warning issued, see below",
+                  "T|c.jpg\t Current title: p3.jpg",
+                  "T|----",
+                  "T|",
+                  "G|Warning : Defined number of digits to make number too small to hold Counter "
+                  "value",
+                  "G|",
+                  "T|a.jpg\t Current title: p1.jpg",
+                  "T|----",
+                  "T|",
+                  "G|Warning : Picture is a byte-identical copy of another picture or of a file in "
+                  "its destination folder",
+                  "G|",
+                  "T|a.jpg\t Current title: p1.jpg\tIdentical to p9.jpg",
+                  "T|b.jpg\t Current title: p2.jpg\tIdentical to /store/2024/b.jpg",
+                  "T|----",
+              }));
+}
+
 TEST_F(PreviewReportTest, TheFilesThatGoWithAPictureFollowItsCurrentTitle) {
     title("IMG_1.HEIC", "a.HEIC", 0, 4);
     result.titles[0].Companions = {"IMG_1.dng", "IMG_1.MOV"};

@@ -61,6 +61,7 @@ TEST(RetitleRunTest, AVoiceFileTravelsWithItsPictureAndTheRowStartsAfresh) {
     EXPECT_EQ(readBytes(bench.at("Dunes.wav")), "voice 2");
     EXPECT_EQ(readBytes(bench.at("zelthumb/Beach.JPG")), "thumbnail 1");
     EXPECT_EQ(bench.learned, QStringList({"Beach", "Dunes"}));
+    EXPECT_EQ(bench.moved, QStringList({"IMG_1.JPG > Beach.JPG", "IMG_2.JPG > Dunes.JPG"}));
 
     const PictureRow& row = bench.list().row(0);
     EXPECT_EQ(row.selection, SelectionMark::None);
@@ -290,6 +291,7 @@ TEST_P(TitleWithSeparator, IsRefusedNeverAMoveIntoAnotherFolder) {
               QStringList({"Rename/move failed: old: " + bench.at("IMG_1.JPG") +
                            ", new: " + QDir(bench.folder).filePath(title).replace("\\", "\\\\")}));
     EXPECT_EQ(result.counts.firstFailure, "the new title is not a plain file name");
+    EXPECT_TRUE(bench.moved.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleWithSeparator,
@@ -410,7 +412,8 @@ TEST_P(BlockedStorageFolder, KeepsThePictureAndItsVoiceFileAtHome) {
 INSTANTIATE_TEST_SUITE_P(Cases, BlockedStorageFolder,
                          ::testing::Values(BlockedFolderCase{"Locked", Block::Locked, EROFS},
                                            BlockedFolderCase{"ReadOnly", Block::ReadOnly, EACCES},
-                                           BlockedFolderCase{"FolderIsAFile", Block::File, ENOTDIR}),
+                                           BlockedFolderCase{"FolderIsAFile", Block::File,
+                                                             ENOTDIR}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The storage tree's disk fills after the first picture; the summary names the cause, not only
@@ -779,6 +782,10 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     "2 picture(s) successfully retitled, 1 failure(s) occurred, 4 file(s) "
                     "synchronized",
+                    ""},
+        SummaryCase{{.renamed = 3, .leftOut = 2},
+                    false,
+                    "3 picture(s) successfully retitled, 2 duplicate(s) left where they are",
                     ""},
         SummaryCase{{.deleted = 2, .deleteFailures = 1, .syncDeleted = 3},
                     false,

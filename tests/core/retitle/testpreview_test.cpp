@@ -1,3 +1,4 @@
+#include "core/retitle/namechecks.h"
 #include "core/retitle/testpreview.h"
 #include "core/startup/sessionsettingsrec.h"
 #include "support/picturesession.h"
@@ -515,6 +516,82 @@ TEST_F(TestPreviewRunTest, WarningsOfTheComposedTitles) {
     EXPECT_EQ(warnings, (QList<int>{1, 3, 4}));
     EXPECT_EQ(extracted.warningCount, 3);
     EXPECT_EQ(extracted.errorCount, 0);
+}
+
+// The copy each title was found to be, in row order.
+QStringList identicalOf(const TestPreviewResult& result) {
+    QStringList copies;
+    for (const Rtitle& title : result.titles)
+        copies.append(title.IdenticalTo);
+    return copies;
+}
+
+TEST_F(TestPreviewRunTest, CopiesOfEarlierPicturesAreFoundByContent) {
+    open({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg"});
+    // b and f repeat a; c has a's size but not its bytes; e and g are empty files.
+    const QList<QByteArray> contents = {"same!", "same!", "sAme!", "longer one", "", "same!", ""};
+    const QStringList names = {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg"};
+    for (int i = 0; i < names.size(); ++i) {
+        writeBytes(pathOf(names[i]), contents[i]);
+        retitle(names[i], QString(u'n') + QString::number(i));
+    }
+
+    const TestPreviewResult result = run();
+
+    EXPECT_EQ(identicalOf(result), (QStringList{"", "a.jpg", "", "", "", "a.jpg", ""}));
+    EXPECT_EQ(result.warningCount, 2);
+    EXPECT_EQ(result.errorCount, 0);
+    EXPECT_TRUE(result.leftOut.isEmpty());
+}
+
+TEST_F(TestPreviewRunTest, UnderStorageManagementCopiesInTheDestinationFolderAreFound) {
+    open({"p1.jpg", "p2.jpg", "p3.jpg"});
+    // Rows 0 and 2 go to "one", row 1 to "two".
+    ASSERT_TRUE(QDir(session->folder).mkpath("one"));
+    writeBytes(pathOf("one/stored.jpg"), "picture one");
+    writeBytes(pathOf("one/alike.jpg"), "picture 0ne");
+    writeBytes(pathOf("p1.jpg"), "picture one");
+    writeBytes(pathOf("p2.jpg"), "picture one"); // a copy of p1, going elsewhere
+    writeBytes(pathOf("p3.jpg"), "picture 1ne");
+    for (const QString& name : QStringList{"p1.jpg", "p2.jpg", "p3.jpg"})
+        retitle(name, titleStem(name) + "new");
+    storage = twoFolders(session->folder);
+    for (const bool storageOn : {false, true}) {
+        SCOPED_TRACE(storageOn ? "storage management on" : "off");
+        settings.usePSM = storageOn;
+
+        const TestPreviewResult result = run();
+
+        EXPECT_EQ(identicalOf(result),
+                  (QStringList{storageOn ? pathOf("one/stored.jpg") : "", "p1.jpg", ""}));
+    }
+}
+
+TEST_F(TestPreviewRunTest, LeftOutCopiesTakeNoTitle) {
+    open({"a.jpg", "b.jpg", "c.jpg"});
+    writeBytes(pathOf("a.jpg"), "same");
+    writeBytes(pathOf("b.jpg"), "same");
+    writeBytes(pathOf("c.jpg"), "else");
+    retitle("a.jpg", "x");
+    retitle("b.jpg", "x");
+    retitle("c.jpg", "y");
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "left where they are" : "kept in the run");
+        settings.leaveDuplicates = leave;
+
+        const TestPreviewResult result = run();
+
+        EXPECT_EQ(titlesOf(result), leave ? QStringList({"x.jpg", "y.jpg"})
+                                          : QStringList({"x.jpg", "x.jpg", "y.jpg"}));
+        // The copy left out no longer makes the title it would have shared a duplicate.
+        EXPECT_EQ(errorsOf(result), leave ? QList<int>({0, 0}) : QList<int>({2, 3, 0}));
+        EXPECT_EQ(result.warningCount, leave ? 0 : 1);
+        ASSERT_EQ(result.leftOut.size(), leave ? 1 : 0);
+        if (leave) {
+            EXPECT_EQ(result.leftOut[0].row, 1);
+            EXPECT_EQ(result.leftOut[0].identicalTo, "a.jpg");
+        }
+    }
 }
 
 TEST_F(TestPreviewRunTest, OnlyDeletionsLeaveNoTitles) {

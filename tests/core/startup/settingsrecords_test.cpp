@@ -56,6 +56,7 @@ TEST(SessionSettingsRec, FieldsLieAtTheirOffsets) {
     rec.onlySubject = true;
     rec.useExifTags = true;
     rec.listMissingExifTags = true;
+    rec.leaveDuplicates = true;
     rec.guideTopic = 9;
     rec.dayNamePlacement = 1;
     rec.staticDicBuildChoice = 0;
@@ -85,8 +86,8 @@ TEST(SessionSettingsRec, FieldsLieAtTheirOffsets) {
                     {140, pstr("PDNFS")},
                     {146, QByteArray("\x01\x00", 2)},
                     {148, le32(7)},
-                    {152, "\x01\x01\x01\x01\x01\x01"},
-                    {158, QByteArray(6, '\0')},
+                    {152, "\x01\x01\x01\x01\x01\x01\x01"},
+                    {159, QByteArray(5, '\0')},
                     {164, le32(9)},
                     {168, le32(1)},
                     {172, le32(0)},
@@ -140,6 +141,7 @@ TEST(UserSettingsRec, FieldsLieAtTheirOffsets) {
     rec.removeSourceFolder = true;
     rec.maximiseOnWideScreens = true;
     rec.showEditingHelp = false;
+    rec.listThumbnails = true;
 
     const QByteArray b = rec.encode();
     ASSERT_EQ(b.size(), 1584);
@@ -166,8 +168,8 @@ TEST(UserSettingsRec, FieldsLieAtTheirOffsets) {
                     {1228, le32(70)},
                     {1232, le32(5)},
                     {1236, le32(40)},
-                    {1264, QByteArray("\x01\x01\x00", 3)},
-                    {1267, QByteArray(317, '\0')}});
+                    {1264, QByteArray("\x01\x01\x00\x01", 4)},
+                    {1268, QByteArray(316, '\0')}});
     EXPECT_EQ(UserSettingsRec::decode(b), rec);
     EXPECT_TRUE(UserSettingsRec::decode(b).showsMessage(10));
     EXPECT_FALSE(UserSettingsRec::decode(b).showsMessage(2));
