@@ -1,5 +1,6 @@
 #include "cli/headlessrun.h"
 #include "gui/startup/programstart.h"
+#include "gui/viewing/thumbnailcache.h"
 
 #include <QApplication>
 
@@ -41,7 +42,10 @@ int main(int argc, char** argv) {
     if (line.action != tessaro::CommandLine::Action::Window || !line.error.isEmpty()) {
         QCoreApplication app(toolkit.count(), toolkit.values());
         QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
-        return tessaro::runCommandLine(line);
+        // The shared thumbnails follow the renamed pictures, as after a run in the window.
+        return tessaro::runCommandLine(line, [](const QString& from, const QString& to) {
+            tessaro::ThumbnailCache().moveEntries(from, to);
+        });
     }
     QApplication app(toolkit.count(), toolkit.values());
     QApplication::setApplicationName(QStringLiteral("Tessaro"));

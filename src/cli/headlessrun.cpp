@@ -62,13 +62,15 @@ Failure failureOf(TestPreviewStop stop) {
 
 } // namespace
 
-HeadlessRun::HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err, bool terminal)
+HeadlessRun::HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err, bool terminal,
+                         PictureMoved pictureMoved)
     : m_line(line)
     , m_out(out)
     , m_console(err, line.quiet, terminal)
     , m_prompts(m_console.prompts)
     , m_progress(m_console.progress)
-    , m_startup(m_prompts, m_system) {}
+    , m_startup(m_prompts, m_system)
+    , m_pictureMoved(std::move(pictureMoved)) {}
 
 void HeadlessRun::showError(const QString& message) {
     if (!message.isEmpty())
@@ -302,7 +304,8 @@ CommandOutcome HeadlessRun::retitle(const TestPreviewResult& result, const QStri
                     {.currentRow = [this, &renamed](int) { m_progress.show(++renamed); },
                      .learn = learner(),
                      .dictionaryChanged = {},
-                     .successSound = {}},
+                     .successSound = {},
+                     .moved = m_pictureMoved},
                     madeFolders);
     m_progress.clear();
     m_prompts.setStatusShown(true);
@@ -363,7 +366,7 @@ void HeadlessRun::printTest(const PreviewReportInput& report, bool retitling) {
     m_out.flush();
 }
 
-int runCommandLine(const CommandLine& line) {
+int runCommandLine(const CommandLine& line, const PictureMoved& pictureMoved) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (!line.error.isEmpty()) {
@@ -384,7 +387,7 @@ int runCommandLine(const CommandLine& line) {
     case CommandLine::Action::Test:
     case CommandLine::Action::Retitle:
     case CommandLine::Action::Finish:
-        return int(HeadlessRun(line, out, err, standardErrorIsTerminal()).run());
+        return int(HeadlessRun(line, out, err, standardErrorIsTerminal(), pictureMoved).run());
     case CommandLine::Action::Window: // opened by the program's main
         break;
     }

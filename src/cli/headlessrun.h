@@ -24,6 +24,9 @@ struct RetitleResult;
 struct TestPreviewProgress;
 struct TestPreviewResult;
 
+// A picture renamed or moved by a run, from its old path to its new one.
+using PictureMoved = std::function<void(const QString& from, const QString& to)>;
+
 // A test, or a test and retitle run, of one folder's session without a window: the per-user
 // data and the session open as the window opens them, the pictures are chosen, and the same
 // Test and Preview and retitle run go over them; or the runs on the folder that were cut short
@@ -31,8 +34,10 @@ struct TestPreviewResult;
 // to out, every message and question (answered safely) to err.
 class HeadlessRun {
 public:
-    // The progress line goes to err when it is a terminal.
-    HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err, bool terminal);
+    // The progress line goes to err when it is a terminal; pictureMoved hears of every picture
+    // the run renames or moves.
+    HeadlessRun(const CommandLine& line, QTextStream& out, QTextStream& err, bool terminal,
+                PictureMoved pictureMoved = {});
 
     ExitCode run();
 
@@ -74,10 +79,11 @@ private:
     QJsonObject m_json; // what --json prints: the report and the run, as far as they got
     RunSettings m_settings;
     QString m_progressStep;
+    PictureMoved m_pictureMoved;
 };
 
 // Follows a command line that does not open the window: a wrong one, the help, the version, or a
 // headless run. Needs a QCoreApplication. Returns the exit code.
-int runCommandLine(const CommandLine& line);
+int runCommandLine(const CommandLine& line, const PictureMoved& pictureMoved = {});
 
 } // namespace tessaro

@@ -9,6 +9,7 @@
 #include "core/subjects/subjectstore.h"
 #include "core/titles/elementsettings.h"
 #include "core/titles/exiffixtures.h"
+#include "core/viewing/thumbnailnames.h"
 #include "support/cutshort.h"
 #include "support/lockedfolder.h"
 #include "support/manualpage.h"
@@ -19,6 +20,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -348,6 +350,33 @@ TEST_F(CommandLineProgram, RetitleRenamesTheChosenPictures) {
     EXPECT_EQ(outcome.err, "tessaro: 2 pictures selected\n") << "the summary is printed once";
     EXPECT_EQ(pictureFiles(),
               (QStringList{"20240315 080000.jpg", "20240316 093005.jpg", "keep.jpg"}));
+}
+
+// The desktop's shared thumbnail of a renamed picture follows it, as after a run in the window.
+TEST_F(CommandLineProgram, RetitleTakesTheSharedThumbnailsAlong) {
+    titleByDateTaken();
+    addPicture("a.jpg", "2024:03:16 09:30:05");
+    const QString before = pictures + "/a.jpg";
+    const QString entry =
+        ThumbnailEntryPath(SharedThumbnailRoot(), ThumbnailSize::Normal, ThumbnailUri(before));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).path()));
+    QImage thumbnail(128, 96, QImage::Format_RGB32);
+    thumbnail.fill(Qt::blue);
+    thumbnail.setText("Thumb::URI", ThumbnailUri(before));
+    thumbnail.setText("Thumb::MTime",
+                      QString::number(QFileInfo(before).lastModified().toSecsSinceEpoch()));
+    ASSERT_TRUE(thumbnail.save(entry, "PNG"));
+
+    const Outcome outcome = run({"--retitle", pictures});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+
+    const QString after = pictures + "/20240316 093005.jpg";
+    const QString moved =
+        ThumbnailEntryPath(SharedThumbnailRoot(), ThumbnailSize::Normal, ThumbnailUri(after));
+    EXPECT_FALSE(QFileInfo::exists(entry));
+    const QImage followed(moved, "PNG");
+    EXPECT_EQ(followed.text("Thumb::URI"), ThumbnailUri(after));
+    EXPECT_EQ(followed.pixelColor(64, 48), QColor(Qt::blue));
 }
 
 TEST_F(CommandLineProgram, AnErrorBlocksTheRun) {
