@@ -41,15 +41,21 @@ const Layout& layout() {
                                   {155, &R::onlySubject},
                                   {156, &R::useExifTags},
                                   {157, &R::listMissingExifTags},
+                                  {159, &R::localTimeAtPosition},
                                   {164, &R::guideTopic},
                                   {168, &R::dayNamePlacement},
                                   {172, &R::staticDicBuildChoice},
+                                  {176, &R::placeDistanceKm},
                                   {204, Layout::Text{&R::elementOrder, kText}},
                               });
     return table;
 }
 
 } // namespace
+
+int SessionSettingsRec::placeDistance() const {
+    return placeDistanceKm > 0 ? placeDistanceKm : kDefaultPlaceDistanceKm;
+}
 
 SessionSettingsRec SessionSettingsRec::defaults(bool storageReady, bool guideForNewSessions) {
     SessionSettingsRec rec;

@@ -2,6 +2,7 @@
 
 #include "core/editing/illegalchars.h"
 #include "core/io/daycount.h"
+#include "core/places/knownplaces.h"
 #include "core/shell/language.h"
 #include "core/startup/sessionsettings.h"
 #include "core/titles/elementchoices.h"
@@ -402,8 +403,10 @@ void Stage3Controller::openExifTags() {
     if (!m_exifStore || !m_enabled)
         return;
     const SessionSettingsRec& s = m_settings.session();
-    ExifTagsDialog dialog(*m_exifStore, m_exifPictures, m_prompts, s.useExifTags,
-                          s.listMissingExifTags, &m_window);
+    ExifPictures pictures = m_exifPictures;
+    pictures.naming = {.places = KnownPlaces(), .maxKm = double(s.placeDistance())};
+    ExifTagsDialog dialog(*m_exifStore, pictures, m_prompts, s.useExifTags, s.listMissingExifTags,
+                          &m_window);
     connect(&dialog, &ExifTagsDialog::helpRequested, this,
             &Stage3Controller::exifTagsHelpRequested);
     dialog.show();
