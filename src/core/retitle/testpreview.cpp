@@ -116,6 +116,8 @@ TestPreviewResult TestPreviewRun::run() {
     readTakenTimes();
     m_sequence = BurstSequence(m_result.titles);
     makeTitles();
+    // The titles read the dates taken they hold: the sort and forced uniqueness follow bursts too.
+    m_sequence = BurstSequence(m_result.titles);
     sortTitles(!m_absolute, TestPreviewPhase::Sorting);
     checkTitles();
     if (m_result.errorCount > 0 && m_in.settings.forceUnique)
