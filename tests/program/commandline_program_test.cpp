@@ -687,7 +687,12 @@ QSet<QString> documentedKeys(const QStringList& subsections) {
 // manual page documents, and every key documented is printed by one of its runs.
 TEST_F(CommandLineProgram, TheJsonKeysAreTheOnesTheManualPageDocuments) {
     titleByDateTaken();
-    addPicture("a.jpg", "2024:03:15 08:00:00");
+    writeJpegWithExif(QDir(pictures).filePath("a.jpg"), // taken in Arezzo
+                      {{"Exif.Photo.DateTimeOriginal", "2024:03:15 08:00:00"},
+                       {"Exif.GPSInfo.GPSLatitudeRef", "N"},
+                       {"Exif.GPSInfo.GPSLatitude", "43/1 28/1 0/1"},
+                       {"Exif.GPSInfo.GPSLongitudeRef", "E"},
+                       {"Exif.GPSInfo.GPSLongitude", "11/1 52/1 0/1"}});
     addPicture("b.jpg", "2024:03:15 08:00:00");
     writeJpegWithExif(QDir(pictures).filePath("undated.jpg"), {}); // warns: file date used
     QSet<QString> test, retitle, undo;
