@@ -55,24 +55,29 @@ QString fromList(const char* text) {
 
 } // namespace
 
-QList<KnownPlace> ReadKnownPlaces(const QByteArray& language) {
-    const CatalogueLanguage catalogue(language);
+std::shared_ptr<const PlaceIndex> KnownPlaceIndex(const QByteArray& language) {
     QList<KnownPlace> places;
     const int count = geonames_get_n_cities();
     places.reserve(count);
     for (int i = 0; i < count; ++i) {
-        GeonamesCity* city = geonames_get_city(i);
-        if (!city)
-            continue;
-        places.append(
-            {.name = fromList(geonames_city_get_name(city)),
-             .province = fromList(geonames_city_get_state(city)),
-             .country = fromList(geonames_city_get_country(city)),
-             .timeZone = QByteArray(geonames_city_get_timezone(city)),
-             .position = {geonames_city_get_latitude(city), geonames_city_get_longitude(city)}});
-        geonames_city_free(city);
+        KnownPlace& place = places.emplace_back();
+        if (GeonamesCity* city = geonames_get_city(i)) {
+            place.position = {geonames_city_get_latitude(city), geonames_city_get_longitude(city)};
+            geonames_city_free(city);
+        }
     }
-    return places;
+    return std::make_shared<const PlaceIndex>(
+        std::move(places), [language](qsizetype index, KnownPlace& place) {
+            const CatalogueLanguage catalogue(language);
+            GeonamesCity* city = geonames_get_city(int(index));
+            if (!city)
+                return;
+            place.name = fromList(geonames_city_get_name(city));
+            place.province = fromList(geonames_city_get_state(city));
+            place.country = fromList(geonames_city_get_country(city));
+            place.timeZone = QByteArray(geonames_city_get_timezone(city));
+            geonames_city_free(city);
+        });
 }
 
 std::shared_ptr<const PlaceIndex> KnownPlaces() {
@@ -81,10 +86,8 @@ std::shared_ptr<const PlaceIndex> KnownPlaces() {
     const Language& language = currentLanguage();
     const QMutexLocker lock(&mutex);
     std::shared_ptr<const PlaceIndex>& index = built[language.index()];
-    if (!index) {
-        const QByteArray code = language.index() == Language::kDutch ? "nl" : "";
-        index = std::make_shared<const PlaceIndex>(ReadKnownPlaces(code));
-    }
+    if (!index)
+        index = KnownPlaceIndex(language.index() == Language::kDutch ? "nl" : "");
     return index;
 }
 

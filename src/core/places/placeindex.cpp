@@ -41,8 +41,10 @@ int PlaceIndex::cellOf(GeoPoint at) {
     return rowOf(at.latitude) * kColumns + columnOf(at.longitude);
 }
 
-PlaceIndex::PlaceIndex(QList<KnownPlace> places)
+PlaceIndex::PlaceIndex(QList<KnownPlace> places, Describe describe)
     : m_places(std::move(places))
+    , m_describe(std::move(describe))
+    , m_described(size_t(m_places.size()), !m_describe)
     , m_cellStart(kRows * kColumns + 1, 0)
     , m_inCell(size_t(m_places.size())) {
     for (const KnownPlace& place : std::as_const(m_places))
@@ -53,16 +55,26 @@ PlaceIndex::PlaceIndex(QList<KnownPlace> places)
         m_inCell[size_t(next[size_t(cellOf(m_places[i].position))]++)] = i;
 }
 
+const KnownPlace& PlaceIndex::place(qsizetype index) const {
+    const QMutexLocker lock(&m_describing);
+    KnownPlace& found = m_places[index];
+    if (!m_described[size_t(index)]) {
+        m_describe(index, found);
+        m_described[size_t(index)] = true;
+    }
+    return found;
+}
+
 void PlaceIndex::searchBand(int row, int firstColumn, int lastColumn, GeoPoint at, double& bestKm,
-                            const KnownPlace*& best) const {
+                            int& best) const {
     for (int column = firstColumn; column <= lastColumn; ++column) {
         const size_t cell = size_t(row * kColumns + (column % kColumns + kColumns) % kColumns);
         for (int i = m_cellStart[cell]; i < m_cellStart[cell + 1]; ++i) {
-            const KnownPlace& place = m_places[m_inCell[size_t(i)]];
-            const double km = DistanceKm(at, place.position);
+            const int index = m_inCell[size_t(i)];
+            const double km = DistanceKm(at, m_places[index].position);
             if (km <= bestKm) {
                 bestKm = km;
-                best = &place;
+                best = index;
             }
         }
     }
@@ -85,10 +97,10 @@ const KnownPlace* PlaceIndex::nearest(GeoPoint at, double maxKm) const {
     const int lastColumn =
         allAround ? kColumns - 1 : std::min(centre + reach, centre - reach + kColumns - 1);
     double bestKm = maxKm;
-    const KnownPlace* best = nullptr;
+    int best = -1;
     for (int row = firstRow; row <= lastRow; ++row)
         searchBand(row, firstColumn, lastColumn, at, bestKm, best);
-    return best;
+    return best < 0 ? nullptr : &place(best);
 }
 
 const KnownPlace* PlaceIndex::nearest(GeoPoint at) const {

@@ -7,6 +7,9 @@
 
 #include <QTimeZone>
 
+#include <clocale>
+#include <string>
+
 using namespace tessaro;
 
 namespace {
@@ -57,36 +60,36 @@ TEST(PlaceIndex, DistancesAreAlongTheEarthsSurface) {
 }
 
 TEST(KnownPlaces, TheSystemsCitiesNameAPositionAndTheirTimeZonesAreKnown) {
-    const QList<KnownPlace> places = ReadKnownPlaces({});
-    ASSERT_GT(places.size(), 20000);
-    QStringList unknownZones;
-    for (const KnownPlace& known : places) {
-        if (!QTimeZone(known.timeZone).isValid() && !unknownZones.contains(known.timeZone))
-            unknownZones.append(QString::fromUtf8(known.timeZone));
-    }
-    EXPECT_EQ(unknownZones, QStringList());
-
-    const PlaceIndex index(places);
-    const KnownPlace* arezzo = index.nearest({43.47, 11.87}, 30);
+    const std::shared_ptr<const PlaceIndex> index = KnownPlaceIndex({});
+    ASSERT_GT(index->size(), 20000);
+    const KnownPlace* arezzo = index->nearest({43.47, 11.87}, 30);
     ASSERT_TRUE(arezzo);
     EXPECT_EQ(PlaceText(*arezzo), "Arezzo, Tuscany, Italy");
     EXPECT_EQ(arezzo->timeZone, "Europe/Rome");
-    EXPECT_EQ(index.nearest({30.0, -40.0}, 30), nullptr) << "the middle of the Atlantic";
+    EXPECT_EQ(index->nearest({30.0, -40.0}, 30), nullptr) << "the middle of the Atlantic";
+
+    QStringList unknownZones;
+    for (qsizetype i = 0; i < index->size(); ++i) {
+        const QByteArray& zone = index->place(i).timeZone;
+        if (!QTimeZone(zone).isValid() && !unknownZones.contains(QString::fromUtf8(zone)))
+            unknownZones.append(QString::fromUtf8(zone));
+    }
+    EXPECT_EQ(unknownZones, QStringList());
 }
 
 TEST(KnownPlaces, NamesComeInTheLanguageAskedWhereTheListHasThem) {
     const QByteArray language = qgetenv("LANGUAGE");
-    const QList<KnownPlace> english = ReadKnownPlaces({});
-    const QList<KnownPlace> dutch = ReadKnownPlaces("nl");
-    ASSERT_EQ(english.size(), dutch.size());
-    const auto countryOf = [](const QList<KnownPlace>& places, const QString& name) {
-        for (const KnownPlace& known : places) {
-            if (known.name == name)
-                return known.country;
-        }
-        return QString();
-    };
-    EXPECT_EQ(countryOf(english, "Arezzo"), "Italy");
-    EXPECT_EQ(countryOf(dutch, "Arezzo"), "Italië");
+    const char* locale = std::setlocale(LC_MESSAGES, nullptr);
+    const std::string messages = locale ? locale : "";
+    const GeoPoint arezzo{43.47, 11.87};
+    const std::shared_ptr<const PlaceIndex> inEnglish = KnownPlaceIndex({});
+    const std::shared_ptr<const PlaceIndex> inDutch = KnownPlaceIndex("nl");
+    const KnownPlace* english = inEnglish->nearest(arezzo, 30);
+    const KnownPlace* dutch = inDutch->nearest(arezzo, 30);
+    ASSERT_TRUE(english && dutch);
+    EXPECT_EQ(english->country, "Italy");
+    EXPECT_EQ(dutch->country, "Italië");
+    EXPECT_EQ(dutch->name, "Arezzo") << "the list's own name where it has no Dutch one";
     EXPECT_EQ(qgetenv("LANGUAGE"), language) << "the run's environment is put back";
+    EXPECT_EQ(std::setlocale(LC_MESSAGES, nullptr), messages);
 }
