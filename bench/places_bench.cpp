@@ -64,15 +64,11 @@ public:
                                         {"Exif.GPSInfo.GPSLongitudeRef", "E"},
                                         {"Exif.GPSInfo.GPSLongitude", "11/1 52/1 0/1"}});
         const QByteArray bytes = test::readBytes(first);
-        for (int i = 0; i < kPictures; ++i) {
-            const QString name = QStringLiteral("IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
-            if (i > 0)
-                test::writeBytes(QDir(folder).filePath(name), bytes);
-            PictureRow row;
-            row.selection = SelectionMark::Selected;
-            row.currentName = name;
-            pictures.append(row);
-        }
+        for (int i = 1; i < kPictures; ++i)
+            test::writeBytes(
+                QDir(folder).filePath(QStringLiteral("IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0'))),
+                bytes);
+        pictures = bench::selectedPictures(folder);
     }
 
     QTemporaryDir dir;
