@@ -87,7 +87,8 @@ std::shared_ptr<const PlaceIndex> KnownPlaces() {
     const QMutexLocker lock(&mutex);
     std::shared_ptr<const PlaceIndex>& index = built[language.index()];
     if (!index)
-        index = KnownPlaceIndex(language.index() == Language::kDutch ? "nl" : "");
+        // English asks for English names too: the user's locale may prefer another language.
+        index = KnownPlaceIndex(language.index() == Language::kDutch ? "nl" : "en");
     return index;
 }
 

@@ -92,4 +92,16 @@ TEST(KnownPlaces, NamesComeInTheLanguageAskedWhereTheListHasThem) {
     EXPECT_EQ(dutch->name, "Arezzo") << "the list's own name where it has no Dutch one";
     EXPECT_EQ(qgetenv("LANGUAGE"), language) << "the run's environment is put back";
     EXPECT_EQ(std::setlocale(LC_MESSAGES, nullptr), messages);
+
+    // A user whose desktop prefers Dutch still gets English names in an English run.
+    qputenv("LANGUAGE", "nl");
+    const std::shared_ptr<const PlaceIndex> asked = KnownPlaceIndex("en");
+    const KnownPlace* inEnglishAnyway = asked->nearest(arezzo, 30);
+    ASSERT_TRUE(inEnglishAnyway);
+    EXPECT_EQ(inEnglishAnyway->country, "Italy");
+    EXPECT_EQ(qgetenv("LANGUAGE"), "nl");
+    if (language.isEmpty())
+        qunsetenv("LANGUAGE");
+    else
+        qputenv("LANGUAGE", language);
 }
