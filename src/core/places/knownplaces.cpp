@@ -27,8 +27,8 @@ public:
         m_locale = locale ? locale : "C";
         m_hadLanguage = qEnvironmentVariableIsSet("LANGUAGE");
         m_language = qgetenv("LANGUAGE");
-        std::setlocale(LC_MESSAGES, "C.UTF-8");
         qputenv("LANGUAGE", language);
+        switchLocale("C.UTF-8");
     }
     ~CatalogueLanguage() {
         if (!m_active)
@@ -37,12 +37,19 @@ public:
             qputenv("LANGUAGE", m_language);
         else
             qunsetenv("LANGUAGE");
-        std::setlocale(LC_MESSAGES, m_locale.constData());
+        switchLocale(m_locale.constData());
     }
     CatalogueLanguage(const CatalogueLanguage&) = delete;
     CatalogueLanguage& operator=(const CatalogueLanguage&) = delete;
 
 private:
+    // The catalogues forget what they found only when the locale changes: passing through "C"
+    // makes them read LANGUAGE again even when the locale stays the same.
+    static void switchLocale(const char* locale) {
+        std::setlocale(LC_MESSAGES, "C");
+        std::setlocale(LC_MESSAGES, locale);
+    }
+
     bool m_active;
     bool m_hadLanguage = false;
     QByteArray m_language;
