@@ -278,6 +278,19 @@ TEST_F(BurstTest, ForcedUniquenessNumbersABurstInTheOrderItWasTaken) {
     EXPECT_TRUE(result.correctedCameras.isEmpty());
 }
 
+TEST_F(BurstTest, PicturesWithoutGpsKeepTheCameraClockAndAreCounted) {
+    settings.useTime = true;
+    settings.useCounter = true;
+    takenTime.localTimeAtPosition = true;
+    takenTime.places = std::make_shared<const PlaceIndex>(QList<KnownPlace>{});
+
+    const TestPreviewResult result = run();
+
+    EXPECT_EQ(titlesOf(result).value(3), "20240315 080001 004.jpg");
+    EXPECT_TRUE(result.localTimeAtPosition);
+    EXPECT_EQ(result.withoutGps, 4);
+}
+
 TEST_F(TestPreviewRunTest, ForcedUniquenessLeavesOtherErrorsAndLongPaths) {
     open({"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}, {"x.jpg"});
     const QString longStem = titleStemFor(session->folder, 254);
