@@ -251,8 +251,10 @@ TEST_F(TitleComposerTest, ADateTakenReadBeforeStandsForWhatThePictureHolds) {
     };
     for (const auto& c : cases) {
         std::optional<TakenAsUsed> taken;
-        if (c.dateTaken)
-            taken = TakenAsUsed{.text = *c.dateTaken};
+        if (c.dateTaken) {
+            taken.emplace();
+            taken->text = *c.dateTaken;
+        }
         EXPECT_EQ(composer.MakeTitle(c.picture, {}, {}, {}, {}, taken), c.title) << c.name;
         ASSERT_TRUE(taken) << c.name << ": what was read is kept";
     }
