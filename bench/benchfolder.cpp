@@ -31,6 +31,17 @@ void makePictureFolder(const QString& folder, int count) {
     }
 }
 
+PictureList selectedPictures(const QString& folder) {
+    PictureList pictures;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+        PictureRow row;
+        row.selection = SelectionMark::Selected;
+        row.currentName = name;
+        pictures.append(row);
+    }
+    return pictures;
+}
+
 double peakMemoryMB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

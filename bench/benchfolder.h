@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shell/userprompts.h"
+#include "core/startup/picturelist.h"
 
 #include <QString>
 
@@ -11,6 +12,9 @@ void makePictureFolder(const QString& folder, int count);
 
 // Gives a new user's data folder the default overall settings; false when it cannot be written.
 bool writeOverallSettings(const QString& dataFolder);
+
+// Every file of the folder in name order as a row of the picture list, selected for retitling.
+PictureList selectedPictures(const QString& folder);
 
 // The peak resident memory of this process so far, in megabytes.
 double peakMemoryMB();

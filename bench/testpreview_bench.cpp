@@ -30,13 +30,7 @@ public:
             bench::makeTakenHeicFolder(folder, kPictures, kFirstTaken, step);
         else
             bench::makeTakenFolder(folder, kPictures, kFirstTaken, step);
-        const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
-        for (const QString& name : names) {
-            PictureRow row;
-            row.selection = SelectionMark::Selected;
-            row.currentName = name;
-            pictures.append(row);
-        }
+        pictures = bench::selectedPictures(folder);
     }
 
     QTemporaryDir dir;

@@ -17,6 +17,8 @@ packages=(
   libimage-exiftool-perl
   # Videos: their recording time, tags and first frame; the tests make their videos with ffmpeg.
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
+  # The cities that name a picture's place, and the time zones their clocks keep.
+  libgeonames-dev libgeonames-common tzdata
   xvfb xauth
   dpkg-dev file appstream desktop-file-utils man-db
   lintian xdg-utils

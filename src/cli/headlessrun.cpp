@@ -10,6 +10,7 @@
 #include "core/editing/freetextfile.h"
 #include "core/editing/pictureselection.h"
 #include "core/editing/subjectassignment.h"
+#include "core/places/knownplaces.h"
 #include "core/retitle/previewreport.h"
 #include "core/retitle/retitlerecovery.h"
 #include "core/retitle/retitlerun.h"
@@ -272,7 +273,7 @@ CommandOutcome HeadlessRun::testAndRetitle() {
                .pictures = session.rows().list(),
                .storageOn = storage.on,
                .storageSwitchedOff = storage.switchedOff},
-              retitling);
+              inputs.takenTime, retitling);
     if (retitling)
         return retitle(result, inputs.setup.syncExtensions, inputs.storageTop);
     if (!result.canRetitle())
@@ -351,9 +352,15 @@ std::function<void(const QString&)> HeadlessRun::learner() {
 
 // The report as the window shows it, unless a retitle run prints its summary instead; or kept
 // for the JSON, where a retitle run is null until it ran.
-void HeadlessRun::printTest(const PreviewReportInput& report, bool retitling) {
+void HeadlessRun::printTest(const PreviewReportInput& report, const TakenTimeRule& takenTime,
+                            bool retitling) {
     if (m_line.json) {
-        m_json = testReportJson(report);
+        Session& session = m_startup.session();
+        m_json = testReportJson(
+            report, {.folder = session.folder(),
+                     .takenTime = takenTime,
+                     .naming = {.places = KnownPlaces(),
+                                .maxKm = double(session.settings().session().placeDistance())}});
         m_json.insert(kSettingsKey, DescribeSettings(m_settings));
         if (m_line.action == CommandLine::Action::Retitle)
             m_json.insert(kRetitleKey, QJsonValue::Null);

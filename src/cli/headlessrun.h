@@ -8,6 +8,7 @@
 #include "cli/settingoptions.h"
 #include "core/platform/systemfacts.h"
 #include "core/startup/startup.h"
+#include "core/titles/takentime.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -63,7 +64,8 @@ private:
     CommandOutcome testAndRetitle();
     CommandOutcome retitle(const TestPreviewResult& result, const QStringList& extensions,
                            const QString& storageTop);
-    void printTest(const PreviewReportInput& report, bool retitling);
+    void printTest(const PreviewReportInput& report, const TakenTimeRule& takenTime,
+                   bool retitling);
     void showTestProgress(const TestPreviewProgress& at, int pictures);
     // Learns the free text of every retitled picture into the session's context dictionary.
     std::function<void(const QString&)> learner();

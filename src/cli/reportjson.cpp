@@ -8,6 +8,7 @@
 #include "core/retitle/testpreview.h"
 #include "core/startup/picturelist.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
@@ -26,15 +27,53 @@ QJsonValue textOrNull(const QString& text) {
     return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
-QJsonObject pictureJson(const Rtitle& title, const PictureList& pictures) {
+QString sourceName(TakenAsUsed::Source source) {
+    switch (source) {
+    case TakenAsUsed::Source::Camera:
+        return QStringLiteral("camera");
+    case TakenAsUsed::Source::Corrected:
+        return QStringLiteral("corrected");
+    case TakenAsUsed::Source::Position:
+        return QStringLiteral("position");
+    case TakenAsUsed::Source::None:
+        break;
+    }
+    return {};
+}
+
+QJsonValue takenJson(const TakenAsUsed& taken) {
+    if (taken.text.isEmpty())
+        return QJsonValue::Null;
+    return QJsonObject{{QStringLiteral("dateTime"), taken.text},
+                       {QStringLiteral("from"), sourceName(taken.source)},
+                       {QStringLiteral("camera"), CameraLabel(taken.camera)}};
+}
+
+QJsonValue placeJson(const KnownPlace* place) {
+    if (!place)
+        return QJsonValue::Null;
+    return QJsonObject{{QStringLiteral("name"), place->name},
+                       {QStringLiteral("province"), place->province},
+                       {QStringLiteral("country"), place->country}};
+}
+
+QJsonObject pictureJson(const Rtitle& title, const PictureList& pictures,
+                        const PictureWhereabouts& where) {
+    const QString& current = pictures.row(title.FinalTitle_Row).currentName;
+    // The run read the date taken where it needed it; the place is read here.
+    const TakenFacts facts = ReadTakenFacts(QDir(where.folder).filePath(current));
+    const TakenAsUsed taken = title.Taken ? *title.Taken : DateTakenAsUsed(facts, where.takenTime);
     return {
-        {QStringLiteral("current"), pictures.row(title.FinalTitle_Row).currentName},
+        {QStringLiteral("current"), current},
         {QStringLiteral("new"), title.FinalTitle},
         {QStringLiteral("folder"), title.Folder},
         {QStringLiteral("companions"), QJsonArray::fromStringList(title.Companions)},
         {QStringLiteral("uniqueNumber"), title.AssignedNumber},
         {QStringLiteral("error"), coded(title.ErrorCode, TitleErrorText(title.ErrorCode))},
         {QStringLiteral("warning"), coded(title.WarningCode, TitleWarningText(title.WarningCode))},
+        {QStringLiteral("taken"), takenJson(taken)},
+        {QStringLiteral("place"),
+         placeJson(facts.position ? where.naming.placeAt(*facts.position) : nullptr)},
         {QStringLiteral("identicalTo"), textOrNull(title.IdenticalTo)}};
 }
 
@@ -84,11 +123,11 @@ QJsonArray leftOutJson(const QList<LeftOutPicture>& leftOut, const PictureList& 
 
 } // namespace
 
-QJsonObject testReportJson(const PreviewReportInput& report) {
+QJsonObject testReportJson(const PreviewReportInput& report, const PictureWhereabouts& where) {
     const TestPreviewResult& result = report.result;
     QJsonArray pictures;
     for (const Rtitle& title : result.titles)
-        pictures.append(pictureJson(title, report.pictures));
+        pictures.append(pictureJson(title, report.pictures, where));
     const QJsonObject counts{{QStringLiteral("toRetitle"), report.setup.picturesToRetitle},
                              {QStringLiteral("toDelete"), report.setup.picturesToDelete},
                              {QStringLiteral("errors"), result.errorCount},

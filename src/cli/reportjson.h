@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cli/commandfailure.h"
+#include "core/places/placenaming.h"
+#include "core/titles/takentime.h"
 
 #include <QJsonObject>
 
@@ -16,8 +18,15 @@ struct UndoResult;
 // A test run as JSON: the checked folders, the synchronized extensions, the folders to be made,
 // every picture to retitle in picture order with its current title, new title, destination
 // folder, error and warning (code and text, null when none), the pictures to be deleted, the
-// files that stay with them, and the counts.
-QJsonObject testReportJson(const PreviewReportInput& report);
+// files that stay with them, and the counts. Each picture gives its date taken as the titles use
+// it (after the clock correction or in the local time of its position) and the known place it
+// was taken near, each null when it has none.
+struct PictureWhereabouts {
+    QString folder; // the session's
+    TakenTimeRule takenTime;
+    PlaceNaming naming;
+};
+QJsonObject testReportJson(const PreviewReportInput& report, const PictureWhereabouts& where);
 
 // What a retitle run did, as JSON: its counts, why its first failure failed and its summary.
 QJsonObject retitleJson(const RetitleResult& result);

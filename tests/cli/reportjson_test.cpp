@@ -1,9 +1,12 @@
 #include "cli/reportjson.h"
 #include "core/retitle/previewreport.h"
 #include "core/retitle/testpreview.h"
+#include "core/titles/exiffixtures.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 
+#include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
@@ -46,11 +49,13 @@ TEST(ReportJson, TellsEveryTitleWithItsErrorAndWarning) {
                                  .picturesToRetitle = 2,
                                  .picturesToDelete = 1};
 
-    const QJsonObject json = testReportJson({.result = result,
-                                             .setup = setup,
-                                             .pictures = session.list(),
-                                             .storageOn = true,
-                                             .storageSwitchedOff = false});
+    const QJsonObject json =
+        testReportJson({.result = result,
+                        .setup = setup,
+                        .pictures = session.list(),
+                        .storageOn = true,
+                        .storageSwitchedOff = false},
+                       {.folder = session.folder, .takenTime = {}, .naming = {}});
 
     EXPECT_EQ(json, parsed(R"({
         "storageManagement": true,
@@ -62,11 +67,11 @@ TEST(ReportJson, TellsEveryTitleWithItsErrorAndWarning) {
              "companions": ["p1.CR2", "p1.wav"],
              "error": null,
              "warning": {"code": 4, "text": "Picture date/time taken could not be determined, file date/time is used instead"},
-             "identicalTo": "/photos/2024/Old.jpg"},
+             "identicalTo": "/photos/2024/Old.jpg", "taken": null, "place": null},
             {"current": "p2.jpg", "new": ".jpg", "folder": "/photos", "uniqueNumber": 0,
              "companions": [],
              "error": {"code": 5, "text": "Title cannot be empty"},
-             "warning": null, "identicalTo": null}
+             "warning": null, "identicalTo": null, "taken": null, "place": null}
         ],
         "deleted": ["p3.jpg"],
         "keptFiles": ["p3.wav"],
@@ -75,6 +80,62 @@ TEST(ReportJson, TellsEveryTitleWithItsErrorAndWarning) {
         "canRetitle": false
     })"))
         << QJsonDocument(json).toJson().toStdString();
+}
+
+// p1 was read by the run with its clock corrected; p2 only for the JSON, by the same rule, and
+// it was taken near a known place.
+TEST(ReportJson, EveryPictureGivesItsDateTakenAsUsedAndItsPlace) {
+    PictureSession session(PictureSession::numbered(2));
+    session.setMarks("SS");
+    test::writeJpegWithExif(QDir(session.folder).filePath("p2.jpg"),
+                            {{"Exif.Image.Make", "Maker"},
+                             {"Exif.Image.Model", "Late"},
+                             {"Exif.Photo.DateTimeOriginal", "2024:12:31 23:30:00"},
+                             {"Exif.GPSInfo.GPSLatitudeRef", "N"},
+                             {"Exif.GPSInfo.GPSLatitude", "43/1 28/1 0/1"},
+                             {"Exif.GPSInfo.GPSLongitudeRef", "E"},
+                             {"Exif.GPSInfo.GPSLongitude", "11/1 52/1 0/1"}});
+    TestPreviewResult result;
+    Rtitle first;
+    first.FinalTitle = "a.jpg";
+    first.Taken = TakenAsUsed{.text = "2024-03-15 09:00:00",
+                              .subSecond = {},
+                              .camera = {"Maker", "Late"},
+                              .source = TakenAsUsed::Source::Corrected,
+                              .withoutGps = false};
+    Rtitle second;
+    second.FinalTitle = "b.jpg";
+    second.FinalTitle_Row = 1;
+    result.titles = {first, second};
+    PictureWhereabouts where{.folder = session.folder, .takenTime = {}, .naming = {}};
+    where.takenTime.offsets.set({"Maker", "Late"}, 3600);
+    where.naming = {.places = std::make_shared<const PlaceIndex>(
+                        QList<KnownPlace>{{.name = "Arezzo",
+                                           .province = "Tuscany",
+                                           .country = "Italy",
+                                           .timeZone = "Europe/Rome",
+                                           .position = {43.4628, 11.8807}}}),
+                    .maxKm = 30};
+
+    const QJsonArray pictures = testReportJson({.result = result,
+                                                .setup = {},
+                                                .pictures = session.list(),
+                                                .storageOn = false,
+                                                .storageSwitchedOff = false},
+                                               where)
+                                    .value("pictures")
+                                    .toArray();
+
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_EQ(pictures[0].toObject().value("taken").toObject(),
+              parsed(R"({"dateTime": "2024-03-15 09:00:00", "from": "corrected",
+                         "camera": "Maker Late"})"));
+    EXPECT_EQ(pictures[0].toObject().value("place"), QJsonValue(QJsonValue::Null));
+    EXPECT_EQ(pictures[1].toObject().value("taken").toObject(),
+              parsed(R"({"dateTime": "2025-01-01 00:30:00", "from": "corrected",
+                         "camera": "Maker Late"})"));
+    EXPECT_EQ(pictures[1].toObject().value("place").toObject(),
+              parsed(R"({"name": "Arezzo", "province": "Tuscany", "country": "Italy"})"));
 }
 
 } // namespace

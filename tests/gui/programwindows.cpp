@@ -42,6 +42,7 @@
 #include "gui/storage/storagesetupprompt.h"
 #include "gui/storage/storagesetupwindow.h"
 #include "gui/subjects/subjectmaintenancewindow.h"
+#include "gui/titles/cameraclockdialog.h"
 #include "gui/titles/daynamedialog.h"
 #include "gui/titles/exifpictures.h"
 #include "gui/titles/exiftagsdialog.h"
@@ -265,6 +266,23 @@ const ProgramWindow kWindows[] = {
      [](Program& program, const LookAt& look) {
          DayNameDialog window(program.session().settings().session(), DayNameChoice{}, nullptr,
                               QDate(2024, 3, 15), QLocale::system());
+         showAndLook(window, look);
+     }},
+    {"camera clock",
+     [](Program&, const LookAt& look) {
+         ClockOffsets offsets;
+         offsets.set({"NIKON CORPORATION", "NIKON D7500"}, 3600);
+         CameraClockDialog window(
+             {{{"Canon", "Canon EOS 5D Mark IV"},
+               212,
+               "2024-03-15 08:00:00",
+               "2024-03-17 19:42:10"},
+              {{"NIKON CORPORATION", "NIKON D7500"},
+               48,
+               "2024-03-15 07:12:00",
+               "2024-03-16 21:05:33"},
+              {{}, 3, {}, {}}},
+             {.offsets = offsets, .localTimeAtPosition = true, .placeDistanceKm = 30});
          showAndLook(window, look);
      }},
     {"extension list",

@@ -4,13 +4,16 @@
 #include "core/titles/elementsettings.h"
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
+#include "gui/titles/cameraclockdialog.h"
 #include "gui/titles/stage3controller.h"
 #include "gui/titles/stage3panel.h"
 #include "support/fakeprompts.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
+#include "viewerpictures.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -18,10 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -403,3 +408,51 @@ TEST_F(Stage3Test, DraggingAnElementMovesItAndLeavingTheGridSavesTheOrder) {
 }
 
 } // namespace
+
+TEST_F(Stage3Test, TheCameraClockWindowKeepsItsOffsetsWithTheSessionAndItsChoicesInTheSettings) {
+    for (const auto& [name, model] : {std::pair{"a.jpg", "Early"}, std::pair{"b.jpg", "Late"}})
+        test::writeMarkedJpeg(dir.filePath(QStringLiteral("pictures/") + name), {8, 8},
+                              {{"Exif.Image.Make", "Maker"},
+                               {"Exif.Image.Model", model},
+                               {"Exif.Photo.DateTimeOriginal", "2024:03:15 08:00:00"}});
+    ClockOffsets kept;
+    int keeps = 0;
+    controller->attachClock({.folder = dir.filePath("pictures"),
+                             .fileNames =
+                                 [] {
+                                     return QStringList{"a.jpg", "b.jpg"};
+                                 },
+                             .offsets = [&kept] { return kept; },
+                             .keep =
+                                 [&](const ClockOffsets& offsets) {
+                                     kept = offsets;
+                                     ++keeps;
+                                     return true;
+                                 }});
+    controller->DisableStage3();
+    EXPECT_FALSE(panel().BtnCameraClock->isEnabled()) << "while Stage 3 is disabled";
+    controller->EnableStage3();
+    ASSERT_TRUE(panel().BtnCameraClock->isEnabled());
+
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<CameraClockDialog*>(top);
+            if (!dialog)
+                continue;
+            auto* cameras = dialog->findChild<QTableWidget*>("TblCameras");
+            EXPECT_EQ(cameras->rowCount(), 2);
+            cameras->setCurrentCell(1, 0);
+            dialog->findChild<QSpinBox*>("SpinHours")->setValue(1);
+            dialog->findChild<QCheckBox*>("CBLocalTime")->setChecked(true);
+            dialog->findChild<QSpinBox*>("SpinDistance")->setValue(15);
+            dialog->accept();
+        }
+    });
+    panel().BtnCameraClock->click();
+
+    EXPECT_EQ(keeps, 1);
+    EXPECT_EQ(kept.entries(), (QList<ClockOffsets::Entry>{{{"Maker", "Late"}, 3600}}));
+    EXPECT_TRUE(storedLocal().localTimeAtPosition);
+    EXPECT_EQ(storedLocal().placeDistanceKm, 15);
+    EXPECT_TRUE(prompts.questions().isEmpty());
+}

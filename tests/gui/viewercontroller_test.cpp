@@ -180,6 +180,7 @@ TEST_F(ViewerTest, ThumbnailShowsItsPictureUprightWithVoiceAndLocationControls) 
     EXPECT_TRUE(thumbnail().SBPlayVoice->isEnabled());
     EXPECT_EQ(thumbnail().SBPlayVoice->toolTip(), QStringLiteral("Play voice file (mov) with vlc"));
     EXPECT_FALSE(thumbnail().ImGPS->isVisible());
+    EXPECT_EQ(thumbnail().placeName(), QString());
     thumbnail().SBPlayVoice->click();
     ASSERT_EQ(launcher.ran.size(), 1);
     EXPECT_EQ(launcher.ran.first(),
@@ -191,6 +192,10 @@ TEST_F(ViewerTest, ThumbnailShowsItsPictureUprightWithVoiceAndLocationControls) 
     const QRect picture = thumbnail().pictureRect();
     EXPECT_EQ(thumbnail().PanelVoice->pos(), picture.topLeft() + QPoint(5, 5));
     EXPECT_EQ(thumbnail().ImGPS->geometry().bottomRight(), picture.bottomRight() - QPoint(5, 5));
+    EXPECT_EQ(thumbnail().placeName(), "Near Amsterdam, North Holland, Netherlands");
+    EXPECT_TRUE(thumbnail().ImGPS->text().startsWith("Near"));
+    EXPECT_GT(thumbnail().ImGPS->geometry().left(), thumbnail().ImLens->geometry().right())
+        << "the name is cut short before it reaches the image-search button";
     thumbnail().ImGPS->click();
     ASSERT_EQ(launcher.opened.size(), 1);
     EXPECT_EQ(launcher.opened.first().toString(QUrl::FullyDecoded),

@@ -1025,7 +1025,12 @@ TEST_F(CommandLineProgram, TheJsonKeysAreTheOnesTheManualPageDocuments) {
         SessionSettingsRec::decode(readBytes(data + "/TessSessionSet.dat"));
     defaults.leaveDuplicates = true;
     writeBytes(data + "/TessSessionSet.dat", defaults.encode());
-    addPicture("a.jpg", "2024:03:15 08:00:00");
+    writeJpegWithExif(QDir(pictures).filePath("a.jpg"), // taken in Arezzo
+                      {{"Exif.Photo.DateTimeOriginal", "2024:03:15 08:00:00"},
+                       {"Exif.GPSInfo.GPSLatitudeRef", "N"},
+                       {"Exif.GPSInfo.GPSLatitude", "43/1 28/1 0/1"},
+                       {"Exif.GPSInfo.GPSLongitudeRef", "E"},
+                       {"Exif.GPSInfo.GPSLongitude", "11/1 52/1 0/1"}});
     writeJpegWithExif(
         QDir(pictures).filePath("b.jpg"),
         {{"Exif.Photo.DateTimeOriginal", "2024:03:15 08:00:00"}, {"Exif.Image.Make", "Other"}});
@@ -1064,6 +1069,31 @@ TEST_F(CommandLineProgram, TheFinishJsonKeysAreTheOnesTheManualPageDocuments) {
     collectKeys(undone, {}, finish);
 
     EXPECT_EQ(finish, documentedKeys({"--finish"}));
+}
+
+TEST_F(CommandLineProgram, TheSessionsClockCorrectionAndPlacesReachTheTitlesAndTheJson) {
+    titleByDateTaken();
+    writeJpegWithExif(QDir(pictures).filePath("a.jpg"),
+                      {{"Exif.Image.Make", "Maker"},
+                       {"Exif.Image.Model", "Late"},
+                       {"Exif.Photo.DateTimeOriginal", "2024:03:15 23:30:00"},
+                       {"Exif.GPSInfo.GPSLatitudeRef", "N"},
+                       {"Exif.GPSInfo.GPSLatitude", "43/1 28/1 0/1"},
+                       {"Exif.GPSInfo.GPSLongitudeRef", "E"},
+                       {"Exif.GPSInfo.GPSLongitude", "11/1 52/1 0/1"}});
+    writeBytes(QDir(pictures).filePath("TessClockSet.dat"), "3600\tMaker\tLate\n");
+
+    const QJsonObject report = runJson({"--retitle", pictures, "--json"}, 0);
+
+    EXPECT_EQ(titlePairs(report), QStringList{"a.jpg -> 20240316 003000.jpg"})
+        << "an hour later, past midnight";
+    const QJsonObject picture = report["pictures"].toArray().at(0).toObject();
+    EXPECT_EQ(picture["taken"].toObject(), (QJsonObject{{"dateTime", "2024-03-16 00:30:00"},
+                                                        {"from", "corrected"},
+                                                        {"camera", "Maker Late"}}));
+    EXPECT_EQ(picture["place"].toObject(),
+              (QJsonObject{{"name", "Arezzo"}, {"province", "Tuscany"}, {"country", "Italy"}}));
+    EXPECT_TRUE(QFileInfo::exists(QDir(pictures).filePath("20240316 003000.jpg")));
 }
 
 } // namespace

@@ -69,6 +69,7 @@ public:
         checkFolders();
         syncExtensions();
         newFolders();
+        takenTimes();
         totals();
         if (!m_titles.isEmpty()) {
             m_out.separator();
@@ -85,6 +86,7 @@ private:
     void checkFolders();
     void syncExtensions();
     void newFolders();
+    void takenTimes();
     void totals();
     void deletions();
     void leftOut();
@@ -161,6 +163,29 @@ void ReportBuilder::newFolders() {
     m_out.style(ReportStyle::ListedItem);
     for (const auto& folder : folders)
         m_out.write(kListIndent + folder.second);
+    m_out.empty();
+}
+
+// Which clock corrections and time zones gave the dates taken: the pictures are never changed,
+// so the report is where the user sees what the titles were made from.
+void ReportBuilder::takenTimes() {
+    const TestPreviewResult& result = m_in.result;
+    if (result.correctedCameras.isEmpty() && !result.localTimeAtPosition)
+        return;
+    for (const TestPreviewResult::CorrectedCamera& camera : result.correctedCameras)
+        m_out.write(ReportStyle::Section,
+                    text(708, "Camera clock corrected: ") + CameraLabel(camera.correction.camera) +
+                        u' ' + ClockOffsetText(camera.correction.seconds) + QStringLiteral(" (") +
+                        QString::number(camera.pictures) + text(709, " picture(s))"));
+    if (result.localTimeAtPosition) {
+        m_out.write(ReportStyle::Section,
+                    text(710, "Date taken as the local time at the picture's GPS position."));
+        if (result.withoutGps > 0)
+            m_out.write(ReportStyle::ListedItem,
+                        kListIndent + QString::number(result.withoutGps) +
+                            text(711, " picture(s) without GPS position: the camera clock "
+                                      "was used."));
+    }
     m_out.empty();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/titles/takentime.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,9 +44,9 @@ struct Rtitle {
     int AssignedNumber = 0;   // number appended by forced uniqueness, 0 for none
     int ErrorCode = kNoError;
     int WarningCode = 0;
-    // The picture's date taken as its Exif data gives it, once read during the run (empty when
-    // it holds none), so that the picture is read only once.
-    std::optional<QString> DateTaken;
+    // The picture's date taken as the session uses it, once read during the run, so that the
+    // picture is read only once.
+    std::optional<TakenAsUsed> Taken;
     // The files of the session folder that travel with the picture, as the folder spells them.
     QStringList Companions;
     // The file the picture is a byte-identical copy of: another picture of the run (its name) or

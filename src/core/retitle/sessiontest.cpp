@@ -2,6 +2,7 @@
 
 #include "core/editing/subjectassignment.h"
 #include "core/editing/subjectchecks.h"
+#include "core/places/knownplaces.h"
 #include "core/retitle/storagestep.h"
 #include "core/shell/userprompts.h"
 #include "core/startup/session.h"
@@ -44,11 +45,17 @@ std::optional<ExifElementMaker> exifElement(const SessionTestRequest& request) {
         request.prompts.ask(PromptKind::Error, store.errorString(), PromptButton::Ok);
         return std::nullopt;
     }
-    return ExifElementMaker(*tags, true, settings.listMissingExifTags);
+    const bool namesPlaces = std::any_of(tags->cbegin(), tags->cend(), [](const ExifElRec& tag) {
+        return tag.isSelected() && IsPlaceEntry(tag);
+    });
+    return ExifElementMaker(*tags, true, settings.listMissingExifTags,
+                            {.places = namesPlaces ? KnownPlaces() : nullptr,
+                             .maxKm = double(settings.placeDistance())});
 }
 
 // Filing into the storage tree by the user's scheme, when the session uses it.
-StorageFolderStep storageFolderStep(const SessionTestRequest& request) {
+StorageFolderStep storageFolderStep(const SessionTestRequest& request,
+                                    const TakenTimeRule& takenTime) {
     const SessionSettingsRec& session = request.session.settings().session();
     if (!session.usePSM)
         return {};
@@ -65,7 +72,8 @@ StorageFolderStep storageFolderStep(const SessionTestRequest& request) {
          .sessionFolder = request.session.folder(),
          .pictures = request.session.rows().list(),
          .prompts = request.prompts,
-         .describing = request.describing});
+         .describing = request.describing,
+         .takenTime = takenTime});
 }
 
 } // namespace
@@ -93,6 +101,7 @@ SessionTest PrepareSessionTest(const SessionTestRequest& request) {
         return {.stop = TestPreviewStop::ExifTags, .inputs = std::nullopt};
     const qint64 counterStart =
         ParseCounterStart(request.counterStart).value_or(session.settings().counterStart());
+    const TakenTimeRule takenTime = SessionTakenTimeRule(settings, session.clockOffsets());
     return {.stop = TestPreviewStop::None,
             .inputs = TestPreviewInputs{
                 .sessionFolder = session.folder(),
@@ -101,8 +110,9 @@ SessionTest PrepareSessionTest(const SessionTestRequest& request) {
                 .counterStart = counterStart,
                 .setup = start.setup,
                 .exifElement = *exif,
-                .storageFolders = storageFolderStep(request),
-                .storageTop = settings.usePSM ? request.user.mainFolder().folder() : QString()}};
+                .storageFolders = storageFolderStep(request, takenTime),
+                .storageTop = settings.usePSM ? request.user.mainFolder().folder() : QString(),
+                .takenTime = takenTime}};
 }
 
 } // namespace tessaro

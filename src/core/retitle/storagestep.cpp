@@ -6,7 +6,6 @@
 #include "core/storage/storagemessages.h"
 #include "core/text/textcase.h"
 #include "core/titles/datetimeelement.h"
-#include "core/titles/exifreader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,12 +28,12 @@ QDateTime takenMoment(QStringView text) {
     return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
-// The moment the picture was taken, its file's date when it holds none. What its Exif data
-// says is kept with its title for the title's date and time.
-QDateTime takenAt(const QString& path, Rtitle& title, const Clock& clock) {
-    title.DateTaken = ReadExifInfo(path, ExifInfo::DateTaken);
-    const QDateTime taken = takenMoment(*title.DateTaken);
-    return taken.isValid() ? taken : GetFileDateTime(path, clock);
+// The moment the picture was taken as the session uses it, its file's date when it holds none.
+// It is kept with its title for the title's date and time.
+QDateTime takenAt(const QString& path, Rtitle& title, const StorageStepInputs& in) {
+    title.Taken = ReadDateTakenAsUsed(path, in.takenTime);
+    const QDateTime taken = takenMoment(title.Taken->text);
+    return taken.isValid() ? taken : GetFileDateTime(path, in.clock);
 }
 
 // The main folder is there: a drive that was unplugged since storage management was switched on
@@ -68,7 +67,7 @@ void fileTitles(const StorageStepInputs& in, StoragePlan& plan, RtitleList& titl
         const PictureRow& row = in.pictures.row(title.FinalTitle_Row);
         const QDateTime taken = in.plan.onlySubject
                                     ? QDateTime()
-                                    : takenAt(session.filePath(row.currentName), title, in.clock);
+                                    : takenAt(session.filePath(row.currentName), title, in);
         title.Folder = plan.folderFor(row.subject, taken);
         auto low = lowered.constFind(title.Folder);
         if (low == lowered.cend())

@@ -19,6 +19,7 @@ struct StorageStepInputs {
     QLocale locale = QLocale::system();
     Clock clock = systemNow;
     FolderDescribing describing{};
+    TakenTimeRule takenTime{}; // how the date taken of each picture is read
 };
 
 // The step of a test run that gives every title its storage folder: the storage tree is read

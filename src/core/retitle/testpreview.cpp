@@ -1,5 +1,6 @@
 #include "core/retitle/testpreview.h"
 
+#include "core/retitle/burstorder.h"
 #include "core/retitle/companionnames.h"
 #include "core/retitle/deletioncompanions.h"
 #include "core/retitle/identicalfiles.h"
@@ -12,11 +13,13 @@
 #include "core/startup/picturetypes.h"
 #include "core/startup/sessionsettingsrec.h"
 #include "core/text/textcase.h"
+#include "core/titles/elementsettings.h"
 #include "core/titles/titlecomposer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QStringTokenizer>
 
 #include <algorithm>
@@ -70,6 +73,8 @@ private:
     void collectTitles();
     bool destinationFolders();
     void findCopies();
+    void readTakenTimes();
+    void summarizeTakenTimes();
     void makeTitles();
     void sortTitles(bool byFolder, TestPreviewPhase phase);
     void checkTitles();
@@ -97,6 +102,7 @@ private:
     const bool m_voiceFiles;
     NameChecks m_names;
     QHash<QString, int> m_titleOfPicture; // current name -> title
+    QList<int> m_sequence;                // the titles in the order they are numbered
     TestPreviewResult m_result;
 };
 
@@ -112,7 +118,11 @@ TestPreviewResult TestPreviewRun::run() {
         return m_result;
     }
     findCopies();
+    readTakenTimes();
+    m_sequence = BurstSequence(m_result.titles);
     makeTitles();
+    // The titles read the dates taken they hold: the sort and forced uniqueness follow bursts too.
+    m_sequence = BurstSequence(m_result.titles);
     sortTitles(!m_absolute, TestPreviewPhase::Sorting);
     checkTitles();
     if (m_result.errorCount > 0 && m_in.settings.forceUnique)
@@ -120,6 +130,7 @@ TestPreviewResult TestPreviewRun::run() {
     syncConflicts();
     if (m_absolute)
         sortTitles(true, TestPreviewPhase::SortingPhase2);
+    summarizeTakenTimes();
     return m_result;
 }
 
@@ -188,18 +199,50 @@ void TestPreviewRun::findCopies() {
     m_result.titles = std::move(kept);
 }
 
+// With the counter numbering titles that hold the date taken, every picture's date taken is
+// read before the first title is made, so that a burst is numbered in the order it was taken.
+void TestPreviewRun::readTakenTimes() {
+    const SessionSettingsRec& settings = m_in.settings;
+    const bool takenInTitle = (settings.useDate && DateSource(settings) == DateTimeSource::Taken) ||
+                              (settings.useTime && TimeSource(settings) == DateTimeSource::Taken);
+    if (!settings.useCounter || !takenInTitle)
+        return;
+    for (Rtitle& title : m_result.titles) {
+        if (!title.Taken)
+            title.Taken = ReadDateTakenAsUsed(
+                pathInFolder(m_in.sessionFolder, rowOf(title).currentName), m_in.takenTime);
+    }
+}
+
+void TestPreviewRun::summarizeTakenTimes() {
+    m_result.localTimeAtPosition = m_in.takenTime.localTimeAtPosition;
+    QMap<CameraName, int> corrected;
+    for (const Rtitle& title : std::as_const(m_result.titles)) {
+        if (!title.Taken)
+            continue;
+        if (title.Taken->withoutGps)
+            ++m_result.withoutGps;
+        if (title.Taken->source == TakenAsUsed::Source::Corrected)
+            ++corrected[title.Taken->camera];
+    }
+    for (auto it = corrected.cbegin(); it != corrected.cend(); ++it)
+        m_result.correctedCameras.append(
+            {{it.key(), m_in.takenTime.offsets.offsetOf(it.key())}, it.value()});
+}
+
 void TestPreviewRun::makeTitles() {
-    TitleComposer composer(m_in.settings, m_in.sessionFolder, m_in.locale, m_in.clock);
+    TitleComposer composer(m_in.settings, m_in.sessionFolder, m_in.locale, m_in.clock,
+                           m_in.takenTime);
     composer.startCounter(m_in.counterStart);
     StepProgress progress(TestPreviewPhase::Titles, int(m_result.titles.size()), m_prompts,
                           m_progress);
     for (int i = 0; i < m_result.titles.size(); ++i) {
-        Rtitle& title = m_result.titles[i];
+        Rtitle& title = m_result.titles[m_sequence[i]];
         const PictureRow& row = rowOf(title);
         const QString exif =
             m_in.exifElement.MakeExifElement(pathInFolder(m_in.sessionFolder, row.currentName));
         const RMakeTitle made = composer.MakeTitle(row.currentName, row.freeText, row.prefix,
-                                                   row.suffix, exif, title.DateTaken);
+                                                   row.suffix, exif, title.Taken);
         title.FinalTitle = made.RMTitle;
         title.FinalTitle_low = lowerCase(made.RMTitle);
         title.ErrorCode = kNoError;
@@ -211,13 +254,13 @@ void TestPreviewRun::makeTitles() {
     m_result.runningCounter = composer.runningCounter();
 }
 
-// A stable sort, so equal keys keep row order; keys compare code unit by code unit.
+// A stable sort, so equal keys keep the order they were numbered in; keys compare code unit by
+// code unit.
 void TestPreviewRun::sortTitles(bool byFolder, TestPreviewPhase phase) {
     const RtitleList& titles = m_result.titles;
     StepProgress progress(phase, 1, m_prompts, m_progress);
     RtitleOrder& order = m_result.order;
-    order.resize(titles.size());
-    std::iota(order.begin(), order.end(), 0);
+    order = m_sequence;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         if (byFolder) {
             if (const int c = titles[a].Folder_low.compare(titles[b].Folder_low); c != 0)
@@ -289,7 +332,7 @@ void TestPreviewRun::forceUniqueness() {
     StepProgress progress(TestPreviewPhase::MakingUnique, int(titles.size()), m_prompts,
                           m_progress);
     for (int i = 0; i < titles.size(); ++i) {
-        Rtitle& title = titles[i];
+        Rtitle& title = titles[m_sequence[i]];
         if (title.ErrorCode >= kNameExists && title.ErrorCode <= kIsDuplicate) {
             const int start = title.ErrorCode == kIsDuplicate && title.Alfa_order > 0
                                   ? titles[m_result.order[title.Alfa_order - 1]].AssignedNumber

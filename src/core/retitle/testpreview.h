@@ -112,6 +112,7 @@ struct TestPreviewInputs {
                           // while storage management is off
     QLocale locale = QLocale::system();
     Clock clock = systemNow;
+    TakenTimeRule takenTime{}; // how the date taken of each picture is read
 };
 
 // A picture that is a copy of another file and stays where it is, as the session's settings
@@ -134,8 +135,18 @@ struct TestPreviewResult {
     QStringList keptCompanions;
     // Copies of other files left out of the title list, in row order.
     QList<LeftOutPicture> leftOut;
-    int errorCount = 0;        // titles with an error
-    int warningCount = 0;      // titles with a warning, a copy of another file included
+    // The cameras whose clock was corrected for the titles, with how many pictures each.
+    struct CorrectedCamera {
+        ClockOffsets::Entry correction;
+        int pictures = 0;
+
+        bool operator==(const CorrectedCamera&) const = default;
+    };
+    QList<CorrectedCamera> correctedCameras;
+    bool localTimeAtPosition = false; // the date taken was asked as the local time of the place
+    int withoutGps = 0;   // pictures of which that was asked that fell back to the camera clock
+    int errorCount = 0;   // titles with an error
+    int warningCount = 0; // titles with a warning, a copy of another file included
     qint64 runningCounter = 1; // the counter value after the last title
 
     bool canRetitle() const { return !cancelled && errorCount == 0; }

@@ -47,13 +47,15 @@ WorkFiles WorkFiles::in(const QString& folder) {
     f.activeContextDic = inside(folder, QLatin1String("TessAContextDic.dat"));
     f.picNewFolder = inside(folder, QLatin1String("PicNewFolder.dat"));
     f.dicMerged = inside(folder, QLatin1String("TessDicMerged.dat"));
+    f.clockOffsets = inside(folder, QLatin1String("TessClockSet.dat"));
     return f;
 }
 
 QStringList WorkFiles::removable() const {
     // The merge record goes last: while an active file is left, it keeps the session from
     // being merged twice.
-    return {sessionSettings, activeDic, titleFile, picNewFolder, activeContextDic, dicMerged};
+    return {sessionSettings, clockOffsets,     activeDic, titleFile,
+            picNewFolder,    activeContextDic, dicMerged};
 }
 
 } // namespace tessaro

@@ -23,7 +23,8 @@ struct DataFiles {
 struct WorkFiles {
     QString folder;
     QString titleFile, olderTitleFile, sessionSettings, activeDic, activeContextDic, picNewFolder;
-    QString dicMerged; // what the session's merge put into the static dictionaries, once made
+    QString dicMerged;    // what the session's merge put into the static dictionaries, once made
+    QString clockOffsets; // the corrections of the cameras' clocks, once the user set one
 
     static WorkFiles in(const QString& folder);
     // The files that ending the session deletes, in the order they are deleted.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/startup/clockoffsets.h"
 #include "core/startup/datafiles.h"
 #include "core/startup/sessionrows.h"
 #include "core/startup/sessionsettings.h"
@@ -27,6 +28,12 @@ public:
     SessionRows& rows() { return m_rows; }
     const SessionRows& rows() const { return m_rows; }
 
+    // The corrections of the cameras' clocks, read from the work file when the session opened.
+    const ClockOffsets& clockOffsets() const { return m_clockOffsets; }
+    // Keeps new corrections with the session; false, the user told why, when they could not be
+    // written (the old ones stay in force).
+    bool setClockOffsets(const ClockOffsets& offsets);
+
     bool busy() const { return m_busyDepth > 0; }
 
     // While it lives, the session is busy: commands that change it are not offered.
@@ -48,6 +55,8 @@ private:
     WorkFiles m_files;
     SessionSettings& m_settings;
     SessionRows m_rows;
+    UserPrompts& m_prompts;
+    ClockOffsets m_clockOffsets;
     int m_busyDepth = 0;
 };
 

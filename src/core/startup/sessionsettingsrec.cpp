@@ -42,15 +42,21 @@ const Layout& layout() {
                                   {156, &R::useExifTags},
                                   {157, &R::listMissingExifTags},
                                   {158, &R::leaveDuplicates},
+                                  {159, &R::localTimeAtPosition},
                                   {164, &R::guideTopic},
                                   {168, &R::dayNamePlacement},
                                   {172, &R::staticDicBuildChoice},
+                                  {176, &R::placeDistanceKm},
                                   {204, Layout::Text{&R::elementOrder, kText}},
                               });
     return table;
 }
 
 } // namespace
+
+int SessionSettingsRec::placeDistance() const {
+    return placeDistanceKm > 0 ? placeDistanceKm : kDefaultPlaceDistanceKm;
+}
 
 SessionSettingsRec SessionSettingsRec::defaults(bool storageReady, bool guideForNewSessions) {
     SessionSettingsRec rec;

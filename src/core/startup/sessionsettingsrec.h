@@ -47,6 +47,12 @@ struct SessionSettingsRec {
     qint32 dayNamePlacement = 0;     // 0 right of the date, 1 left of it
     qint32 staticDicBuildChoice = 1; // 0 add to, 1 replace
     QString elementOrder = kDefaultElementOrder;
+    // The date taken as the local time of the GPS position, where the picture has one.
+    bool localTimeAtPosition = false;
+    // How far a known place may lie from a picture to name it; 0 (an older file) for the default.
+    qint32 placeDistanceKm = 0;
+    static constexpr int kDefaultPlaceDistanceKm = 30;
+    int placeDistance() const;
 
     // A new per-user defaults record.
     static SessionSettingsRec defaults(bool storageReady, bool guideForNewSessions);

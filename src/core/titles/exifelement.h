@@ -12,7 +12,9 @@ class ExifElementMaker {
 public:
     // An element that stays empty.
     ExifElementMaker() = default;
-    ExifElementMaker(const ExifTagList& tags, bool useExifTags, bool markMissing);
+    // Place entries among the selected tags are named by naming.
+    ExifElementMaker(const ExifTagList& tags, bool useExifTags, bool markMissing,
+                     PlaceNaming naming = {});
 
     // "Exif tags in title" is on and at least one tag is selected.
     bool isUsed() const { return !m_selected.isEmpty(); }
@@ -24,6 +26,7 @@ public:
 private:
     ExifTagList m_selected;
     bool m_markMissing = false;
+    PlaceNaming m_naming; // without places while no place entry is selected
 };
 
 } // namespace tessaro

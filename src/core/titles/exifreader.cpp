@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QTime>
+#include <QTimeZone>
 
 #include <cmath>
 #include <optional>
@@ -231,29 +232,44 @@ QString dateTaken(const Exiv2::ExifData& data) {
     return datum ? dateTakenText(fromLibrary(datum->toString())) : QString();
 }
 
-// A coordinate as degrees "," minutes "," seconds followed by its direction letter, seconds
-// as hundredths "n/100" when they have a fraction. Degrees or minutes with a fraction are
-// carried over into the smaller units.
-QString coordinateText(const Exiv2::ExifData& data, const char* valueKey, const char* refKey,
-                       QLatin1StringView directions) {
+// A coordinate in seconds of arc with its direction letter, when the picture holds one that
+// is sound: three non-negative parts, a direction of the two allowed, at most 180 degrees.
+struct ArcSeconds {
+    double seconds = 0;
+    QString direction;
+};
+
+std::optional<ArcSeconds> coordinateSeconds(const Exiv2::ExifData& data, const char* valueKey,
+                                            const char* refKey, QLatin1StringView directions) {
     const Exiv2::Exifdatum* value = find(data, valueKey);
     const Exiv2::Exifdatum* ref = find(data, refKey);
     if (!value || !ref || value->count() != 3)
-        return {};
+        return std::nullopt;
     const QString direction = fromLibrary(ref->toString()).trimmed().left(1).toUpper();
     if (direction.isEmpty() || !directions.contains(direction))
-        return {};
+        return std::nullopt;
     constexpr double kSecondsPer[] = {3600, 60, 1};
     double seconds = 0;
     for (int i = 0; i < 3; ++i) {
         const Exiv2::Rational r = value->toRational(i);
         if (r.first < 0 || r.second <= 0)
-            return {};
+            return std::nullopt;
         seconds += kSecondsPer[i] * r.first / r.second;
     }
     if (seconds > 180 * 3600)
+        return std::nullopt;
+    return ArcSeconds{seconds, direction};
+}
+
+// A coordinate as degrees "," minutes "," seconds followed by its direction letter, seconds
+// as hundredths "n/100" when they have a fraction. Degrees or minutes with a fraction are
+// carried over into the smaller units.
+QString coordinateText(const Exiv2::ExifData& data, const char* valueKey, const char* refKey,
+                       QLatin1StringView directions) {
+    const auto arc = coordinateSeconds(data, valueKey, refKey, directions);
+    if (!arc)
         return {};
-    const qint64 hundredths = std::llround(seconds * 100);
+    const qint64 hundredths = std::llround(arc->seconds * 100);
     const qint64 secondHundredths = hundredths % 6000;
     const QString secondsText = secondHundredths % 100 == 0
                                     ? QString::number(secondHundredths / 100)
@@ -261,7 +277,55 @@ QString coordinateText(const Exiv2::ExifData& data, const char* valueKey, const 
     return QStringLiteral("%1,%2,%3%4")
         .arg(hundredths / 360000)
         .arg(hundredths % 360000 / 6000)
-        .arg(secondsText, direction);
+        .arg(secondsText, arc->direction);
+}
+
+// The picture's position in decimal degrees, when it holds both halves.
+std::optional<GeoPoint> gpsPoint(const Exiv2::ExifData& data) {
+    const auto latitude = coordinateSeconds(data, "Exif.GPSInfo.GPSLatitude",
+                                            "Exif.GPSInfo.GPSLatitudeRef", QLatin1StringView("NS"));
+    const auto longitude = coordinateSeconds(
+        data, "Exif.GPSInfo.GPSLongitude", "Exif.GPSInfo.GPSLongitudeRef", QLatin1StringView("EW"));
+    if (!latitude || !longitude || latitude->seconds > 90 * 3600)
+        return std::nullopt;
+    const auto degrees = [](const ArcSeconds& arc, QChar negative) {
+        return (arc.direction == negative ? -arc.seconds : arc.seconds) / 3600;
+    };
+    return GeoPoint{degrees(*latitude, u'S'), degrees(*longitude, u'W')};
+}
+
+// The moment of the GPS fix in UTC: its date stamp "yyyy:mm:dd" and its time stamp of three
+// rationals; invalid when either is missing or no real moment.
+QDateTime gpsMoment(const Exiv2::ExifData& data) {
+    const Exiv2::Exifdatum* day = find(data, "Exif.GPSInfo.GPSDateStamp");
+    const Exiv2::Exifdatum* time = find(data, "Exif.GPSInfo.GPSTimeStamp");
+    if (!day || !time || time->count() != 3)
+        return {};
+    const QString dayText = fromLibrary(day->toString()).trimmed();
+    const QDate date(dayText.left(4).toInt(), dayText.mid(5, 2).toInt(), dayText.mid(8, 2).toInt());
+    double seconds = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Exiv2::Rational r = time->toRational(i);
+        if (r.first < 0 || r.second <= 0)
+            return {};
+        seconds = seconds * 60 + double(r.first) / r.second;
+    }
+    const auto whole = qint64(std::floor(seconds));
+    if (dayText.size() < 10 || !date.isValid() || whole >= 24 * 3600)
+        return {};
+    return QDateTime(date, QTime(0, 0), Qt::UTC).addSecs(whole);
+}
+
+QString textOf(const Exiv2::ExifData& data, const char* key) {
+    const Exiv2::Exifdatum* datum = find(data, key);
+    return datum ? oneLine(fromLibrary(datum->toString())) : QString();
+}
+
+// Only the digits of a sub-second time: cameras pad it with blanks.
+QString subSecondDigits(const Exiv2::ExifData& data) {
+    QString digits = textOf(data, "Exif.Photo.SubSecTimeOriginal");
+    digits.removeIf([](QChar ch) { return !ch.isDigit(); });
+    return digits;
 }
 
 QString gpsPosition(const Exiv2::ExifData& data) {
@@ -332,12 +396,38 @@ QString ReadExifInfo(const QString& path, ExifInfo item) {
     });
 }
 
-QList<ExifTagValue> ReadExifTags(const QString& path) {
+TakenFacts ReadTakenFacts(const QString& path) {
+    if (VideoContainer::handles(path)) {
+        const VideoFacts facts = ReadVideoFacts(path);
+        TakenFacts taken;
+        taken.dateTaken = videoInfo(path, ExifInfo::DateTaken);
+        taken.make = oneLine(facts.make);
+        taken.model = oneLine(facts.model);
+        return taken;
+    }
+    const auto data = loadExif(path);
+    if (!data)
+        return {};
+    return ExivGuarded(path, TakenFacts(), [&] {
+        return TakenFacts{.dateTaken = dateTaken(*data),
+                          .subSecond = subSecondDigits(*data),
+                          .make = textOf(*data, "Exif.Image.Make"),
+                          .model = textOf(*data, "Exif.Image.Model"),
+                          .position = gpsPoint(*data),
+                          .gpsUtc = gpsMoment(*data)};
+    });
+}
+
+QList<ExifTagValue> ReadExifTags(const QString& path, std::optional<GeoPoint>* position) {
+    if (position)
+        position->reset();
     if (VideoContainer::handles(path))
         return videoTags(path);
     const auto data = loadExif(path);
     if (!data)
         return {};
+    if (position)
+        *position = ExivGuarded(path, std::optional<GeoPoint>(), [&] { return gpsPoint(*data); });
     QList<ExifTagValue> tags;
     tags.reserve(qsizetype(data->count()));
     for (const Exiv2::Exifdatum& datum : *data) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/places/placeindex.h"
+
+#include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // The program's only door to picture metadata. Nothing of the metadata library shows here: a
 // picture that cannot be read (missing, damaged, of an unsupported kind) gives empty results.
@@ -40,10 +45,27 @@ enum class ExifInfo {
 // taken.
 QString ReadExifInfo(const QString& path, ExifInfo item);
 
+// What the moment and place of taking are made of, read in one pass over the metadata.
+struct TakenFacts {
+    QString dateTaken; // as ReadExifInfo gives it
+    QString subSecond; // the digits of the sub-second time taken; empty for none
+    QString make;      // the camera's maker and model, empty when not named
+    QString model;
+    std::optional<GeoPoint> position; // where the picture was taken
+    QDateTime gpsUtc;                 // the moment of the GPS fix in UTC; invalid for none
+
+    bool operator==(const TakenFacts&) const = default;
+};
+
+// The facts of the picture that its date taken as used and its place depend on; empty when it
+// cannot be read. A video gives its recording time and the make and model its container names.
+TakenFacts ReadTakenFacts(const QString& path);
+
 // Every tag of every directory of the picture in the order of its Exif data, with its value as
 // a short text (an f-number as "F5.6", an exposure time as "1/200 s", a focal length as
 // "50 mm"); empty when the picture cannot be read. A video gives the make and model its
-// container names, as the Image directory's Make and Model tags.
-QList<ExifTagValue> ReadExifTags(const QString& path);
+// container names, as the Image directory's Make and Model tags. With position given, the
+// picture's GPS position goes there in the same pass (nothing when it holds none).
+QList<ExifTagValue> ReadExifTags(const QString& path, std::optional<GeoPoint>* position = nullptr);
 
 } // namespace tessaro

@@ -20,7 +20,39 @@ QString keyOf(const ExifElRec& tag) {
     return QString::number(tag.ElTagnbr) + u'\n' + tag.ElTag;
 }
 
+// What each place entry is: its name (fixed, it identifies the entry), its description in the
+// run's language, and the part of the place it gives.
+struct PlaceEntryFacts {
+    const char* name;
+    int position;
+    const char* description;
+    QString KnownPlace::*part;
+};
+
+const PlaceEntryFacts& factsOf(PlaceEntry entry) {
+    static const PlaceEntryFacts kFacts[] = {
+        {"Place", 713, "Place", &KnownPlace::name},
+        {"Province", 714, "Province", &KnownPlace::province},
+        {"Country", 715, "Country", &KnownPlace::country},
+    };
+    return kFacts[int(entry)];
+}
+
 } // namespace
+
+ExifElRec PlaceEntryRecord(PlaceEntry entry) {
+    const PlaceEntryFacts& facts = factsOf(entry);
+    ExifElRec tag;
+    tag.ElTagnbr = 0;
+    tag.ElTag = QLatin1StringView(facts.name);
+    tag.ElUserTag = text(facts.position, facts.description);
+    return tag;
+}
+
+bool IsPlaceEntry(const ExifElRec& tag) {
+    return std::any_of(std::begin(kPlaceEntries), std::end(kPlaceEntries),
+                       [&](PlaceEntry entry) { return tag.sameTag(PlaceEntryRecord(entry)); });
+}
 
 QString MakeNameSafe(const QString& text) {
     QString safe = text;
@@ -35,9 +67,11 @@ QString MakeNameSafe(const QString& text) {
     return safe;
 }
 
-ExifTagList GetExifTags(const QString& picturePath) {
+ExifTagList GetExifTags(const QString& picturePath, const PlaceNaming& naming) {
     ExifTagList tags;
-    for (const ExifTagValue& found : ReadExifTags(picturePath)) {
+    std::optional<GeoPoint> position;
+    for (const ExifTagValue& found :
+         ReadExifTags(picturePath, naming.places ? &position : nullptr)) {
         const QString name = ExifTagName(found.section, found.number);
         if (IsUnnamedExifTag(name))
             continue;
@@ -48,16 +82,26 @@ ExifTagList GetExifTags(const QString& picturePath) {
         tag.ElValue = fieldtext::fitted(found.value, ExifElRec::kTextCapacity);
         tags.append(tag);
     }
+    const KnownPlace* place = position ? naming.placeAt(*position) : nullptr;
+    for (const PlaceEntry entry : kPlaceEntries) {
+        const QString value = place ? (*place).*factsOf(entry).part : QString();
+        if (value.isEmpty())
+            continue;
+        ExifElRec tag = PlaceEntryRecord(entry);
+        tag.ElValue = fieldtext::fitted(value, ExifElRec::kTextCapacity);
+        tags.append(tag);
+    }
     return tags;
 }
 
 ExifTagList GetExifOfAllPics(const QString& folder, const QStringList& fileNames,
+                             const PlaceNaming& naming,
                              const std::function<void()>& afterEachPicture) {
     const QDir dir(folder);
     ExifTagList all;
     QSet<QString> met;
     for (const QString& name : fileNames) {
-        for (const ExifElRec& tag : GetExifTags(dir.filePath(name))) {
+        for (const ExifElRec& tag : GetExifTags(dir.filePath(name), naming)) {
             if (!met.contains(keyOf(tag))) {
                 met.insert(keyOf(tag));
                 all.append(tag);

@@ -4,7 +4,6 @@
 #include "core/titles/datetimeelement.h"
 #include "core/titles/elementorder.h"
 #include "core/titles/elementsettings.h"
-#include "core/titles/exifreader.h"
 #include "core/titles/numberelement.h"
 
 #include <QDir>
@@ -40,11 +39,12 @@ QString extensionOf(const QString& name) {
 } // namespace
 
 TitleComposer::TitleComposer(const SessionSettingsRec& settings, QString sessionFolder,
-                             QLocale locale, Clock clock)
+                             QLocale locale, Clock clock, TakenTimeRule takenTime)
     : m_settings(settings)
     , m_folder(std::move(sessionFolder))
     , m_locale(std::move(locale))
-    , m_clock(std::move(clock)) {}
+    , m_clock(std::move(clock))
+    , m_takenTime(std::move(takenTime)) {}
 
 TitleComposer::Element TitleComposer::numberElement(const QString& currentName) {
     QString number;
@@ -60,9 +60,8 @@ TitleComposer::Element TitleComposer::numberElement(const QString& currentName) 
     return {fitted.number, kNoWarning};
 }
 
-TitleComposer::Element
-TitleComposer::dateTimeElement(const QString& picturePath,
-                               const std::optional<QString>& dateTaken) const {
+TitleComposer::Element TitleComposer::dateTimeElement(const QString& picturePath,
+                                                      std::optional<TakenAsUsed>& dateTaken) const {
     const bool useDate = m_settings.useDate;
     const bool useTime = m_settings.useTime;
     if (!useDate && !useTime)
@@ -70,8 +69,11 @@ TitleComposer::dateTimeElement(const QString& picturePath,
     const bool takenUsed = (useDate && DateSource(m_settings) == DateTimeSource::Taken) ||
                            (useTime && TimeSource(m_settings) == DateTimeSource::Taken);
     QString taken;
-    if (takenUsed)
-        taken = dateTaken ? *dateTaken : ReadExifInfo(picturePath, ExifInfo::DateTaken);
+    if (takenUsed) {
+        if (!dateTaken)
+            dateTaken = ReadDateTakenAsUsed(picturePath, m_takenTime);
+        taken = dateTaken->text;
+    }
     const auto fileStamp = [&] {
         return GetFileDateTime(picturePath, m_clock);
     };
@@ -135,7 +137,7 @@ QString TitleComposer::freeTextElement(const QString& freeText, const QString& p
 RMakeTitle TitleComposer::MakeTitle(const QString& currentName, const QString& freeText,
                                     const QString& picturePrefix, const QString& pictureSuffix,
                                     const QString& exifElement,
-                                    const std::optional<QString>& dateTaken) {
+                                    std::optional<TakenAsUsed>& dateTaken) {
     const QString picturePath = QDir(m_folder).filePath(currentName);
     const Element number = numberElement(currentName);
     const Element dateTime = dateTimeElement(picturePath, dateTaken);
@@ -169,6 +171,13 @@ RMakeTitle TitleComposer::MakeTitle(const QString& currentName, const QString& f
     }
     return {parts.join(ElementsSeparator(m_settings)) + extensionOf(currentName),
             firstWarning(number.warning, dateTime.warning)};
+}
+
+RMakeTitle TitleComposer::MakeTitle(const QString& currentName, const QString& freeText,
+                                    const QString& picturePrefix, const QString& pictureSuffix,
+                                    const QString& exifElement) {
+    std::optional<TakenAsUsed> taken;
+    return MakeTitle(currentName, freeText, picturePrefix, pictureSuffix, exifElement, taken);
 }
 
 } // namespace tessaro

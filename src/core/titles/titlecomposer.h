@@ -2,6 +2,7 @@
 
 #include "core/platform/clock.h"
 #include "core/startup/sessionsettingsrec.h"
+#include "core/titles/takentime.h"
 
 #include <QLocale>
 #include <QString>
@@ -33,7 +34,8 @@ struct RMakeTitle {
 class TitleComposer {
 public:
     TitleComposer(const SessionSettingsRec& settings, QString sessionFolder,
-                  QLocale locale = QLocale::system(), Clock clock = systemNow);
+                  QLocale locale = QLocale::system(), Clock clock = systemNow,
+                  TakenTimeRule takenTime = {});
 
     // Sets the running counter to the counter start, as every test run begins.
     void startCounter(qint64 counterStart) { m_counter = counterStart; }
@@ -42,12 +44,15 @@ public:
 
     // The new title of a picture: its elements in the order of the settings, joined by the
     // elements separator, followed by the extension of its current name. Every title composed
-    // while the counter is in use takes the next counter value. dateTaken is the picture's date
-    // taken when it was read already (ReadExifInfo); without it the picture is read when needed.
+    // while the counter is in use takes the next counter value. taken is the picture's date
+    // taken as used when it was read already; without it the picture is read when needed, and
+    // what was read is kept there.
     RMakeTitle MakeTitle(const QString& currentName, const QString& freeText,
                          const QString& picturePrefix, const QString& pictureSuffix,
-                         const QString& exifElement,
-                         const std::optional<QString>& dateTaken = std::nullopt);
+                         const QString& exifElement, std::optional<TakenAsUsed>& taken);
+    RMakeTitle MakeTitle(const QString& currentName, const QString& freeText,
+                         const QString& picturePrefix, const QString& pictureSuffix,
+                         const QString& exifElement);
 
 private:
     struct Element {
@@ -55,8 +60,7 @@ private:
         int warning = kNoWarning;
     };
     Element numberElement(const QString& currentName);
-    Element dateTimeElement(const QString& picturePath,
-                            const std::optional<QString>& dateTaken) const;
+    Element dateTimeElement(const QString& picturePath, std::optional<TakenAsUsed>& taken) const;
     QString freeTextElement(const QString& freeText, const QString& picturePrefix,
                             const QString& pictureSuffix) const;
 
@@ -64,6 +68,7 @@ private:
     QString m_folder;
     QLocale m_locale;
     Clock m_clock;
+    TakenTimeRule m_takenTime;
     qint64 m_counter = 1;
 };
 

@@ -65,6 +65,7 @@ SessionControllers connectSession(MainWindow& window, UserData& user, Session& s
     auto* stage3 = new Stage3Controller(window, session.settings(), prompts);
     stage3->attachExif(user.files().exifEl,
                        ExifPictures::of(rows, [stage1] { return stage1->currentPictureRow(); }));
+    stage3->attachClock(ClockPictures::of(session));
     stage3->setPicturesSelected(rows.selectedCount() > 0);
     QObject::connect(&rows, &SessionRows::selectedCountChanged, stage3,
                      [stage3](int count) { stage3->setPicturesSelected(count > 0); });

@@ -1,16 +1,15 @@
 #include "gui/titles/daynamedialog.h"
 
 #include "core/shell/language.h"
-#include "core/shell/messageboxtexts.h"
 
 #include "core/titles/elementchoices.h"
+#include "gui/shell/okcancelbuttons.h"
 #include "gui/shell/shellcontrols.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -35,11 +34,7 @@ DayNameDialog::DayNameDialog(const SessionSettingsRec& settings, const DayNameCh
     auto* placement = new QVBoxLayout(RGPlacement);
     placement->addWidget(RBRightOfDate);
     placement->addWidget(RBLeftOfDate);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(messageBoxTexts().ok);
-    buttons->button(QDialogButtonBox::Cancel)->setText(text(8, "&Cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = okCancelButtons(this);
 
     auto* rows = new QVBoxLayout(this);
     rows->addWidget(CBAddDayName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/places/placenaming.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,7 @@ struct ExifPictures {
     QString folder;
     std::function<QStringList()> fileNames;
     std::function<QString()> currentFile; // empty when no picture is current
+    PlaceNaming naming{};                 // names the place entries' example values
 
     // currentRow gives the row current in the title grid, -1 for none.
     static ExifPictures of(const SessionRows& rows, std::function<int()> currentRow);

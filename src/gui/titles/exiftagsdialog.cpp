@@ -152,7 +152,8 @@ void ExifTagsDialog::load() {
     const int added =
         current.isEmpty()
             ? 0
-            : MergePictureTags(m_tags, GetExifTags(QDir(m_pictures.folder).filePath(current)));
+            : MergePictureTags(m_tags, GetExifTags(QDir(m_pictures.folder).filePath(current),
+                                                   m_pictures.naming));
     showTags(0);
     if (added > 0)
         showStatus(QString::number(added) + QLatin1Char(' ') +
@@ -165,7 +166,8 @@ void ExifTagsDialog::build() {
     showStatus(text(843, " Building initial Exif tag database..."));
     SGExif->horizontalHeaderItem(Value)->setText(valueCaption(true));
     const QStringList names = m_pictures.fileNames ? m_pictures.fileNames() : QStringList();
-    m_tags = GetExifOfAllPics(m_pictures.folder, names, [this] { m_prompts.yieldToUi(); });
+    m_tags = GetExifOfAllPics(m_pictures.folder, names, m_pictures.naming,
+                              [this] { m_prompts.yieldToUi(); });
     for (ExifElRec& tag : m_tags)
         tag.ElSelected = ExifElRec::kUnselected;
     save();

@@ -2,6 +2,7 @@
 
 #include "core/editing/illegalchars.h"
 #include "core/io/daycount.h"
+#include "core/places/knownplaces.h"
 #include "core/shell/language.h"
 #include "core/startup/sessionsettings.h"
 #include "core/titles/elementchoices.h"
@@ -10,11 +11,13 @@
 #include "gui/shell/mainmenu.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/picturepanel.h"
+#include "gui/titles/cameraclockdialog.h"
 #include "gui/titles/daynamedialog.h"
 #include "gui/titles/elementorderstrip.h"
 #include "gui/titles/exiftagsdialog.h"
 #include "gui/titles/stage3panel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -144,6 +147,7 @@ void Stage3Controller::connectControls() {
     connect(p.SBSaveLocalSession, &QAbstractButton::clicked, this,
             &Stage3Controller::SBSaveLocalSessionClick);
     connect(p.BtnDayName, &QAbstractButton::clicked, this, &Stage3Controller::chooseDayName);
+    connect(p.BtnCameraClock, &QAbstractButton::clicked, this, &Stage3Controller::openCameraClock);
     connect(p.BtnTestPreview, &QAbstractButton::clicked, this,
             &Stage3Controller::testPreviewRequested);
     connectChoices();
@@ -270,6 +274,7 @@ void Stage3Controller::applyEnables() {
                                                {p.CBDate, on.dateChoices},
                                                {p.CBFormatDate, on.dateChoices},
                                                {p.BtnDayName, on.dateChoices},
+                                               {p.BtnCameraClock, bool(m_clockPictures.keep)},
                                                {p.LblDateFormat, on.dateChoices},
                                                {p.DatePicker, on.datePicker},
                                                {p.LblPickDate, on.datePicker},
@@ -403,8 +408,10 @@ void Stage3Controller::openExifTags() {
     if (!m_exifStore || !m_enabled)
         return;
     const SessionSettingsRec& s = m_settings.session();
-    ExifTagsDialog dialog(*m_exifStore, m_exifPictures, m_prompts, s.useExifTags,
-                          s.listMissingExifTags, &m_window);
+    ExifPictures pictures = m_exifPictures;
+    pictures.naming = {.places = KnownPlaces(), .maxKm = double(s.placeDistance())};
+    ExifTagsDialog dialog(*m_exifStore, pictures, m_prompts, s.useExifTags, s.listMissingExifTags,
+                          &m_window);
     connect(&dialog, &ExifTagsDialog::helpRequested, this,
             &Stage3Controller::exifTagsHelpRequested);
     dialog.show();
@@ -413,6 +420,37 @@ void Stage3Controller::openExifTags() {
         return;
     readControls();
     if (!m_settings.UpdateFSession_Local(true, dialog.useExifTags(), dialog.listMissingTags()))
+        reportFailure();
+}
+
+void Stage3Controller::attachClock(ClockPictures pictures) {
+    m_clockPictures = std::move(pictures);
+    applyEnables();
+}
+
+// The corrections are kept with the session's other work files at once; the two place choices
+// go into its settings.
+void Stage3Controller::openCameraClock() {
+    if (!m_clockPictures.keep || !m_enabled)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QList<CameraPictures> cameras = SurveyCameras(
+        m_clockPictures.folder, m_clockPictures.fileNames(), [this] { m_prompts.yieldToUi(); });
+    QApplication::restoreOverrideCursor();
+    SessionSettingsRec& s = m_settings.session();
+    CameraClockDialog dialog(std::move(cameras),
+                             {.offsets = m_clockPictures.offsets(),
+                              .localTimeAtPosition = s.localTimeAtPosition,
+                              .placeDistanceKm = s.placeDistance()},
+                             &m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const CameraClockChoice chosen = dialog.choice();
+    m_clockPictures.keep(chosen.offsets);
+    readControls();
+    s.localTimeAtPosition = chosen.localTimeAtPosition;
+    s.placeDistanceKm = chosen.placeDistanceKm;
+    if (!m_settings.UpdateFSession_Local())
         reportFailure();
 }
 

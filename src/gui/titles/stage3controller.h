@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/titles/exifelstore.h"
+#include "gui/titles/clockpictures.h"
 #include "gui/titles/exifpictures.h"
 
 #include <QObject>
@@ -32,6 +33,10 @@ public:
     // offered from then on.
     void attachExif(const QString& exifElPath, ExifPictures pictures);
     void openExifTags();
+    // The session's pictures and clock corrections; the camera clock window is offered from then
+    // on.
+    void attachClock(ClockPictures pictures);
+    void openCameraClock();
 
     void EnableStage3();
     void DisableStage3();
@@ -85,6 +90,7 @@ private:
     ElementOrderStrip* m_order;
     std::unique_ptr<ExifElStore> m_exifStore;
     ExifPictures m_exifPictures;
+    ClockPictures m_clockPictures;
     QString m_counterText;
     bool m_enabled = false;
     bool m_filling = false;

@@ -187,6 +187,9 @@ void Stage3Panel::buildDateTime() {
     m_dateTimeDetails = new QWidget(body);
     CBFormatDate = choiceBox("CBFormatDate", DateFormatCaptions(), m_dateTimeDetails);
     BtnDayName = named(new CommandButton(text(122, "Day..."), m_dateTimeDetails), "BtnDayName");
+    BtnCameraClock =
+        named(new CommandButton(text(717, "Correct camera clock..."), m_dateTimeDetails),
+              "BtnCameraClock");
     DatePicker = named(new QDateEdit(QDate::currentDate(), m_dateTimeDetails), "DatePicker");
     CBUseTime = checkBox("CBUseTime", text(123, "Time"), m_dateTimeDetails);
     CBTime = choiceBox("CBTime",
@@ -225,6 +228,7 @@ void Stage3Panel::buildDateTime() {
     separator->addWidget(LblSepDateTime);
     separator->addWidget(CBSepDateTime, 1);
     grid->addLayout(separator, 5, 0, 1, 3);
+    grid->addWidget(BtnCameraClock, 1, 2);
     spreadRows(grid);
     // The top row and the folding details spread alike.
     PanelDateTime->body()->addWidget(m_dateTimeDetails, grid->rowCount());

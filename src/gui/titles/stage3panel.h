@@ -60,6 +60,7 @@ public:
     QLabel* LblDateFormat;
     QComboBox* CBFormatDate;
     CommandButton* BtnDayName;
+    CommandButton* BtnCameraClock;
     QLabel* LblPickDate;
     QDateEdit* DatePicker;
     CommandCheckBox* CBUseTime;

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tessaro {
 namespace {
 
@@ -128,15 +130,25 @@ QSize PictureView::deviceSize() const {
     return (m_bound.isEmpty() ? size() : m_bound) * devicePixelRatioF();
 }
 
+void PictureView::setPlaceName(const QString& name) {
+    m_placeName = name;
+    ImGPS->setToolButtonStyle(name.isEmpty() ? Qt::ToolButtonIconOnly
+                                             : Qt::ToolButtonTextBesideIcon);
+    placeOverlays();
+}
+
 void PictureView::placeOverlays() {
     const QRect place = pictureRect();
     image->setGeometry(place);
     PanelVoice->adjustSize();
     PanelVoice->move(place.topLeft() + QPoint(kInset, kInset));
+    ImLens->adjustSize();
+    // The place's name fits between the image-search button and the picture's right edge.
+    const int room = place.width() - 3 * kInset - ImLens->width() - ImGPS->iconSize().width() - 16;
+    ImGPS->setText(ImGPS->fontMetrics().elidedText(m_placeName, Qt::ElideRight, std::max(room, 0)));
     ImGPS->adjustSize();
     ImGPS->move(place.bottomRight() -
                 QPoint(kInset + ImGPS->width() - 1, kInset + ImGPS->height() - 1));
-    ImLens->adjustSize();
     ImLens->move(place.left() + kInset, place.bottom() - kInset - ImLens->height() + 1);
     for (QWidget* overlay :
          {PanelVoice, static_cast<QWidget*>(ImGPS), static_cast<QWidget*>(ImLens)})

@@ -32,6 +32,9 @@ public:
     // The decoding bound of this view, in device pixels: its size, or the size it will have.
     QSize deviceSize() const;
     void setDecodeBound(QSize bound) { m_bound = bound; }
+    // The name of the place the picture was taken, beside the location button; empty for none.
+    void setPlaceName(const QString& name);
+    const QString& placeName() const { return m_placeName; }
 
     // The image itself: hidden while no picture shows; carries the hand cursor and the hint.
     QWidget* image;
@@ -55,6 +58,7 @@ private:
     QImage m_picture;
     bool m_shown = false;
     QSize m_bound;
+    QString m_placeName;
 };
 
 } // namespace tessaro

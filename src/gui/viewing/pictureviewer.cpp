@@ -1,5 +1,8 @@
 #include "gui/viewing/pictureviewer.h"
 
+#include "core/places/knownplaces.h"
+#include "core/viewing/placename.h"
+
 #include "core/platform/launcher.h"
 #include "core/shell/filemessages.h"
 #include "core/shell/language.h"
@@ -93,6 +96,10 @@ void PictureViewer::SetMicro(VoiceFile::Kind kind) {
 
 void PictureViewer::SetGPS(const QString& path) {
     m_position = FormatLatLong(GetLatLong(path));
+    m_view.setPlaceName(m_position.isEmpty()
+                            ? QString()
+                            : NearPlaceText(path, {.places = KnownPlaces(),
+                                                   .maxKm = m_services.placeDistanceKm()}));
     m_view.ImGPS->setVisible(m_view.pictureShown() && !m_position.isEmpty());
     m_view.ImLens->setVisible(m_view.pictureShown() && !m_services.programs.browser.isEmpty());
 }

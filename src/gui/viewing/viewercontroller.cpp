@@ -40,6 +40,9 @@ ViewerController::ViewerController(MainWindow& window, Session& session, Stage1C
         ViewerPrograms::find(pathLookup(), !QMediaDevices::audioOutputs().isEmpty()),
         m_desktop.get(), user.viewing());
     m_services->searchPage = user.files().googleLensHtml;
+    m_services->placeDistanceKm = [&session] {
+        return double(session.settings().session().placeDistance());
+    };
     m_thumbnail =
         new PictureViewer(*window.stage2->PicView, *m_services, QStringLiteral("form1impic"));
     m_refresh.setSingleShot(true);

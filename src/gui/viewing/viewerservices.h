@@ -5,6 +5,8 @@
 #include "gui/viewing/pictureloader.h"
 #include "gui/viewing/voiceplayer.h"
 
+#include <functional>
+
 namespace tessaro {
 
 class Launcher;
@@ -30,6 +32,10 @@ struct ViewerServices {
     VoicePlayer voice;
     // The page the image search shows, rewritten for every search.
     QString searchPage;
+    // How far a known place may lie from a picture to name it, as the session holds it.
+    std::function<double()> placeDistanceKm = [] {
+        return 30.0;
+    };
 };
 
 } // namespace tessaro

@@ -390,3 +390,22 @@ TEST_F(PreviewReportTest, OnlyTitleLinesCarryTabStops) {
 }
 
 } // namespace
+
+TEST_F(PreviewReportTest, TheClockCorrectionsAndTheLocalTimeAtThePositionAreReported) {
+    title("p1.jpg", "a.jpg");
+    result.correctedCameras = {{{{"Canon", "Canon EOS 5D"}, 3600}, 12},
+                               {{{}, -(2 * 86400 + 90)}, 1}};
+    result.localTimeAtPosition = true;
+    result.withoutGps = 3;
+
+    EXPECT_EQ(reportFrom("S|No files"),
+              (QStringList{
+                  "S|No files will be synchronized.",
+                  "S|",
+                  "S|Camera clock corrected: Canon EOS 5D +01:00:00 (12 picture(s))",
+                  "S|Camera clock corrected: Unknown camera -2 d 00:01:30 (1 picture(s))",
+                  "S|Date taken as the local time at the picture's GPS position.",
+                  "L|   3 picture(s) without GPS position: the camera clock was used.",
+                  "L|",
+              }) + reportFrom("G|No errors"));
+}

@@ -78,10 +78,29 @@ TEST(StorageStep, APictureIsFiledByItsDateTakenWhichItsTitleKeeps) {
     ASSERT_TRUE(MakeStorageFolderStep(f.inputs("YSMD"))(f.titles, f.newFolders, {}));
 
     EXPECT_EQ(f.titles[0].Folder, f.main.filePath("2024/Cars/2024-05/2024-05-19"));
-    EXPECT_EQ(f.titles[0].DateTaken, "2024-05-20 01:30:00") << "for the title, not read again";
+    ASSERT_TRUE(f.titles[0].Taken);
+    EXPECT_EQ(f.titles[0].Taken->text, "2024-05-20 01:30:00") << "for the title, not read again";
     EXPECT_EQ(f.titles[1].Folder, f.main.filePath("2024/Cars/2024-03/2024-03-15 Race"))
         << "without a date taken the file's date counts";
-    EXPECT_EQ(f.titles[1].DateTaken, QString());
+    ASSERT_TRUE(f.titles[1].Taken);
+    EXPECT_EQ(f.titles[1].Taken->text, QString());
+}
+
+TEST(StorageStep, TheCameraClockCorrectionDecidesTheDayFolder) {
+    StorageFixture f;
+    const QString path = QDir(f.session.folder).filePath(f.session.list().row(0).currentName);
+    test::writeJpegWithExif(path, {{"Exif.Image.Make", "Maker"},
+                                   {"Exif.Image.Model", "Slow"},
+                                   {"Exif.Photo.DateTimeOriginal", "2024:05:20 23:30:00"}});
+    StorageStepInputs inputs = f.inputs("YSMD");
+    // Three hours late: 02:30 on the 21st, past the shift of 2 hours, so the 21st.
+    inputs.takenTime.offsets.set({"Maker", "Slow"}, 3 * 3600);
+
+    ASSERT_TRUE(MakeStorageFolderStep(inputs)(f.titles, f.newFolders, {}));
+
+    EXPECT_EQ(f.titles[0].Folder, f.main.filePath("2024/Cars/2024-05/2024-05-21"));
+    EXPECT_EQ(f.titles[0].Taken->text, "2024-05-21 02:30:00");
+    EXPECT_EQ(f.titles[0].Taken->source, TakenAsUsed::Source::Corrected);
 }
 
 TEST(StorageStep, AMissingMainFolderStopsTheTestAndNothingIsPlanned) {

@@ -1,6 +1,7 @@
 #include "core/retitle/namechecks.h"
 #include "core/retitle/testpreview.h"
 #include "core/startup/sessionsettingsrec.h"
+#include "core/titles/exiffixtures.h"
 #include "support/picturesession.h"
 #include "support/qstringprinter.h"
 
@@ -45,7 +46,8 @@ protected:
                                        .counterStart = counterStart,
                                        .setup = setup,
                                        .exifElement = {},
-                                       .storageFolders = storage};
+                                       .storageFolders = storage,
+                                       .takenTime = takenTime};
         return RunTestPreview(inputs, session->prompts,
                               [this](const TestPreviewProgress& p) { progress.append(p); });
     }
@@ -69,6 +71,7 @@ protected:
     qint64 counterStart = 1;
     TestPreviewSetup setup;
     StorageFolderStep storage;
+    TakenTimeRule takenTime;
     QList<TestPreviewProgress> progress;
 };
 
@@ -227,6 +230,66 @@ TEST_F(TestPreviewRunTest, ForcedUniquenessNumbersEqualTitlesInTurn) {
         EXPECT_EQ(errorsOf(result), QList<int>(c.titles.size(), 0));
         EXPECT_EQ(result.errorCount, 0);
     }
+}
+
+// Four pictures of one camera: p1 to p3 a burst in one second, taken in the order p2, p3, p1;
+// p4 a second later.
+class BurstTest : public TestPreviewRunTest {
+protected:
+    void SetUp() override {
+        open(PictureSession::numbered(4));
+        const QList<std::pair<const char*, const char*>> taken = {
+            {"08:00:00", "50"}, {"08:00:00", "07"}, {"08:00:00", "3"}, {"08:00:01", "01"}};
+        for (int i = 0; i < taken.size(); ++i) {
+            const QString name = QStringLiteral("p%1.jpg").arg(i + 1);
+            const QByteArray moment = QByteArray("2024:03:15 ") + taken[i].first;
+            test::writeJpegWithExif(pathOf(name),
+                                    {{"Exif.Image.Make", "Maker"},
+                                     {"Exif.Image.Model", "Burst"},
+                                     {"Exif.Photo.DateTimeOriginal", moment.constData()},
+                                     {"Exif.Photo.SubSecTimeOriginal", taken[i].second}});
+            retitle(name, {});
+        }
+        settings.useDate = true;
+    }
+};
+
+TEST_F(BurstTest, TheCounterNumbersABurstInTheOrderItWasTaken) {
+    settings.useTime = true;
+    settings.useCounter = true;
+    takenTime.offsets.set({"Maker", "Burst"}, 3600);
+
+    const TestPreviewResult result = run();
+
+    EXPECT_EQ(titlesOf(result),
+              QStringList({"20240315 090000 003.jpg", "20240315 090000 001.jpg",
+                           "20240315 090000 002.jpg", "20240315 090001 004.jpg"}));
+    EXPECT_EQ(result.correctedCameras,
+              (QList<TestPreviewResult::CorrectedCamera>{{{{"Maker", "Burst"}, 3600}, 4}}));
+}
+
+TEST_F(BurstTest, ForcedUniquenessNumbersABurstInTheOrderItWasTaken) {
+    settings.forceUnique = true;
+
+    const TestPreviewResult result = run();
+
+    EXPECT_EQ(titlesOf(result), QStringList({"20240315_3.jpg", "20240315_1.jpg", "20240315_2.jpg",
+                                             "20240315_4.jpg"}));
+    EXPECT_EQ(result.errorCount, 0);
+    EXPECT_TRUE(result.correctedCameras.isEmpty());
+}
+
+TEST_F(BurstTest, PicturesWithoutGpsKeepTheCameraClockAndAreCounted) {
+    settings.useTime = true;
+    settings.useCounter = true;
+    takenTime.localTimeAtPosition = true;
+    takenTime.places = std::make_shared<const PlaceIndex>(QList<KnownPlace>{});
+
+    const TestPreviewResult result = run();
+
+    EXPECT_EQ(titlesOf(result).value(3), "20240315 080001 004.jpg");
+    EXPECT_TRUE(result.localTimeAtPosition);
+    EXPECT_EQ(result.withoutGps, 4);
 }
 
 TEST_F(TestPreviewRunTest, ForcedUniquenessLeavesOtherErrorsAndLongPaths) {

@@ -61,6 +61,8 @@ TEST(SessionSettingsRec, FieldsLieAtTheirOffsets) {
     rec.dayNamePlacement = 1;
     rec.staticDicBuildChoice = 0;
     rec.elementOrder = QStringLiteral("EDNFSP");
+    rec.localTimeAtPosition = true;
+    rec.placeDistanceKm = 12;
 
     const QByteArray b = rec.encode();
     ASSERT_EQ(b.size(), 520);
@@ -86,11 +88,12 @@ TEST(SessionSettingsRec, FieldsLieAtTheirOffsets) {
                     {140, pstr("PDNFS")},
                     {146, QByteArray("\x01\x00", 2)},
                     {148, le32(7)},
-                    {152, "\x01\x01\x01\x01\x01\x01\x01"},
-                    {159, QByteArray(5, '\0')},
+                    {152, "\x01\x01\x01\x01\x01\x01\x01\x01"},
+                    {160, QByteArray(4, '\0')},
                     {164, le32(9)},
                     {168, le32(1)},
                     {172, le32(0)},
+                    {176, le32(12)},
                     {204, pstr("EDNFSP")},
                     {235, QByteArray(285, '\0')}});
     EXPECT_EQ(SessionSettingsRec::decode(b), rec);
@@ -105,7 +108,13 @@ TEST(SessionSettingsRec, NewDefaults) {
                     {152, QByteArray(1, '\0')},
                     {164, le32(1)},
                     {172, le32(1)},
+                    {176, le32(0)},
                     {204, pstr("PDNFES")}});
+    // An older record, zeros in the bytes it did not use: the camera clock, no GPS local time,
+    // the default distance for place names.
+    const SessionSettingsRec older = SessionSettingsRec::decode(QByteArray(520, '\0'));
+    EXPECT_FALSE(older.localTimeAtPosition);
+    EXPECT_EQ(older.placeDistance(), 30);
     EXPECT_EQ(SessionSettingsRec::defaults(true, false).guideTopic, -1);
     EXPECT_TRUE(SessionSettingsRec::defaults(true, false).usePSM);
 }

@@ -74,3 +74,49 @@ TEST_F(ExifElementTest, IsEmptyWhenSwitchedOffOrNothingIsSelected) {
     EXPECT_EQ(ExifElementMaker({unselected}, true, true).MakeExifElement(path), "");
     EXPECT_TRUE(ExifElementMaker({model}, true, false).isUsed());
 }
+
+TEST_F(ExifElementTest, PlaceEntriesNameTheNearestKnownPlaceWithinTheDistance) {
+    const auto placed = [](const char* name, const char* province, GeoPoint at) {
+        return KnownPlace{.name = name,
+                          .province = province,
+                          .country = "Ita/ly",
+                          .timeZone = "Europe/Rome",
+                          .position = at};
+    };
+    const PlaceNaming naming{
+        .places = std::make_shared<const PlaceIndex>(QList<KnownPlace>{
+            placed("Arezzo", "Tuscany", {43.4628, 11.8807}), placed("Isola", "", {42.0, 10.0})}),
+        .maxKm = 30};
+    const auto at = [this](const char* file, const char* latitude, const char* longitude) {
+        const QString picture = dir.filePath(file);
+        test::writeJpegWithExif(picture, {{"Exif.Image.Model", "Canon EOS 5D"},
+                                          {"Exif.GPSInfo.GPSLatitudeRef", "N"},
+                                          {"Exif.GPSInfo.GPSLatitude", latitude},
+                                          {"Exif.GPSInfo.GPSLongitudeRef", "E"},
+                                          {"Exif.GPSInfo.GPSLongitude", longitude}});
+        return picture;
+    };
+    const QString nearArezzo = at("arezzo.jpg", "43/1 28/1 0/1", "11/1 52/1 0/1");
+    const QString atSea = at("sea.jpg", "43/1 0/1 0/1", "9/1 0/1 0/1");
+    const QString onIsland = at("island.jpg", "42/1 0/1 0/1", "10/1 0/1 0/1");
+    ExifElRec place = PlaceEntryRecord(PlaceEntry::Place);
+    ExifElRec province = PlaceEntryRecord(PlaceEntry::Province);
+    ExifElRec country = PlaceEntryRecord(PlaceEntry::Country);
+    for (ExifElRec* entry : {&place, &province, &country})
+        entry->ElSelected = ExifElRec::kSelected;
+    const ExifElementMaker maker({model, place, province, country}, true, true, naming);
+
+    EXPECT_EQ(maker.MakeExifElement(nearArezzo),
+              "Model-Canon EOS 5D,Place-Arezzo,Province-Tuscany,Country-Ita-ly")
+        << "a place's name is made safe like every value";
+    EXPECT_EQ(maker.MakeExifElement(atSea), "Model-Canon EOS 5D,Place-na,Province-na,Country-na")
+        << "no known place within the distance: missing, as a tag is";
+    EXPECT_EQ(maker.MakeExifElement(onIsland),
+              "Model-Canon EOS 5D,Place-Isola,Province-na,Country-Ita-ly");
+    EXPECT_EQ(maker.MakeExifElement(path), "Model-Canon EOS 5D,Place-na,Province-na,Country-na")
+        << "no GPS position";
+    EXPECT_EQ(ExifElementMaker({model}, true, true, naming).MakeExifElement(nearArezzo),
+              "Model-Canon EOS 5D");
+    EXPECT_TRUE(IsPlaceEntry(place));
+    EXPECT_FALSE(IsPlaceEntry(selected(0, "GPS version", "GPS version")));
+}

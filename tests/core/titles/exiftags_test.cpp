@@ -90,7 +90,7 @@ TEST(GetExifOfAllPics, TakesEveryTagOnceWithItsFirstValue) {
                             {{"Exif.Image.Model", "Second"}, {"Exif.Image.Make", "Maker"}});
     int pictures = 0;
     const ExifTagList all = GetExifOfAllPics(dir.path(), {"a.jpg", "b.jpg", "c.jpg", "gone.jpg"},
-                                             [&pictures] { ++pictures; });
+                                             {}, [&pictures] { ++pictures; });
     EXPECT_EQ(pictures, 4);
     const auto at = [&all](const QString& name) {
         return all.at(namesOf(all).indexOf(name)).ElValue;

@@ -249,8 +249,15 @@ TEST_F(TitleComposerTest, ADateTakenReadBeforeStandsForWhatThePictureHolds) {
          std::nullopt,
          {"20240315 143005.jpg", 0}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(composer.MakeTitle(c.picture, {}, {}, {}, {}, c.dateTaken), c.title) << c.name;
+    for (const auto& c : cases) {
+        std::optional<TakenAsUsed> taken;
+        if (c.dateTaken) {
+            taken.emplace();
+            taken->text = *c.dateTaken;
+        }
+        EXPECT_EQ(composer.MakeTitle(c.picture, {}, {}, {}, {}, taken), c.title) << c.name;
+        ASSERT_TRUE(taken) << c.name << ": what was read is kept";
+    }
 }
 
 TEST_F(TitleComposerTest, CounterAdvancesForEveryTitleAndWrapsToItsLastDigits) {

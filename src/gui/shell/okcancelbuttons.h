@@ -1,0 +1,11 @@
+#pragma once
+
+class QDialog;
+class QDialogButtonBox;
+
+namespace tessaro {
+
+// The "OK" and "Cancel" buttons of a dialog in the run's language, accepting and rejecting it.
+QDialogButtonBox* okCancelButtons(QDialog* dialog);
+
+} // namespace tessaro
