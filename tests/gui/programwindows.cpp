@@ -46,6 +46,7 @@
 #include "gui/titles/daynamedialog.h"
 #include "gui/titles/exifpictures.h"
 #include "gui/titles/exiftagsdialog.h"
+#include "gui/titles/stage3panel.h"
 #include "gui/viewing/picturewindow.h"
 #include "gui/viewing/viewercontroller.h"
 #include "support/testfiles.h"
@@ -154,6 +155,13 @@ void lookAtMainWindow(Program& program, const LookAt& look) {
     const SessionControllers controllers = program.showMainWindow(window);
     controllers.stage1->selection().BulkSelect(BulkSelection::All, false);
     look(window, "selecting");
+    // On a low screen the date/time panel opens over the numbering panel.
+    if (window.stage3->SBDateTimeFold->isVisible()) {
+        window.stage3->SBDateTimeFold->click();
+        EXPECT_TRUE(window.stage3->dateTimeExpanded());
+        look(window, "date/time panel opened");
+        window.stage3->SBDateTimeFold->click();
+    }
     window.stage1->BtnEditAll->click();
     EXPECT_TRUE(window.isEditing());
     look(window, "editing");

@@ -166,7 +166,7 @@ void MainWindow::connectElementItem(QAction* item) {
     connect(item, &QAction::triggered, this, [this, item] {
         const auto* box = qobject_cast<QAbstractButton*>(mainMenu->mirroredControl(item));
         if (box && box->isChecked())
-            flasher.flash(stage3->panelOf(box));
+            flasher.flash(stage3->shownPanelOf(box));
     });
 }
 

@@ -298,6 +298,7 @@ void Stage3Panel::setTheme(const Theme& theme) {
 }
 
 void Stage3Panel::setCompact(bool compact) {
+    m_compact = compact;
     SBDateTimeFold->setVisible(compact);
     setDateTimeExpanded(!compact);
 }
@@ -316,6 +317,7 @@ void Stage3Panel::shareHeight() {
 
 void Stage3Panel::setDateTimeExpanded(bool expanded) {
     m_dateTimeDetails->setVisible(expanded);
+    PanelNumber->setVisible(!(m_compact && expanded));
     // The panel's size hint follows the folding at once, and so does its share of the height.
     PanelDateTime->bodyWidget()->updateGeometry();
     PanelDateTime->updateGeometry();
@@ -328,11 +330,14 @@ void Stage3Panel::showFolding(bool expanded) {
     SBDateTimeFold->setToolTip(expanded ? text(285, "Collapse") : text(286, "Expand"));
 }
 
-PicturePanel* Stage3Panel::panelOf(const QAbstractButton* elementBox) const {
+PicturePanel* Stage3Panel::shownPanelOf(const QAbstractButton* elementBox) {
     if (elementBox == CBPrefix || elementBox == CBSuffix)
         return PanelPrefixSuffix;
-    if (elementBox == CBExtractNumber || elementBox == CBUseCounter)
+    if (elementBox == CBExtractNumber || elementBox == CBUseCounter) {
+        if (PanelNumber->isHidden())
+            setDateTimeExpanded(false);
         return PanelNumber;
+    }
     if (elementBox == CBUseDate || elementBox == CBUseTime)
         return PanelDateTime;
     return PanelFinal;

@@ -27,11 +27,13 @@ public:
     explicit Stage3Panel(QWidget* parent = nullptr);
 
     void setTheme(const Theme& theme);
-    // On low screens the date/time panel folds away under an expand/collapse button.
+    // On low screens the date/time panel folds away under an expand/collapse button; opened, it
+    // takes the place of the numbering panel, so that the column keeps its height.
     void setCompact(bool compact);
     bool dateTimeExpanded() const;
-    // The panel that holds an element's check box.
-    PicturePanel* panelOf(const QAbstractButton* elementBox) const;
+    // The panel that holds an element's check box, brought into sight: an opened date/time panel
+    // folds again for the numbering panel it covers.
+    PicturePanel* shownPanelOf(const QAbstractButton* elementBox);
 
     PicturePanel* header;
     CommandToolButton* SBSaveLocalSession;
@@ -93,6 +95,7 @@ private:
     void shareHeight();
 
     QWidget* m_dateTimeDetails = nullptr;
+    bool m_compact = false;
 };
 
 } // namespace tessaro
