@@ -40,6 +40,16 @@ enum class ExifInfo {
 // taken.
 QString ReadExifInfo(const QString& path, ExifInfo item);
 
+// The date taken as ExifInfo::DateTaken gives it, with the fraction of its second the picture
+// stores beside it (SubSecTimeOriginal, as one line of text; empty when none is stored).
+struct DateTaken {
+    QString dateTaken;
+    QString subSeconds;
+
+    bool operator==(const DateTaken&) const = default;
+};
+DateTaken ReadDateTaken(const QString& path);
+
 // Every tag of every directory of the picture in the order of its Exif data, with its value as
 // a short text (an f-number as "F5.6", an exposure time as "1/200 s", a focal length as
 // "50 mm"); empty when the picture cannot be read. A video gives the make and model its

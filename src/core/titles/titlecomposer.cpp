@@ -6,6 +6,7 @@
 #include "core/titles/elementsettings.h"
 #include "core/titles/exifreader.h"
 #include "core/titles/numberelement.h"
+#include "core/titles/takentext.h"
 
 #include <QDir>
 
@@ -13,18 +14,6 @@
 
 namespace tessaro {
 namespace {
-
-// A date taken "yyyy-mm-dd hh:mm:ss" read as the date (characters 1 to 10) or the time
-// (characters 12 to 19); nothing when that part is not a real date or time.
-std::optional<QDate> takenDate(const QString& taken) {
-    const QDate date = QDate::fromString(taken.left(10), QStringLiteral("yyyy-MM-dd"));
-    return date.isValid() ? std::optional(date) : std::nullopt;
-}
-
-std::optional<QTime> takenTime(const QString& taken) {
-    const QTime time = QTime::fromString(taken.mid(11, 8), QStringLiteral("HH:mm:ss"));
-    return time.isValid() ? std::optional(time) : std::nullopt;
-}
 
 // The warning a title keeps: the first one raised.
 int firstWarning(int current, int raised) {
@@ -81,7 +70,7 @@ TitleComposer::dateTimeElement(const QString& picturePath,
     if (useDate) {
         switch (DateSource(m_settings)) {
         case DateTimeSource::Taken:
-            if (const auto fromTaken = takenDate(taken)) {
+            if (const auto fromTaken = TakenDate(taken)) {
                 date = *fromTaken;
             } else {
                 warning = kDateTakenMissing;
@@ -100,7 +89,7 @@ TitleComposer::dateTimeElement(const QString& picturePath,
     if (useTime) {
         switch (TimeSource(m_settings)) {
         case DateTimeSource::Taken:
-            if (const auto fromTaken = takenTime(taken)) {
+            if (const auto fromTaken = TakenTime(taken)) {
                 time = *fromTaken;
             } else {
                 warning = kDateTakenMissing;
