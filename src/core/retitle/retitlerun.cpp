@@ -1,8 +1,8 @@
 #include "core/retitle/retitlerun.h"
 
+#include "core/io/readonly.h"
 #include "core/platform/filefacts.h"
 #include "core/platform/pathbounds.h"
-#include "core/io/readonly.h"
 #include "core/platform/safemove.h"
 #include "core/platform/trash.h"
 #include "core/retitle/companionnames.h"
@@ -320,6 +320,8 @@ int RetitleRun::DeleteIsSuccess(const QString& path) {
     if (m_thumbnails)
         trash(FileRole::Thumbnail, thumbnailOf(path));
     int count = 1;
+    if (!mayHaveCompanions(name))
+        return count;
     for (const Companion& companion : CompanionsOf(name, m_extensions)) {
         const QString sync = m_names->find(CompanionName(name, companion));
         if (!sync.isEmpty() && FateOfCompanion(QFileInfo(sync).fileName(), name, m_stayingStems) ==
@@ -358,6 +360,8 @@ int RetitleRun::RenameIsSuccess(const QString& oldPath, const QString& newPath) 
 bool RetitleRun::MoveSyncFiles(const QString& oldPath, const QString& newPath,
                                QList<Moved>& moved) {
     const QString oldName = QFileInfo(oldPath).fileName();
+    if (!mayHaveCompanions(oldName))
+        return true;
     const QFileInfo target(newPath);
     for (const Companion& companion : CompanionsOf(oldName, m_extensions)) {
         const QString from = m_names->find(CompanionName(oldName, companion));
@@ -372,6 +376,11 @@ bool RetitleRun::MoveSyncFiles(const QString& oldPath, const QString& newPath,
         moved.append({from, to});
     }
     return true;
+}
+
+bool RetitleRun::mayHaveCompanions(const QString& pictureName) const {
+    return MayHaveCompanions(pictureName, m_extensions,
+                             [this](const QString& stem) { return m_names->namesWithStem(stem); });
 }
 
 bool RetitleRun::Rollback(const QString& oldPath, const QString& newPath,

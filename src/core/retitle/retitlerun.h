@@ -142,6 +142,8 @@ private:
     int RenameIsSuccess(const QString& oldPath, const QString& newPath);
     // Moves the synchronized files of the picture after it; false when one cannot follow.
     bool MoveSyncFiles(const QString& oldPath, const QString& newPath, QList<Moved>& moved);
+    // False when no file of the session folder can travel with the picture.
+    bool mayHaveCompanions(const QString& pictureName) const;
     // Moves the picture and its synchronized files back; false when the picture cannot go back.
     bool Rollback(const QString& oldPath, const QString& newPath, const QList<Moved>& moved);
     void keepRowOnDisk(int row, const QString& newPath);

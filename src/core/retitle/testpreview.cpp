@@ -75,6 +75,8 @@ private:
     void forceUniqueness();
     QString takenKey(const Rtitle& title, const QString& titleLow) const;
     void keptCompanions();
+    // False when no file of the session folder can travel with the picture.
+    bool mayHaveCompanions(const QString& pictureName);
     QStringList companionFiles(const QString& pictureName);
     void syncConflicts();
     void syncTargetConflicts();
@@ -317,6 +319,8 @@ void TestPreviewRun::keptCompanions() {
 // the order of CompanionsOf.
 QStringList TestPreviewRun::companionFiles(const QString& pictureName) {
     QStringList files;
+    if (!mayHaveCompanions(pictureName))
+        return files;
     for (const Companion& companion : CompanionsOf(pictureName, m_in.setup.syncExtensions)) {
         const QString file =
             m_names.existingName(m_in.sessionFolder, CompanionName(pictureName, companion));
@@ -324,6 +328,12 @@ QStringList TestPreviewRun::companionFiles(const QString& pictureName) {
             files.append(file);
     }
     return files;
+}
+
+bool TestPreviewRun::mayHaveCompanions(const QString& pictureName) {
+    return MayHaveCompanions(pictureName, m_in.setup.syncExtensions, [this](const QString& stem) {
+        return m_names.namesWithStem(m_in.sessionFolder, stem);
+    });
 }
 
 void TestPreviewRun::syncConflicts() {
@@ -375,6 +385,8 @@ void TestPreviewRun::syncTargetConflicts() {
 // marks the title.
 void TestPreviewRun::claimSyncTargets(Rtitle& title, QHash<QString, QString>& claimed) {
     const QString& currentName = rowOf(title).currentName;
+    if (!mayHaveCompanions(currentName))
+        return;
     for (const Companion& companion : CompanionsOf(currentName, m_in.setup.syncExtensions)) {
         const QString syncFile =
             m_names.existingName(m_in.sessionFolder, CompanionName(currentName, companion));
