@@ -131,13 +131,16 @@ bool RecordFile::writeRun(int index, const QByteArray& records) {
 bool RecordFile::writeInto(QFile& file, qint64 records, int index, const QByteArray& run) {
     if (index < 0 || index > records)
         return fail(QStringLiteral("Record %1 is beyond the end of the file").arg(index));
+    // Only records added at the end can leave the file longer; a write within it needs no length
+    // to go back to.
+    const bool grows = qint64(index) * m_recordSize + run.size() > records * m_recordSize;
     struct stat before {};
-    if (::fstat(file.handle(), &before) != 0)
+    if (grows && ::fstat(file.handle(), &before) != 0)
         return fail(systemErrorText(errno));
     const int code = writeAll(file.handle(), run, qint64(index) * m_recordSize);
     if (code == 0)
         return true;
-    if (::ftruncate(file.handle(), before.st_size) != 0)
+    if (grows && ::ftruncate(file.handle(), before.st_size) != 0)
         return fail(systemErrorText(code) + QStringLiteral("; ") + systemErrorText(errno));
     return fail(systemErrorText(code));
 }

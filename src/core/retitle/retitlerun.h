@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/clock.h"
+#include "core/platform/filefacts.h"
 #include "core/platform/safemove.h"
 #include "core/retitle/retitlejournal.h"
 #include "core/retitle/retitlelog.h"
@@ -152,8 +153,8 @@ private:
     // Keeps why the picture under way failed, when it is the first reason it met; false.
     bool failedBecause(const QString& reason);
     bool trash(FileRole role, const QString& path);
-    // False for a folder, a link or a special file at path, which is noted.
-    bool touchable(FileRole role, const QString& path);
+    // False for a folder, a link or a special file at path (as `look` saw it), which is noted.
+    bool touchable(FileRole role, const QString& path, const PathLook& look);
     void finish(RetitleResult& result, qint64 nextCounter, const RetitleHooks& hooks);
     qint32 counterStartAfter(qint64 nextCounter) const;
     void saveCounterStart(qint32 counterStart);
