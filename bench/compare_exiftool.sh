@@ -2,8 +2,11 @@
 # Renames the same 10,000 small JPEGs by their date taken with ExifTool and with Tessaro's
 # engine (Test and Preview, then the retitle run), each on its own copy of the data, for two data
 # sets: taken one second apart, and all taken at the same moment (numbered to stay unique).
-# Prints both wall times and how many times faster Tessaro is. ExifTool numbers pictures taken
-# at the same moment by trying every number from 1 on, so the second data set takes it long.
+# Beside them the floor (bench_floor, built beside BENCH_RETITLE) renames a third copy doing only
+# what any such program must: a look at each file, a read of its date and a rename.
+# Prints the wall times, how many times faster Tessaro is than ExifTool and how many times the
+# floor it takes. ExifTool numbers pictures taken at the same moment by trying every number from
+# 1 on, so the second data set takes it long.
 #
 #   bench/compare_exiftool.sh [BENCH_RETITLE [apart|same ...]]
 #
@@ -20,16 +23,20 @@ for taken in "${sets[@]}"; do
   esac
 done
 pictures=10000
+floor=$(dirname "$bench")/bench_floor
 
 if ! command -v exiftool >/dev/null; then
   echo "ExifTool is not installed. Install it with:" >&2
   echo "  sudo apt-get install libimage-exiftool-perl" >&2
   exit 2
 fi
-if [ ! -x "$bench" ]; then
-  echo "No benchmark program at $bench: build the target bench_retitle (see bench/README.md)." >&2
-  exit 1
-fi
+for program in "$bench" "$floor"; do
+  if [ ! -x "$program" ]; then
+    echo "No program at $program: build the targets bench_retitle and bench_floor" \
+      "(see bench/README.md)." >&2
+    exit 1
+  fi
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -46,12 +53,14 @@ check() {
   fi
 }
 
-printf '%-6s %12s %12s %14s %8s %14s\n' set exiftool_s tessaro_s engine_s ratio engine_ratio
+printf '%-6s %12s %12s %10s %8s %8s %8s %8s %8s\n' set exiftool_s tessaro_s engine_s floor_s \
+  ratio eng_ratio floors eng_floors
 for taken in "${sets[@]}"; do
   data=$work/$taken
   "$bench" --make-folder="$data" --taken="$taken"
   cp -a "$data" "$data-exiftool"
   cp -a "$data" "$data-tessaro"
+  cp -a "$data" "$data-floor"
 
   start=$(now)
   exiftool -q -q '-FileName<DateTimeOriginal' -d '%Y%m%d_%H%M%S%%-c.%%e' "$data-exiftool"
@@ -64,9 +73,16 @@ for taken in "${sets[@]}"; do
   check Tessaro "$(renamed "$data-tessaro")"
   engine_s=$(sed -n 's/.*total_s=\([0-9.e+-]*\).*/\1/p' <<<"$outcome")
 
-  awk -v set="$taken" -v e="$exiftool_s" -v t="$tessaro_s" -v g="$engine_s" \
-    'BEGIN { printf "%-6s %12.2f %12.2f %14.2f %8.1f %14.1f\n", set, e, t, g, e / t, e / g }'
-  rm -rf "$data" "$data-exiftool" "$data-tessaro"
+  start=$(now)
+  "$floor" "$data-floor" >/dev/null
+  floor_s=$(since "$start")
+  check Floor "$(renamed "$data-floor")"
+
+  awk -v set="$taken" -v e="$exiftool_s" -v t="$tessaro_s" -v g="$engine_s" -v f="$floor_s" \
+    'BEGIN { printf "%-6s %12.2f %12.2f %10.2f %8.2f %8.1f %8.1f %8.2f %8.2f\n",
+             set, e, t, g, f, e / t, e / g, t / f, g / f }'
+  rm -rf "$data" "$data-exiftool" "$data-tessaro" "$data-floor"
 done
 echo "tessaro_s: the whole bench_retitle process (opening the session included);" \
-  "engine_s: Test and Preview plus the retitle run."
+  "engine_s: Test and Preview plus the retitle run; floors and eng_floors: each as" \
+  "a multiple of the floor's whole process (floor_s)."
