@@ -150,7 +150,12 @@ bool RecordFile::keepOpen() {
     // Unbuffered: every record reaches the file as it is written.
     if (!openRegular(*file, QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
+    struct stat kept {};
+    if (::fstat(file->handle(), &kept) != 0)
+        return fail(systemErrorText(errno));
     m_keptRecords = file->size() / m_recordSize;
+    m_keptDevice = kept.st_dev;
+    m_keptInode = kept.st_ino;
     m_kept = std::move(file);
     return true;
 }
@@ -161,10 +166,8 @@ void RecordFile::release() {
 
 bool RecordFile::keptFileInPlace() const {
     struct stat atPath {};
-    struct stat kept {};
     return ::stat(QFile::encodeName(m_path).constData(), &atPath) == 0 &&
-           ::fstat(m_kept->handle(), &kept) == 0 && atPath.st_dev == kept.st_dev &&
-           atPath.st_ino == kept.st_ino;
+           atPath.st_dev == m_keptDevice && atPath.st_ino == m_keptInode;
 }
 
 bool RecordFile::append(const QByteArray& record) {

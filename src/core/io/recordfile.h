@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sys/types.h>
 
 class QFile;
 
@@ -65,6 +66,9 @@ private:
     QString m_error;
     std::unique_ptr<QFile> m_kept;
     qint64 m_keptRecords = 0;
+    // Where the kept file lives: an open file keeps its device and number.
+    dev_t m_keptDevice = 0;
+    ino_t m_keptInode = 0;
 };
 
 // A file holding exactly one record (settings). A file shorter than the record is a read failure.
