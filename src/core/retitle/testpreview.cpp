@@ -11,6 +11,7 @@
 #include "core/startup/picturetypes.h"
 #include "core/startup/sessionsettingsrec.h"
 #include "core/text/textcase.h"
+#include "core/titles/datestaken.h"
 #include "core/titles/titlecomposer.h"
 
 #include <QFile>
@@ -78,6 +79,7 @@ private:
     // False when no file of the session folder can travel with the picture.
     bool mayHaveCompanions(const QString& pictureName);
     QStringList companionFiles(const QString& pictureName);
+    void readDatesTaken();
     void syncConflicts();
     void syncTargetConflicts();
     void claimSyncTargets(Rtitle& title, QHash<QString, QString>& claimed);
@@ -159,9 +161,26 @@ bool TestPreviewRun::destinationFolders() {
     return true;
 }
 
+// The dates taken the titles need and no earlier step read, all at once.
+void TestPreviewRun::readDatesTaken() {
+    QList<int> unread;
+    QStringList paths;
+    for (int i = 0; i < m_result.titles.size(); ++i) {
+        if (m_result.titles[i].DateTaken)
+            continue;
+        unread.append(i);
+        paths.append(pathInFolder(m_in.sessionFolder, rowOf(m_result.titles[i]).currentName));
+    }
+    const QStringList dates = ReadDatesTaken(paths, [this] { m_prompts.yieldToUi(); });
+    for (qsizetype at = 0; at < unread.size(); ++at)
+        m_result.titles[unread[at]].DateTaken = dates[at];
+}
+
 void TestPreviewRun::makeTitles() {
     TitleComposer composer(m_in.settings, m_in.sessionFolder, m_in.locale, m_in.clock);
     composer.startCounter(m_in.counterStart);
+    if (composer.usesDateTaken())
+        readDatesTaken();
     StepProgress progress(TestPreviewPhase::Titles, int(m_result.titles.size()), m_prompts,
                           m_progress);
     for (int i = 0; i < m_result.titles.size(); ++i) {

@@ -60,7 +60,7 @@ ExifBlock readExifBlock(const QString& path) {
     case JpegExifSegment::Status::Found:
         return {.kind = Kind::Found, .tiff = std::move(jpeg.tiff), .jpeg = true};
     case JpegExifSegment::Status::Missing:
-        return {.kind = Kind::Missing};
+        return {.kind = Kind::Missing, .jpeg = true};
     case JpegExifSegment::Status::Damaged:
         return {.kind = Kind::Unreadable};
     case JpegExifSegment::Status::NotJpeg:
@@ -327,24 +327,34 @@ QList<ExifTagValue> videoTags(const QString& path) {
     return tags;
 }
 
+// The date taken of a JPEG's block from the walk of its two directories, unless it is laid out in a
+// way only the library reads right.
+std::optional<DateTaken> walkedDateTaken(const ExifBlock& block) {
+    if (block.kind == ExifBlock::Kind::Missing && block.jpeg)
+        return DateTaken{};
+    if (block.kind != ExifBlock::Kind::Found || !block.jpeg)
+        return std::nullopt;
+    const TakenFields fields = ReadTakenFields(block.tiff);
+    if (fields.status == TakenFields::Status::Unsure)
+        return std::nullopt;
+    return DateTaken{DateTakenText(fromStored(fields.dateTime)),
+                     oneLine(fromStored(fields.subSeconds))};
+}
+
 } // namespace
+
+std::optional<DateTaken> ReadDateTakenDirectly(const QString& path) {
+    if (VideoContainer::handles(path))
+        return std::nullopt;
+    return walkedDateTaken(readExifBlock(path));
+}
 
 DateTaken ReadDateTaken(const QString& path) {
     if (VideoContainer::handles(path))
         return {videoInfo(path, ExifInfo::DateTaken), {}};
     const ExifBlock block = readExifBlock(path);
-    // The common JPEG needs no library: its two fields are found by a walk of two directories.
-    if (block.kind == ExifBlock::Kind::Found && block.jpeg) {
-        const TakenFields fields = ReadTakenFields(block.tiff);
-        switch (fields.status) {
-        case TakenFields::Status::Found:
-        case TakenFields::Status::Missing:
-            return {DateTakenText(fromStored(fields.dateTime)),
-                    oneLine(fromStored(fields.subSeconds))};
-        case TakenFields::Status::Unsure:
-            break;
-        }
-    }
+    if (const std::optional<DateTaken> walked = walkedDateTaken(block))
+        return *walked;
     const auto data = exifOf(path, block);
     if (!data)
         return {};

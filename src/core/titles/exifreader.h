@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The program's only door to picture metadata. Nothing of the metadata library shows here: a
 // picture that cannot be read (missing, damaged, of an unsupported kind) gives empty results.
 namespace tessaro {
@@ -49,6 +51,9 @@ struct DateTaken {
     bool operator==(const DateTaken&) const = default;
 };
 DateTaken ReadDateTaken(const QString& path);
+// The same when the program's own readers tell it without the metadata library (a JPEG as
+// cameras and phones write it, or one without Exif data); nothing else. Safe on any thread.
+std::optional<DateTaken> ReadDateTakenDirectly(const QString& path);
 
 // Every tag of every directory of the picture in the order of its Exif data, with its value as
 // a short text (an f-number as "F5.6", an exposure time as "1/200 s", a focal length as

@@ -35,6 +35,11 @@ TitleComposer::TitleComposer(const SessionSettingsRec& settings, QString session
     , m_locale(std::move(locale))
     , m_clock(std::move(clock)) {}
 
+bool TitleComposer::usesDateTaken() const {
+    return (m_settings.useDate && DateSource(m_settings) == DateTimeSource::Taken) ||
+           (m_settings.useTime && TimeSource(m_settings) == DateTimeSource::Taken);
+}
+
 TitleComposer::Element TitleComposer::numberElement(const QString& currentName) {
     QString number;
     if (m_settings.extractNumber)
@@ -56,10 +61,8 @@ TitleComposer::dateTimeElement(const QString& picturePath,
     const bool useTime = m_settings.useTime;
     if (!useDate && !useTime)
         return {};
-    const bool takenUsed = (useDate && DateSource(m_settings) == DateTimeSource::Taken) ||
-                           (useTime && TimeSource(m_settings) == DateTimeSource::Taken);
     QString taken;
-    if (takenUsed)
+    if (usesDateTaken())
         taken = dateTaken ? *dateTaken : ReadExifInfo(picturePath, ExifInfo::DateTaken);
     const auto fileStamp = [&] {
         return GetFileDateTime(picturePath, m_clock);
