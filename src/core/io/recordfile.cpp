@@ -181,7 +181,12 @@ bool RecordFile::rewrite(const QList<QByteArray>& records) {
         Q_ASSERT(record.size() == m_recordSize);
         content.append(record);
     }
-    return writeFileDurably(m_path, content, m_error);
+    return rewriteBytes(content);
+}
+
+bool RecordFile::rewriteBytes(QByteArrayView content, SameContent same) {
+    Q_ASSERT(content.size() % m_recordSize == 0);
+    return writeFileDurably(m_path, content, m_error, same);
 }
 
 OneRecordFile::OneRecordFile(QString path, int recordSize)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/durablefile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
@@ -46,6 +48,9 @@ public:
     bool append(const QByteArray& record);
     // Replaces the whole file atomically: a crash leaves either the old or the new content.
     bool rewrite(const QList<QByteArray>& records);
+    // The same with the records one after another in content; a file that holds them already
+    // is left as it is when `same` says so.
+    bool rewriteBytes(QByteArrayView content, SameContent same = SameContent::Rewrite);
 
     // Keeps the existing file open for the writeAt calls that follow (thousands of records in a
     // row) until release(); false, with the error, when it cannot be opened.
