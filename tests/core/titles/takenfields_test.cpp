@@ -5,7 +5,6 @@
 #include "support/testfiles.h"
 
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <exiv2/exiv2.hpp>
 #include <gtest/gtest.h>
 
@@ -17,67 +16,11 @@ namespace {
 
 using Status = TakenFields::Status;
 
-constexpr quint16 kAscii = 2;
-constexpr quint16 kLong = 4;
-constexpr quint16 kUndefined = 7;
-
-struct TagSpec {
-    quint16 tag;
-    quint16 type;
-    QByteArray value;   // its count is the value's size, except for pointers
-    qint64 offset = -1; // where the value is said to lie; -1: where the block puts it
-};
-
-// A TIFF block in either byte order: the first directory at 8, its entries, then the Exif
-// directory, then the values that do not fit an entry. A pointer entry (type LONG, empty value)
-// gets the offset of the Exif directory, or the one it names.
-class TiffBlock {
-public:
-    explicit TiffBlock(bool littleEndian)
-        : m_little(littleEndian) {}
-
-    QByteArray build(const QList<TagSpec>& image, const QList<TagSpec>& exif) const {
-        const qint64 imageSize = 2 + 12 * image.size() + 4;
-        const qint64 exifAt = 8 + imageSize;
-        const qint64 dataAt = exifAt + 2 + 12 * exif.size() + 4;
-        QByteArray block = m_little ? QByteArray("II*\0", 4) : QByteArray("MM\0*", 4);
-        QByteArray data;
-        block += number(8, 4);
-        directory(block, data, image, exifAt, dataAt);
-        directory(block, data, exif, exifAt, dataAt);
-        return block + data;
-    }
-
-private:
-    QByteArray number(quint32 value, int size) const {
-        QByteArray bytes(size, '\0');
-        for (int i = 0; i < size; ++i)
-            bytes[m_little ? i : size - 1 - i] = char(value >> (8 * i) & 0xff);
-        return bytes;
-    }
-
-    void directory(QByteArray& block, QByteArray& data, const QList<TagSpec>& tags, qint64 exifAt,
-                   qint64 dataAt) const {
-        block += number(quint32(tags.size()), 2);
-        for (const TagSpec& tag : tags) {
-            block += number(tag.tag, 2) + number(tag.type, 2);
-            if (tag.type == kLong && tag.value.isEmpty()) {
-                block += number(1, 4) + number(quint32(tag.offset >= 0 ? tag.offset : exifAt), 4);
-                continue;
-            }
-            block += number(quint32(tag.value.size()), 4);
-            if (tag.value.size() <= 4) {
-                block += tag.value + QByteArray(4 - tag.value.size(), '\0');
-                continue;
-            }
-            block += number(quint32(tag.offset >= 0 ? tag.offset : dataAt + data.size()), 4);
-            data += tag.value;
-        }
-        block += number(0, 4);
-    }
-
-    bool m_little;
-};
+using test::kAscii;
+using test::kLong;
+using test::kUndefined;
+using test::TagSpec;
+using test::TiffBlock;
 
 const TagSpec kPointer{0x8769, kLong, {}};
 
@@ -188,21 +131,12 @@ TEST(TakenFieldsTest, WhatTheWalkFindsIsWhatTheLibraryFinds) {
     }
 }
 
-// A JPEG whose Exif segment holds the block, right after the start of the image.
-QByteArray jpegWith(const QByteArray& tiff) {
-    const QByteArray contents = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray length(2, '\0');
-    qToBigEndian(quint16(contents.size() + 2), length.data());
-    QByteArray jpeg = test::plainJpeg();
-    return jpeg.insert(2, QByteArray("\xff\xe1", 2) + length + contents);
-}
-
 TEST(TakenFieldsTest, PicturesGiveTheirDateTakenWhateverWayTheBlockIsRead) {
     QTemporaryDir dir;
     for (const BlockCase& c : blockCases()) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath("p.jpg");
-        test::writeBytes(path, jpegWith(c.tiff));
+        test::writeBytes(path, test::jpegWithExifBlock(c.tiff));
         EXPECT_EQ(ReadDateTaken(path), c.expected);
     }
 }
