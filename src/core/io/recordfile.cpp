@@ -181,12 +181,41 @@ bool RecordFile::rewrite(const QList<QByteArray>& records) {
         Q_ASSERT(record.size() == m_recordSize);
         content.append(record);
     }
-    return rewriteBytes(content);
+    return writeFileDurably(m_path, content, m_error);
 }
 
-bool RecordFile::rewriteBytes(QByteArrayView content, SameContent same) {
-    Q_ASSERT(content.size() % m_recordSize == 0);
-    return writeFileDurably(m_path, content, m_error, same);
+bool RecordFile::rewriteUnlessHeld(int count, const std::function<QByteArray(int index)>& record) {
+    DurableFile file(m_path);
+    if (!file.open())
+        return fail(file.errorString());
+    if (holds(count, record)) {
+        file.cancel();
+        return true;
+    }
+    constexpr qsizetype kBlockBytes = 1024 * 1024;
+    QByteArray block;
+    for (int index = 0; index < count; ++index) {
+        block += record(index);
+        Q_ASSERT(block.size() % m_recordSize == 0);
+        if (block.size() < kBlockBytes && index + 1 < count)
+            continue;
+        if (!file.write(block))
+            return fail(file.errorString());
+        block.clear();
+    }
+    return file.commit() || fail(file.errorString());
+}
+
+// The file is exactly the records, read a record at a time.
+bool RecordFile::holds(int count, const std::function<QByteArray(int index)>& record) const {
+    QFile existing(m_path);
+    if (!existing.open(QIODevice::ReadOnly) || existing.size() != qint64(count) * m_recordSize)
+        return false;
+    for (int index = 0; index < count; ++index) {
+        if (existing.read(m_recordSize) != record(index))
+            return false;
+    }
+    return true;
 }
 
 OneRecordFile::OneRecordFile(QString path, int recordSize)

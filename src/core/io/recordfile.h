@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/io/durablefile.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
@@ -48,9 +46,9 @@ public:
     bool append(const QByteArray& record);
     // Replaces the whole file atomically: a crash leaves either the old or the new content.
     bool rewrite(const QList<QByteArray>& records);
-    // The same with the records one after another in content; a file that holds them already
-    // is left as it is when `same` says so.
-    bool rewriteBytes(QByteArrayView content, SameContent same = SameContent::Rewrite);
+    // The same for `count` records made one at a time by `record`, written a block at a time; a
+    // file that holds exactly them already is left as it is, once a rewrite would be allowed.
+    bool rewriteUnlessHeld(int count, const std::function<QByteArray(int index)>& record);
 
     // Keeps the existing file open for the writeAt calls that follow (thousands of records in a
     // row) until release(); false, with the error, when it cannot be opened.
@@ -65,6 +63,7 @@ private:
     bool writeInto(QFile& file, qint64 records, int index, const QByteArray& run);
     // The kept file is still the one the path names.
     bool keptFileInPlace() const;
+    bool holds(int count, const std::function<QByteArray(int index)>& record) const;
 
     QString m_path;
     int m_recordSize;
