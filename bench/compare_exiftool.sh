@@ -3,8 +3,10 @@
 # (Test and Preview, then the retitle run) and with the tessaro program's command line
 # (tessaro --retitle with the title's settings as options, on a folder never opened before), each
 # on its own copy of the data, for two data sets: taken one second apart, and all taken at the
-# same moment (numbered to stay unique). Prints the wall times and how many times faster Tessaro
-# is. ExifTool numbers pictures taken at the same moment by trying every number from 1 on, so the
+# same moment (numbered to stay unique). Beside them the floor (bench_floor, built beside
+# BENCH_RETITLE) renames a further copy doing only what any such program must: a look at each
+# file, a read of its date and a rename. Prints the wall times, how many times faster Tessaro is
+# than ExifTool and how many times the floor it takes. ExifTool numbers pictures taken at the same moment by trying every number from 1 on, so the
 # second data set takes it long.
 #
 #   bench/compare_exiftool.sh [BENCH_RETITLE [apart|same ...]]
@@ -29,10 +31,14 @@ if ! command -v exiftool >/dev/null; then
   echo "  sudo apt-get install libimage-exiftool-perl" >&2
   exit 2
 fi
-if [ ! -x "$bench" ]; then
-  echo "No benchmark program at $bench: build the target bench_retitle (see bench/README.md)." >&2
-  exit 1
-fi
+floor=$(dirname "$bench")/bench_floor
+for program in "$bench" "$floor"; do
+  if [ ! -x "$program" ]; then
+    echo "No program at $program: build the targets bench_retitle and bench_floor" \
+      "(see bench/README.md)." >&2
+    exit 1
+  fi
+done
 built=$(cd "$(dirname "$bench")/.." && pwd)
 program=$built/src/app/tessaro
 overall=$built/tools/TessOverallSet.dat
@@ -62,14 +68,15 @@ mkdir -p "$home/Tessaro"
 cp "$overall" "$home/Tessaro/"
 options=(--date yyyymmdd --time hhmmss --separator underscore --force-unique --quiet)
 
-printf '%-6s %12s %12s %14s %8s %14s %8s %10s\n' set exiftool_s tessaro_s engine_s ratio \
-  engine_ratio cli_s cli_ratio
+printf '%-6s %12s %12s %10s %8s %8s %8s %8s %8s %8s\n' set exiftool_s tessaro_s engine_s cli_s \
+  floor_s ratio eng_ratio cli_ratio eng_floors
 for taken in "${sets[@]}"; do
   data=$work/$taken
   "$bench" --make-folder="$data" --taken="$taken"
   cp -a "$data" "$data-exiftool"
   cp -a "$data" "$data-tessaro"
   cp -a "$data" "$data-cli"
+  cp -a "$data" "$data-floor"
 
   start=$(now)
   exiftool -q -q '-FileName<DateTimeOriginal' -d '%Y%m%d_%H%M%S%%-c.%%e' "$data-exiftool"
@@ -87,10 +94,17 @@ for taken in "${sets[@]}"; do
   cli_s=$(since "$start")
   check "tessaro --retitle" "$(renamed "$data-cli")"
 
+  start=$(now)
+  "$floor" "$data-floor" >/dev/null
+  floor_s=$(since "$start")
+  check Floor "$(renamed "$data-floor")"
+
   awk -v set="$taken" -v e="$exiftool_s" -v t="$tessaro_s" -v g="$engine_s" -v c="$cli_s" \
-    'BEGIN { printf "%-6s %12.2f %12.2f %14.2f %8.1f %14.1f %8.2f %10.1f\n", set, e, t, g, e / t, e / g, c, e / c }'
-  rm -rf "$data" "$data-exiftool" "$data-tessaro" "$data-cli"
+    -v f="$floor_s" 'BEGIN { printf "%-6s %12.2f %12.2f %10.2f %8.2f %8.2f %8.1f %8.1f %8.1f %8.2f\n",
+      set, e, t, g, c, f, e / t, e / g, e / c, g / f }'
+  rm -rf "$data" "$data-exiftool" "$data-tessaro" "$data-cli" "$data-floor"
 done
 echo "tessaro_s: the whole bench_retitle process (opening the session included);" \
   "engine_s: Test and Preview plus the retitle run;" \
-  "cli_s: the whole tessaro --retitle process (${options[*]})."
+  "cli_s: the whole tessaro --retitle process (${options[*]});" \
+  "eng_floors: the engine as a multiple of the floor's whole process (floor_s)."

@@ -62,7 +62,9 @@ QJsonObject pictureJson(const Rtitle& title, const PictureList& pictures,
     const QString& current = pictures.row(title.FinalTitle_Row).currentName;
     // The run read the date taken where it needed it; the place is read here.
     const TakenFacts facts = ReadTakenFacts(QDir(where.folder).filePath(current));
-    const TakenAsUsed taken = title.Taken ? *title.Taken : DateTakenAsUsed(facts, where.takenTime);
+    TakenAsUsed taken = title.Taken ? *title.Taken : DateTakenAsUsed(facts, where.takenTime);
+    if (taken.camera == CameraName{}) // a run that used the clock alone read no camera
+        taken.camera = {facts.make, facts.model};
     return {
         {QStringLiteral("current"), current},
         {QStringLiteral("new"), title.FinalTitle},

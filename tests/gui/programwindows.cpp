@@ -158,9 +158,11 @@ void lookAtMainWindow(Program& program, const LookAt& look) {
     // On a low screen the date/time panel opens over the numbering panel.
     if (window.stage3->SBDateTimeFold->isVisible()) {
         window.stage3->SBDateTimeFold->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         EXPECT_TRUE(window.stage3->dateTimeExpanded());
         look(window, "date/time panel opened");
         window.stage3->SBDateTimeFold->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
     window.stage1->BtnEditAll->click();
     EXPECT_TRUE(window.isEditing());

@@ -106,6 +106,8 @@ TEST_F(RetitleFlowTest, RetitleNowRenamesWithTheVoiceFileLogsAndShowsTheNewNames
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(gridText(row, TitleGridModel::FreeText), QString());
     EXPECT_EQ(gridText(1, TitleGridModel::CurrentTitle), "Dunes.jpg");
+    // The run ends on the row of its last title, though the grid follows it only at its pace.
+    EXPECT_EQ(window.findChild<QTableView*>(QStringLiteral("SGTitle"))->currentIndex().row(), 2);
     EXPECT_EQ(marks(), "  ");
     const QStringList log = logLines();
     ASSERT_EQ(log.size(), 4);

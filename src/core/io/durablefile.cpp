@@ -9,10 +9,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tessaro {
 namespace {
@@ -201,10 +203,35 @@ bool DurableFile::fail(const QString& error) {
     return false;
 }
 
-bool writeFileDurably(const QString& path, QByteArrayView content, QString& error) {
+bool DurableFile::targetHolds(QByteArrayView content) const {
+    const FileHandle target(::open(m_target.constData(), O_RDONLY | O_CLOEXEC));
+    struct stat facts {};
+    if (!target.isOpen() || ::fstat(target.get(), &facts) != 0 || facts.st_size != content.size())
+        return false;
+    std::vector<char> chunk(1024 * 1024);
+    for (qsizetype at = 0; at < content.size();) {
+        const ssize_t got = ::read(target.get(), chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || got > content.size() - at ||
+            std::memcmp(chunk.data(), content.data() + at, std::size_t(got)) != 0)
+            return false;
+        at += got;
+    }
+    return true;
+}
+
+bool writeFileDurably(const QString& path, QByteArrayView content, QString& error,
+                      SameContent same) {
     DurableFile file(path);
-    if (file.open() && file.write(content) && file.commit())
-        return true;
+    if (file.open()) {
+        if (same == SameContent::Keep && file.targetHolds(content)) {
+            file.cancel();
+            return true;
+        }
+        if (file.write(content) && file.commit())
+            return true;
+    }
     error = file.errorString();
     return false;
 }

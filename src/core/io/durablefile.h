@@ -78,6 +78,8 @@ public:
     bool commit();
     // Drops the new content; the file stays as it was.
     void cancel();
+    // After open(): the file to be replaced holds exactly these bytes already.
+    bool targetHolds(QByteArrayView content) const;
 
     const QString& path() const { return m_path; }
     const QString& errorString() const { return m_error; }
@@ -94,8 +96,13 @@ private:
     QString m_error;
 };
 
+// What writeFileDurably does with a file that holds the content already: writes it anew, or,
+// once the checks of DurableFile::open() have passed, leaves it as it is.
+enum class SameContent { Rewrite, Keep };
+
 // Replaces the file at path by content through a DurableFile; false, with the reason in error,
 // when the old file stays.
-bool writeFileDurably(const QString& path, QByteArrayView content, QString& error);
+bool writeFileDurably(const QString& path, QByteArrayView content, QString& error,
+                      SameContent same = SameContent::Rewrite);
 
 } // namespace tessaro

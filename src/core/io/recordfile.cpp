@@ -131,13 +131,16 @@ bool RecordFile::writeRun(int index, const QByteArray& records) {
 bool RecordFile::writeInto(QFile& file, qint64 records, int index, const QByteArray& run) {
     if (index < 0 || index > records)
         return fail(QStringLiteral("Record %1 is beyond the end of the file").arg(index));
+    // Only records added at the end can leave the file longer; a write within it needs no length
+    // to go back to.
+    const bool grows = qint64(index) * m_recordSize + run.size() > records * m_recordSize;
     struct stat before {};
-    if (::fstat(file.handle(), &before) != 0)
+    if (grows && ::fstat(file.handle(), &before) != 0)
         return fail(systemErrorText(errno));
     const int code = writeAll(file.handle(), run, qint64(index) * m_recordSize);
     if (code == 0)
         return true;
-    if (::ftruncate(file.handle(), before.st_size) != 0)
+    if (grows && ::ftruncate(file.handle(), before.st_size) != 0)
         return fail(systemErrorText(code) + QStringLiteral("; ") + systemErrorText(errno));
     return fail(systemErrorText(code));
 }
@@ -147,7 +150,12 @@ bool RecordFile::keepOpen() {
     // Unbuffered: every record reaches the file as it is written.
     if (!openRegular(*file, QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
+    struct stat kept {};
+    if (::fstat(file->handle(), &kept) != 0)
+        return fail(systemErrorText(errno));
     m_keptRecords = file->size() / m_recordSize;
+    m_keptDevice = kept.st_dev;
+    m_keptInode = kept.st_ino;
     m_kept = std::move(file);
     return true;
 }
@@ -158,10 +166,8 @@ void RecordFile::release() {
 
 bool RecordFile::keptFileInPlace() const {
     struct stat atPath {};
-    struct stat kept {};
     return ::stat(QFile::encodeName(m_path).constData(), &atPath) == 0 &&
-           ::fstat(m_kept->handle(), &kept) == 0 && atPath.st_dev == kept.st_dev &&
-           atPath.st_ino == kept.st_ino;
+           atPath.st_dev == m_keptDevice && atPath.st_ino == m_keptInode;
 }
 
 bool RecordFile::append(const QByteArray& record) {
@@ -176,6 +182,40 @@ bool RecordFile::rewrite(const QList<QByteArray>& records) {
         content.append(record);
     }
     return writeFileDurably(m_path, content, m_error);
+}
+
+bool RecordFile::rewriteUnlessHeld(int count, const std::function<QByteArray(int index)>& record) {
+    DurableFile file(m_path);
+    if (!file.open())
+        return fail(file.errorString());
+    if (holds(count, record)) {
+        file.cancel();
+        return true;
+    }
+    constexpr qsizetype kBlockBytes = 1024 * 1024;
+    QByteArray block;
+    for (int index = 0; index < count; ++index) {
+        block += record(index);
+        Q_ASSERT(block.size() % m_recordSize == 0);
+        if (block.size() < kBlockBytes && index + 1 < count)
+            continue;
+        if (!file.write(block))
+            return fail(file.errorString());
+        block.clear();
+    }
+    return file.commit() || fail(file.errorString());
+}
+
+// The file is exactly the records, read a record at a time.
+bool RecordFile::holds(int count, const std::function<QByteArray(int index)>& record) const {
+    QFile existing(m_path);
+    if (!existing.open(QIODevice::ReadOnly) || existing.size() != qint64(count) * m_recordSize)
+        return false;
+    for (int index = 0; index < count; ++index) {
+        if (existing.read(m_recordSize) != record(index))
+            return false;
+    }
+    return true;
 }
 
 OneRecordFile::OneRecordFile(QString path, int recordSize)

@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sys/types.h>
 
 class QFile;
 
@@ -45,6 +46,9 @@ public:
     bool append(const QByteArray& record);
     // Replaces the whole file atomically: a crash leaves either the old or the new content.
     bool rewrite(const QList<QByteArray>& records);
+    // The same for `count` records made one at a time by `record`, written a block at a time; a
+    // file that holds exactly them already is left as it is, once a rewrite would be allowed.
+    bool rewriteUnlessHeld(int count, const std::function<QByteArray(int index)>& record);
 
     // Keeps the existing file open for the writeAt calls that follow (thousands of records in a
     // row) until release(); false, with the error, when it cannot be opened.
@@ -59,12 +63,16 @@ private:
     bool writeInto(QFile& file, qint64 records, int index, const QByteArray& run);
     // The kept file is still the one the path names.
     bool keptFileInPlace() const;
+    bool holds(int count, const std::function<QByteArray(int index)>& record) const;
 
     QString m_path;
     int m_recordSize;
     QString m_error;
     std::unique_ptr<QFile> m_kept;
     qint64 m_keptRecords = 0;
+    // Where the kept file lives: an open file keeps its device and number.
+    dev_t m_keptDevice = 0;
+    ino_t m_keptInode = 0;
 };
 
 // A file holding exactly one record (settings). A file shorter than the record is a read failure.

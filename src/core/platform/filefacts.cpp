@@ -25,12 +25,19 @@ std::optional<FileIdentity> FileIdentity::of(const QString& path) {
 }
 
 std::optional<FileFacts> FileFacts::of(const QString& path) {
+    return PathLook::of(path).regularFacts();
+}
+
+PathLook PathLook::of(const QString& path) {
     struct stat facts {};
-    if (::lstat(QFile::encodeName(path).constData(), &facts) != 0 || !S_ISREG(facts.st_mode))
-        return std::nullopt;
-    return FileFacts{qint64(facts.st_size),
-                     qint64(facts.st_mtim.tv_sec) * 1000 + facts.st_mtim.tv_nsec / 1000000,
-                     qint64(facts.st_dev), qint64(facts.st_ino)};
+    if (::lstat(QFile::encodeName(path).constData(), &facts) != 0)
+        return {};
+    if (!S_ISREG(facts.st_mode))
+        return {.kind = Kind::Other};
+    return {.kind = Kind::Regular,
+            .facts = {qint64(facts.st_size),
+                      qint64(facts.st_mtim.tv_sec) * 1000 + facts.st_mtim.tv_nsec / 1000000,
+                      qint64(facts.st_dev), qint64(facts.st_ino)}};
 }
 
 // The distance between the times is taken without overflow, whatever they are: a damaged journal
@@ -42,8 +49,7 @@ bool FileFacts::matches(const FileFacts& other) const {
 }
 
 bool IsOtherThanRegularFile(const QString& path) {
-    struct stat facts {};
-    return ::lstat(QFile::encodeName(path).constData(), &facts) == 0 && !S_ISREG(facts.st_mode);
+    return PathLook::of(path).kind == PathLook::Kind::Other;
 }
 
 } // namespace tessaro

@@ -36,6 +36,22 @@ struct FileFacts {
     bool matches(const FileFacts& other) const;
 };
 
+// What a path names itself, a link not followed, from one look at it.
+struct PathLook {
+    enum class Kind {
+        Nothing, // nothing is at the path
+        Regular, // a regular file, with its facts
+        Other,   // a folder, a link (even a broken one) or a special file
+    };
+    Kind kind = Kind::Nothing;
+    FileFacts facts{};
+
+    static PathLook of(const QString& path);
+    std::optional<FileFacts> regularFacts() const {
+        return kind == Kind::Regular ? std::optional(facts) : std::nullopt;
+    }
+};
+
 // Something is at path (a link, even a broken one, too) that is no regular file.
 bool IsOtherThanRegularFile(const QString& path);
 

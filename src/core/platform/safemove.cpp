@@ -130,8 +130,11 @@ int moveAcross(const QByteArray& from, const QByteArray& to, const MoveWatch& wa
 bool moveNoReplace(const QString& from, const QString& to, QString* error, const MoveWatch& watch) {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
-    // A move changes names in both folders, which a read-only folder refuses.
-    const bool refused = isReadOnly(QFileInfo(from).path()) || isReadOnly(QFileInfo(to).path());
+    // A move changes names in both folders, which a read-only folder refuses; a rename within
+    // one folder looks at it once.
+    const QString fromFolder = QFileInfo(from).path();
+    const QString toFolder = QFileInfo(to).path();
+    const bool refused = isReadOnly(fromFolder) || (toFolder != fromFolder && isReadOnly(toFolder));
     int code = refused ? EACCES : renameNoReplace(source, target);
     if (code == EXDEV)
         code = moveAcross(source, target, watch);

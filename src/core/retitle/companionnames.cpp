@@ -2,6 +2,7 @@
 
 #include "core/retitle/namechecks.h"
 #include "core/startup/picturetypes.h"
+#include "core/text/textcase.h"
 
 namespace tessaro {
 
@@ -28,6 +29,23 @@ QList<Companion> CompanionsOf(const QString& pictureName, const QStringList& syn
         }
     }
     return companions;
+}
+
+// A companion's name is one of the two bases, a dot and an extension; its stem is that base as
+// long as the extension holds no dot.
+bool MayHaveCompanions(const QString& pictureName, const QStringList& syncExtensions,
+                       const std::function<QStringList(const QString& stem)>& namesWithStem) {
+    if (std::any_of(syncExtensions.cbegin(), syncExtensions.cend(),
+                    [](const QString& extension) { return extension.contains(u'.'); }))
+        return true;
+    const QString pictureLow = lowerCase(pictureName);
+    for (const QString& base : {titleStem(pictureName), pictureName}) {
+        for (const QString& name : namesWithStem(base)) {
+            if (lowerCase(name) != pictureLow)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace tessaro

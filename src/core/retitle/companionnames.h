@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 namespace tessaro {
 
@@ -28,6 +29,12 @@ struct Companion {
 // for a JPEG or HEIC picture, a raw file of its stem of each raw type the list does not hold.
 // The picture itself is never one of them.
 QList<Companion> CompanionsOf(const QString& pictureName, const QStringList& syncExtensions);
+
+// False when no file can travel with the picture: no name but the picture's own (in any letter
+// case) has its stem or its whole name as stem. `namesWithStem` gives the names of the picture's
+// folder with a stem, letter case aside.
+bool MayHaveCompanions(const QString& pictureName, const QStringList& syncExtensions,
+                       const std::function<QStringList(const QString& stem)>& namesWithStem);
 
 inline QString CompanionName(const QString& pictureName, const Companion& companion) {
     return CompanionName(pictureName, companion.extension, companion.form);

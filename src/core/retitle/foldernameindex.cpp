@@ -1,11 +1,24 @@
 #include "core/retitle/foldernameindex.h"
 
+#include "core/retitle/namechecks.h"
 #include "core/text/textcase.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace tessaro {
+namespace {
+
+void removeFrom(QHash<QString, QStringList>& names, const QString& key, const QString& name) {
+    const auto found = names.find(key);
+    if (found == names.end())
+        return;
+    found->removeOne(name);
+    if (found->isEmpty())
+        names.erase(found);
+}
+
+} // namespace
 
 FolderNameIndex::FolderNameIndex(QString folder)
     : m_folder(std::move(folder)) {
@@ -31,19 +44,23 @@ QString FolderNameIndex::find(const QString& name) const {
     return {};
 }
 
+QStringList FolderNameIndex::namesWithStem(const QString& stem) const {
+    return m_byLowerStem.value(lowerCase(stem));
+}
+
 void FolderNameIndex::added(const QString& name) {
-    QStringList& spellings = m_byLowerName[lowerCase(name)];
-    if (!spellings.contains(name))
-        spellings.append(name);
+    const QString lower = lowerCase(name);
+    QStringList& spellings = m_byLowerName[lower];
+    if (spellings.contains(name))
+        return;
+    spellings.append(name);
+    m_byLowerStem[titleStem(lower)].append(name);
 }
 
 void FolderNameIndex::removed(const QString& name) {
-    const auto found = m_byLowerName.find(lowerCase(name));
-    if (found == m_byLowerName.end())
-        return;
-    found->removeOne(name);
-    if (found->isEmpty())
-        m_byLowerName.erase(found);
+    const QString lower = lowerCase(name);
+    removeFrom(m_byLowerName, lower, name);
+    removeFrom(m_byLowerStem, titleStem(lower), name);
 }
 
 } // namespace tessaro

@@ -18,12 +18,15 @@ public:
     // else the name in another letter case; empty when there is none. Only a name listed or
     // added in some letter case makes it ask the file system.
     QString find(const QString& name) const;
+    // The names with the stem (the name up to its last dot), whatever its letter case.
+    QStringList namesWithStem(const QString& stem) const;
     void added(const QString& name);
     void removed(const QString& name);
 
 private:
     QString m_folder;
     QHash<QString, QStringList> m_byLowerName; // lower-case name -> its spellings in the folder
+    QHash<QString, QStringList> m_byLowerStem; // stem of the lower-case name -> names
 };
 
 } // namespace tessaro

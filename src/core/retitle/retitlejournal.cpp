@@ -1,7 +1,6 @@
 #include "core/retitle/retitlejournal.h"
 
 #include "core/io/readonly.h"
-#include "core/platform/filefacts.h"
 #include "core/retitle/interruptedmove.h"
 
 #include <QDir>
@@ -40,6 +39,7 @@ QString RetitleJournal::LogPathFor(const QString& journalPath) {
 
 bool RetitleJournal::begin(const QString& path, JournalEntry start,
                            const QList<JournalEntry>& planned) {
+    m_folderDevices.clear();
     makeFolders(QFileInfo(path).path());
     if (!m_writer.create(path))
         return false;
@@ -50,6 +50,7 @@ bool RetitleJournal::begin(const QString& path, JournalEntry start,
 
 // An operation entered last that never took place is marked so before anything follows it.
 bool RetitleJournal::resume(const QString& path) {
+    m_folderDevices.clear();
     if (!m_writer.reopen(path))
         return false;
     const QList<JournalEntry> entries = ReadJournal(path).entries;
@@ -61,15 +62,25 @@ bool RetitleJournal::resume(const QString& path) {
 }
 
 bool RetitleJournal::moving(FileRole role, const QString& from, const QString& to) {
-    return fileEntry(JournalEvent::Move, role, from, to);
+    return moving(role, from, to, FileFacts::of(from));
 }
 
 bool RetitleJournal::trashing(FileRole role, const QString& path) {
-    return fileEntry(JournalEvent::Trash, role, path, {});
+    return trashing(role, path, FileFacts::of(path));
+}
+
+bool RetitleJournal::moving(FileRole role, const QString& from, const QString& to,
+                            const std::optional<FileFacts>& facts) {
+    return fileEntry(JournalEvent::Move, role, from, to, facts);
+}
+
+bool RetitleJournal::trashing(FileRole role, const QString& path,
+                              const std::optional<FileFacts>& facts) {
+    return fileEntry(JournalEvent::Trash, role, path, {}, facts);
 }
 
 bool RetitleJournal::restoring(FileRole role, const QString& trashed, const QString& original) {
-    return fileEntry(JournalEvent::Restore, role, trashed, original);
+    return fileEntry(JournalEvent::Restore, role, trashed, original, FileFacts::of(trashed));
 }
 
 MoveWatch RetitleJournal::partFilesOf(const QString& from) {
@@ -98,22 +109,31 @@ bool RetitleJournal::end(qint32 counterAfter) {
 }
 
 bool RetitleJournal::fileEntry(JournalEvent event, FileRole role, const QString& from,
-                               const QString& to) {
+                               const QString& to, const std::optional<FileFacts>& facts) {
     JournalEntry entry{.event = event,
                        .role = role,
                        .from = QFile::encodeName(from),
                        .to = to.isEmpty() ? QByteArray() : QFile::encodeName(to)};
-    if (const std::optional<FileFacts> facts = FileFacts::of(from)) {
+    if (facts) {
         entry.size = facts->size;
         entry.modified = facts->modified;
         entry.device = facts->device;
         entry.inode = facts->inode;
     }
-    if (!to.isEmpty()) {
-        if (const std::optional<FileIdentity> folder = FileIdentity::of(QFileInfo(to).path()))
-            entry.toDevice = folder->device;
-    }
+    if (!to.isEmpty())
+        entry.toDevice = folderDevice(QFileInfo(to).path());
     return written(m_writer.write(entry));
+}
+
+// Folders stay on their file system while a run goes on: each is looked at once.
+qint64 RetitleJournal::folderDevice(const QString& path) {
+    const auto known = m_folderDevices.constFind(path);
+    if (known != m_folderDevices.cend())
+        return *known;
+    const std::optional<FileIdentity> folder = FileIdentity::of(path);
+    if (!folder)
+        return 0; // a folder not there yet is looked at again
+    return *m_folderDevices.insert(path, folder->device);
 }
 
 bool RetitleJournal::written(bool ok) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/platform/clock.h"
+#include "core/platform/filefacts.h"
 #include "core/platform/safemove.h"
 #include "core/retitle/journalfile.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -44,6 +46,10 @@ public:
     // Each false when the entry could not be written: the file must then stay untouched.
     bool moving(FileRole role, const QString& from, const QString& to);
     bool trashing(FileRole role, const QString& path);
+    // The same, with the facts of the file looked at just before (nothing: no regular file).
+    bool moving(FileRole role, const QString& from, const QString& to,
+                const std::optional<FileFacts>& facts);
+    bool trashing(FileRole role, const QString& path, const std::optional<FileFacts>& facts);
     bool restoring(FileRole role, const QString& trashed, const QString& original);
     // For the move of `from` entered last: enters the part file of a copy across file systems
     // before the copy makes it.
@@ -61,13 +67,17 @@ public:
     const QString& errorString() const { return m_writer.errorString(); }
 
 private:
-    bool fileEntry(JournalEvent event, FileRole role, const QString& from, const QString& to);
+    bool fileEntry(JournalEvent event, FileRole role, const QString& from, const QString& to,
+                   const std::optional<FileFacts>& facts);
+    // The device of the folder at path, looked at once a journal.
+    qint64 folderDevice(const QString& path);
     bool written(bool ok);
 
     JournalWriter m_writer;
     Clock m_clock;
     Written m_written;
     int m_cleanedUp = 0;
+    QHash<QString, qint64> m_folderDevices;
 };
 
 } // namespace tessaro

@@ -328,6 +328,8 @@ int RetitleRun::DeleteIsSuccess(const QString& path) {
     if (m_thumbnails)
         trash(FileRole::Thumbnail, thumbnailOf(path));
     int count = 1;
+    if (!mayHaveCompanions(name))
+        return count;
     for (const Companion& companion : CompanionsOf(name, m_extensions)) {
         const QString sync = m_names->find(CompanionName(name, companion));
         if (!sync.isEmpty() && FateOfCompanion(QFileInfo(sync).fileName(), name, m_stayingStems) ==
@@ -366,6 +368,8 @@ int RetitleRun::RenameIsSuccess(const QString& oldPath, const QString& newPath) 
 bool RetitleRun::MoveSyncFiles(const QString& oldPath, const QString& newPath,
                                QList<Moved>& moved) {
     const QString oldName = QFileInfo(oldPath).fileName();
+    if (!mayHaveCompanions(oldName))
+        return true;
     const QFileInfo target(newPath);
     for (const Companion& companion : CompanionsOf(oldName, m_extensions)) {
         const QString from = m_names->find(CompanionName(oldName, companion));
@@ -380,6 +384,11 @@ bool RetitleRun::MoveSyncFiles(const QString& oldPath, const QString& newPath,
         moved.append({from, to});
     }
     return true;
+}
+
+bool RetitleRun::mayHaveCompanions(const QString& pictureName) const {
+    return MayHaveCompanions(pictureName, m_extensions,
+                             [this](const QString& stem) { return m_names->namesWithStem(stem); });
 }
 
 bool RetitleRun::Rollback(const QString& oldPath, const QString& newPath,
@@ -428,9 +437,10 @@ void RetitleRun::MoveThumbnail(const QString& oldPath, const QString& newPath) {
 // Every file operation is in the journal before the file is touched; without the entry the file
 // stays where it is.
 bool RetitleRun::move(FileRole role, const QString& from, const QString& to) {
-    if (!touchable(role, from))
+    const PathLook look = PathLook::of(from);
+    if (!touchable(role, from, look))
         return false;
-    if (!m_journal.moving(role, from, to))
+    if (!m_journal.moving(role, from, to, look.regularFacts()))
         return failedBecause(m_journal.errorString());
     QString error;
     if (!m_mover(from, to, &error, m_journal.partFilesOf(from))) {
@@ -455,9 +465,10 @@ bool RetitleRun::failedBecause(const QString& reason) {
 }
 
 bool RetitleRun::trash(FileRole role, const QString& path) {
-    if (!touchable(role, path))
+    const PathLook file = PathLook::of(path);
+    if (!touchable(role, path, file))
         return false;
-    if (QFileInfo::exists(path) && !m_journal.trashing(role, path))
+    if (file.kind == PathLook::Kind::Regular && !m_journal.trashing(role, path, file.facts))
         return false;
     if (ToTheBin(path))
         return true;
@@ -468,8 +479,8 @@ bool RetitleRun::trash(FileRole role, const QString& path) {
 // Only regular files are moved: a folder, a link or a special file in a picture's place since the
 // test would take along what is not the picture's. Such a file is named once the run is over;
 // thumbnail copies are of no concern.
-bool RetitleRun::touchable(FileRole role, const QString& path) {
-    if (!IsOtherThanRegularFile(path))
+bool RetitleRun::touchable(FileRole role, const QString& path, const PathLook& look) {
+    if (look.kind != PathLook::Kind::Other)
         return true;
     if (role != FileRole::Thumbnail)
         m_notRegular.append(path);

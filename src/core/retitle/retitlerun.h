@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/clock.h"
+#include "core/platform/filefacts.h"
 #include "core/platform/safemove.h"
 #include "core/retitle/retitlejournal.h"
 #include "core/retitle/retitlelog.h"
@@ -147,6 +148,8 @@ private:
     int RenameIsSuccess(const QString& oldPath, const QString& newPath);
     // Moves the synchronized files of the picture after it; false when one cannot follow.
     bool MoveSyncFiles(const QString& oldPath, const QString& newPath, QList<Moved>& moved);
+    // False when no file of the session folder can travel with the picture.
+    bool mayHaveCompanions(const QString& pictureName) const;
     // Moves the picture and its synchronized files back; false when the picture cannot go back.
     bool Rollback(const QString& oldPath, const QString& newPath, const QList<Moved>& moved);
     void keepRowOnDisk(int row, const QString& newPath);
@@ -155,8 +158,8 @@ private:
     // Keeps why the picture under way failed, when it is the first reason it met; false.
     bool failedBecause(const QString& reason);
     bool trash(FileRole role, const QString& path);
-    // False for a folder, a link or a special file at path, which is noted.
-    bool touchable(FileRole role, const QString& path);
+    // False for a folder, a link or a special file at path (as `look` saw it), which is noted.
+    bool touchable(FileRole role, const QString& path, const PathLook& look);
     void finish(RetitleResult& result, qint64 nextCounter, const RetitleHooks& hooks);
     qint32 counterStartAfter(qint64 nextCounter) const;
     void saveCounterStart(qint32 counterStart);

@@ -6,6 +6,7 @@
 #include "core/storage/storagemessages.h"
 #include "core/text/textcase.h"
 #include "core/titles/datetimeelement.h"
+#include "core/titles/takentext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,19 +14,11 @@
 namespace tessaro {
 namespace {
 
-// The moment of a date taken written "yyyy-MM-dd HH:mm:ss", read by the positions of its
-// digits; invalid when it is no moment.
+// The moment of a date taken written "yyyy-MM-dd HH:mm:ss"; invalid when it is no moment.
 QDateTime takenMoment(QStringView text) {
-    if (text.size() != 19)
-        return {};
-    const auto number = [text](qsizetype at, qsizetype length) {
-        bool ok = false;
-        const int value = text.mid(at, length).toInt(&ok);
-        return ok ? value : -1;
-    };
-    const QDate date(number(0, 4), number(5, 2), number(8, 2));
-    const QTime time(number(11, 2), number(14, 2), number(17, 2));
-    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+    const std::optional<QDate> date = TakenDate(text);
+    const std::optional<QTime> time = TakenTime(text);
+    return text.size() == 19 && date && time ? QDateTime(*date, *time) : QDateTime();
 }
 
 // The moment the picture was taken as the session uses it, its file's date when it holds none.

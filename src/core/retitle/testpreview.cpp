@@ -13,6 +13,7 @@
 #include "core/startup/picturetypes.h"
 #include "core/startup/sessionsettingsrec.h"
 #include "core/text/textcase.h"
+#include "core/titles/datestaken.h"
 #include "core/titles/elementsettings.h"
 #include "core/titles/titlecomposer.h"
 
@@ -84,7 +85,10 @@ private:
     void forceUniqueness();
     QString takenKey(const Rtitle& title, const QString& titleLow) const;
     void keptCompanions();
+    // False when no file of the session folder can travel with the picture.
+    bool mayHaveCompanions(const QString& pictureName);
     QStringList companionFiles(const QString& pictureName);
+    void readDatesTaken();
     void syncConflicts();
     void syncTargetConflicts();
     void claimSyncTargets(Rtitle& title, QHash<QString, QString>& claimed);
@@ -230,10 +234,30 @@ void TestPreviewRun::summarizeTakenTimes() {
             {{it.key(), m_in.takenTime.offsets.offsetOf(it.key())}, it.value()});
 }
 
+// The dates taken the titles need and no earlier step read, all at once, where the camera's
+// clock is all that is used; a correction or a place reads more of each picture as it is made.
+void TestPreviewRun::readDatesTaken() {
+    if (!m_in.takenTime.readsOnlyTheClock())
+        return;
+    QList<int> unread;
+    QStringList paths;
+    for (int i = 0; i < m_result.titles.size(); ++i) {
+        if (m_result.titles[i].Taken)
+            continue;
+        unread.append(i);
+        paths.append(pathInFolder(m_in.sessionFolder, rowOf(m_result.titles[i]).currentName));
+    }
+    const QList<DateTaken> dates = ReadDatesTaken(paths, [this] { m_prompts.yieldToUi(); });
+    for (qsizetype at = 0; at < unread.size(); ++at)
+        m_result.titles[unread[at]].Taken = ClockTakenAsUsed(dates[at]);
+}
+
 void TestPreviewRun::makeTitles() {
     TitleComposer composer(m_in.settings, m_in.sessionFolder, m_in.locale, m_in.clock,
                            m_in.takenTime);
     composer.startCounter(m_in.counterStart);
+    if (composer.usesDateTaken())
+        readDatesTaken();
     StepProgress progress(TestPreviewPhase::Titles, int(m_result.titles.size()), m_prompts,
                           m_progress);
     for (int i = 0; i < m_result.titles.size(); ++i) {
@@ -391,6 +415,8 @@ void TestPreviewRun::keptCompanions() {
 // the order of CompanionsOf.
 QStringList TestPreviewRun::companionFiles(const QString& pictureName) {
     QStringList files;
+    if (!mayHaveCompanions(pictureName))
+        return files;
     for (const Companion& companion : CompanionsOf(pictureName, m_in.setup.syncExtensions)) {
         const QString file =
             m_names.existingName(m_in.sessionFolder, CompanionName(pictureName, companion));
@@ -398,6 +424,12 @@ QStringList TestPreviewRun::companionFiles(const QString& pictureName) {
             files.append(file);
     }
     return files;
+}
+
+bool TestPreviewRun::mayHaveCompanions(const QString& pictureName) {
+    return MayHaveCompanions(pictureName, m_in.setup.syncExtensions, [this](const QString& stem) {
+        return m_names.namesWithStem(m_in.sessionFolder, stem);
+    });
 }
 
 void TestPreviewRun::syncConflicts() {
@@ -449,6 +481,8 @@ void TestPreviewRun::syncTargetConflicts() {
 // marks the title.
 void TestPreviewRun::claimSyncTargets(Rtitle& title, QHash<QString, QString>& claimed) {
     const QString& currentName = rowOf(title).currentName;
+    if (!mayHaveCompanions(currentName))
+        return;
     for (const Companion& companion : CompanionsOf(currentName, m_in.setup.syncExtensions)) {
         const QString syncFile =
             m_names.existingName(m_in.sessionFolder, CompanionName(currentName, companion));

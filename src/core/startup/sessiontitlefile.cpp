@@ -227,14 +227,14 @@ SGTitleRec SessionTitleFile::WriteFSGTitleRec(int row, RowWrite how) const {
 }
 
 bool SessionTitleFile::WriteFSGTitle() {
-    QList<QByteArray> records;
-    records.reserve(m_list.count());
-    for (int row = 0; row < m_list.count(); ++row)
-        records.append(
-            WriteFSGTitleRec(row, row == m_list.editRow() ? RowWrite::EditingOne : RowWrite::Plain)
-                .encode());
+    // A list that did not change since it was stored costs a read, not a write of the file.
     RecordFile file(m_path, SGTitleRec::kSize);
-    if (!file.rewrite(records)) {
+    const bool written = file.rewriteUnlessHeld(m_list.count(), [this](int row) {
+        return WriteFSGTitleRec(row,
+                                row == m_list.editRow() ? RowWrite::EditingOne : RowWrite::Plain)
+            .encode();
+    });
+    if (!written) {
         m_error = file.errorString();
         return false;
     }

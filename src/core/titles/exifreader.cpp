@@ -3,6 +3,8 @@
 #include "core/titles/exivlibrary.h"
 #include "core/titles/heifexif.h"
 #include "core/titles/jpegexif.h"
+#include "core/titles/takenfields.h"
+#include "core/titles/takentext.h"
 #include "core/titles/videocontainer.h"
 #include "core/titles/videometadata.h"
 
@@ -35,38 +37,62 @@ std::optional<Exiv2::ExifData> readWholeImage(const QString& path) {
     return image->exifData();
 }
 
-// The Exif data of a picture, or nothing when it cannot be read. A JPEG is read segment by
-// segment up to its Exif block, a HEIF or AVIF file through its item tables up to its Exif item;
-// every other kind of file goes through the library.
-std::optional<Exiv2::ExifData> loadExif(const QString& path) {
-    SetUpExiv2();
+// What the program's own readers find of a picture's Exif block: a JPEG is read segment by
+// segment up to its Exif block, a HEIF or AVIF file through its item tables up to its Exif item.
+struct ExifBlock {
+    enum class Kind {
+        Unreadable, // the file cannot be opened, or is a damaged JPEG
+        Found,      // tiff holds the block
+        Missing,    // the file holds none
+        Other,      // a kind of file only the library reads
+    };
+    Kind kind = Kind::Other;
+    QByteArray tiff{};
+    bool jpeg = false;
+};
+
+ExifBlock readExifBlock(const QString& path) {
+    using Kind = ExifBlock::Kind;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const JpegExifSegment jpeg = ReadJpegExifSegment(file);
-    const HeifExifItem heif =
-        jpeg.status == JpegExifSegment::Status::NotJpeg ? ReadHeifExifItem(file) : HeifExifItem();
-    file.close();
+        return {.kind = Kind::Unreadable};
+    JpegExifSegment jpeg = ReadJpegExifSegment(file);
+    switch (jpeg.status) {
+    case JpegExifSegment::Status::Found:
+        return {.kind = Kind::Found, .tiff = std::move(jpeg.tiff), .jpeg = true};
+    case JpegExifSegment::Status::Missing:
+        return {.kind = Kind::Missing, .jpeg = true};
+    case JpegExifSegment::Status::Damaged:
+        return {.kind = Kind::Unreadable};
+    case JpegExifSegment::Status::NotJpeg:
+        break;
+    }
+    HeifExifItem heif = ReadHeifExifItem(file);
+    switch (heif.status) {
+    case HeifExifItem::Status::Found:
+        return {.kind = Kind::Found, .tiff = std::move(heif.tiff)};
+    case HeifExifItem::Status::Missing:
+        return {.kind = Kind::Missing};
+    case HeifExifItem::Status::Damaged: // the library reads more kinds of item tables
+    case HeifExifItem::Status::NotHeif:
+        break;
+    }
+    return {};
+}
+
+// The Exif data of a picture, or nothing when it cannot be read; a block the program's readers
+// found is decoded alone, every other kind of file goes through the library.
+std::optional<Exiv2::ExifData> exifOf(const QString& path, const ExifBlock& block) {
+    SetUpExiv2();
     const auto read = [&]() -> std::optional<Exiv2::ExifData> {
-        using Jpeg = JpegExifSegment::Status;
-        switch (jpeg.status) {
-        case Jpeg::Found:
-            return decodeTiff(jpeg.tiff);
-        case Jpeg::Missing:
-            return Exiv2::ExifData();
-        case Jpeg::Damaged:
+        switch (block.kind) {
+        case ExifBlock::Kind::Unreadable:
             return std::nullopt;
-        case Jpeg::NotJpeg:
-            break;
-        }
-        using Heif = HeifExifItem::Status;
-        switch (heif.status) {
-        case Heif::Found:
-            return decodeTiff(heif.tiff);
-        case Heif::Missing:
+        case ExifBlock::Kind::Found:
+            return decodeTiff(block.tiff);
+        case ExifBlock::Kind::Missing:
             return Exiv2::ExifData();
-        case Heif::Damaged: // the library reads more kinds of item tables
-        case Heif::NotHeif:
+        case ExifBlock::Kind::Other:
             break;
         }
         return readWholeImage(path);
@@ -74,13 +100,21 @@ std::optional<Exiv2::ExifData> loadExif(const QString& path) {
     return ExivGuarded<std::optional<Exiv2::ExifData>>(path, std::nullopt, read);
 }
 
-// Texts from the library are UTF-8 when they are valid UTF-8, else Latin-1 as cameras write.
-QString fromLibrary(const std::string& bytes) {
+std::optional<Exiv2::ExifData> loadExif(const QString& path) {
+    return exifOf(path, readExifBlock(path));
+}
+
+// Stored texts are UTF-8 when they are valid UTF-8, else Latin-1 as cameras write.
+QString fromStored(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    QString text = utf8(bytes);
     if (utf8.hasError())
-        text = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+        text = QString::fromLatin1(bytes);
     return text;
+}
+
+QString fromLibrary(const std::string& bytes) {
+    return fromStored(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 // One line of text: control characters (line breaks, the NULs that end camera strings) become
@@ -204,32 +238,14 @@ QString valueText(const Exiv2::Exifdatum& datum, ExifSection section, const Exiv
     return oneLine(own ? *own : fromLibrary(datum.print(&all)));
 }
 
-// "yyyy:mm:dd hh:mm:ss" (any separators) as "yyyy-mm-dd hh:mm:ss", when it is a real moment
-// that a file time stamp can hold.
-QString dateTakenText(const QString& raw) {
-    constexpr int kDigitAt[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
-    if (raw.size() < 19)
-        return {};
-    for (int at : kDigitAt) {
-        if (raw[at] < u'0' || raw[at] > u'9')
-            return {};
-    }
-    const auto number = [&raw](int at, int length) {
-        return raw.mid(at, length).toInt();
+// DateTimeOriginal and SubSecTimeOriginal as the library gives them.
+DateTaken dateTaken(const Exiv2::ExifData& data) {
+    const auto text = [&data](const char* key) {
+        const Exiv2::Exifdatum* datum = find(data, key);
+        return datum ? fromLibrary(datum->toString()) : QString();
     };
-    const QDate date(number(0, 4), number(5, 2), number(8, 2));
-    // "24:00:00", the end of the day, keeps the day it was written for.
-    const bool endOfDay = raw.mid(11, 8) == u"24:00:00";
-    const QTime time =
-        endOfDay ? QTime(23, 59, 59) : QTime(number(11, 2), number(14, 2), number(17, 2));
-    if (!date.isValid() || !time.isValid() || date.year() < 1980 || date.year() > 2107)
-        return {};
-    return date.toString(QStringLiteral("yyyy-MM-dd ")) + time.toString(QStringLiteral("HH:mm:ss"));
-}
-
-QString dateTaken(const Exiv2::ExifData& data) {
-    const Exiv2::Exifdatum* datum = find(data, "Exif.Photo.DateTimeOriginal");
-    return datum ? dateTakenText(fromLibrary(datum->toString())) : QString();
+    return {DateTakenText(text("Exif.Photo.DateTimeOriginal")),
+            oneLine(text("Exif.Photo.SubSecTimeOriginal"))};
 }
 
 // A coordinate in seconds of arc with its direction letter, when the picture holds one that
@@ -352,7 +368,7 @@ QString videoInfo(const QString& path, ExifInfo item) {
     case ExifInfo::DateTaken: {
         const QDateTime recorded = ReadVideoFacts(path).recorded;
         return recorded.isValid()
-                   ? dateTakenText(recorded.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                   ? DateTakenText(recorded.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
                    : QString();
     }
     case ExifInfo::GpsPosition:
@@ -375,9 +391,43 @@ QList<ExifTagValue> videoTags(const QString& path) {
     return tags;
 }
 
+// The date taken of a JPEG's block from the walk of its two directories, unless it is laid out in a
+// way only the library reads right.
+std::optional<DateTaken> walkedDateTaken(const ExifBlock& block) {
+    if (block.kind == ExifBlock::Kind::Missing && block.jpeg)
+        return DateTaken{};
+    if (block.kind != ExifBlock::Kind::Found || !block.jpeg)
+        return std::nullopt;
+    const TakenFields fields = ReadTakenFields(block.tiff);
+    if (fields.status == TakenFields::Status::Unsure)
+        return std::nullopt;
+    return DateTaken{DateTakenText(fromStored(fields.dateTime)),
+                     oneLine(fromStored(fields.subSeconds))};
+}
+
 } // namespace
 
+std::optional<DateTaken> ReadDateTakenDirectly(const QString& path) {
+    if (VideoContainer::handles(path))
+        return std::nullopt;
+    return walkedDateTaken(readExifBlock(path));
+}
+
+DateTaken ReadDateTaken(const QString& path) {
+    if (VideoContainer::handles(path))
+        return {videoInfo(path, ExifInfo::DateTaken), {}};
+    const ExifBlock block = readExifBlock(path);
+    if (const std::optional<DateTaken> walked = walkedDateTaken(block))
+        return *walked;
+    const auto data = exifOf(path, block);
+    if (!data)
+        return {};
+    return ExivGuarded(path, DateTaken{}, [&] { return dateTaken(*data); });
+}
+
 QString ReadExifInfo(const QString& path, ExifInfo item) {
+    if (item == ExifInfo::DateTaken)
+        return ReadDateTaken(path).dateTaken;
     if (VideoContainer::handles(path))
         return videoInfo(path, item);
     const auto data = loadExif(path);
@@ -386,7 +436,7 @@ QString ReadExifInfo(const QString& path, ExifInfo item) {
     return ExivGuarded(path, QString(), [&] {
         switch (item) {
         case ExifInfo::DateTaken:
-            return dateTaken(*data);
+            break;
         case ExifInfo::GpsPosition:
             return gpsPosition(*data);
         case ExifInfo::Orientation:
@@ -409,7 +459,7 @@ TakenFacts ReadTakenFacts(const QString& path) {
     if (!data)
         return {};
     return ExivGuarded(path, TakenFacts(), [&] {
-        return TakenFacts{.dateTaken = dateTaken(*data),
+        return TakenFacts{.dateTaken = dateTaken(*data).dateTaken,
                           .subSecond = subSecondDigits(*data),
                           .make = textOf(*data, "Exif.Image.Make"),
                           .model = textOf(*data, "Exif.Image.Model"),

@@ -61,6 +61,19 @@ struct TakenFacts {
 // cannot be read. A video gives its recording time and the make and model its container names.
 TakenFacts ReadTakenFacts(const QString& path);
 
+// The date taken as ExifInfo::DateTaken gives it, with the fraction of its second the picture
+// stores beside it (SubSecTimeOriginal, as one line of text; empty when none is stored).
+struct DateTaken {
+    QString dateTaken;
+    QString subSeconds;
+
+    bool operator==(const DateTaken&) const = default;
+};
+DateTaken ReadDateTaken(const QString& path);
+// The same when the program's own readers tell it without the metadata library (a JPEG as
+// cameras and phones write it, or one without Exif data); nothing else. Safe on any thread.
+std::optional<DateTaken> ReadDateTakenDirectly(const QString& path);
+
 // Every tag of every directory of the picture in the order of its Exif data, with its value as
 // a short text (an f-number as "F5.6", an exposure time as "1/200 s", a focal length as
 // "50 mm"); empty when the picture cannot be read. A video gives the make and model its

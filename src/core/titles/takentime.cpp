@@ -39,6 +39,15 @@ QString ShiftTakenText(const QString& taken, qint64 seconds) {
     return takenText(moment.addSecs(seconds));
 }
 
+TakenAsUsed ClockTakenAsUsed(const DateTaken& read) {
+    TakenAsUsed used;
+    used.text = read.dateTaken;
+    used.subSecond = read.subSeconds;
+    used.subSecond.removeIf([](QChar ch) { return !ch.isDigit(); }); // cameras pad it
+    used.source = used.text.isEmpty() ? TakenAsUsed::Source::None : TakenAsUsed::Source::Camera;
+    return used;
+}
+
 TakenAsUsed DateTakenAsUsed(const TakenFacts& facts, const TakenTimeRule& rule) {
     TakenAsUsed used;
     used.subSecond = facts.subSecond;
@@ -69,6 +78,8 @@ TakenTimeRule SessionTakenTimeRule(const SessionSettingsRec& settings,
 }
 
 TakenAsUsed ReadDateTakenAsUsed(const QString& path, const TakenTimeRule& rule) {
+    if (rule.readsOnlyTheClock())
+        return ClockTakenAsUsed(ReadDateTaken(path));
     return DateTakenAsUsed(ReadTakenFacts(path), rule);
 }
 

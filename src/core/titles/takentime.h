@@ -19,6 +19,9 @@ struct TakenTimeRule {
     ClockOffsets offsets;
     bool localTimeAtPosition = false;
     std::shared_ptr<const PlaceIndex> places; // the time zones; needed for localTimeAtPosition
+
+    // No correction and no place: the date taken is the camera's clock as it is.
+    bool readsOnlyTheClock() const { return offsets.isEmpty() && !localTimeAtPosition; }
 };
 
 // A picture's date taken as the session uses it.
@@ -45,13 +48,17 @@ struct TakenAsUsed {
 // does a result outside the years a date taken may have (1980 to 2107).
 QString ShiftTakenText(const QString& taken, qint64 seconds);
 
+// The date taken as a rule that reads only the clock uses it: the camera's, as read.
+TakenAsUsed ClockTakenAsUsed(const DateTaken& read);
+
 // The date taken that the facts of a picture give under the rule.
 TakenAsUsed DateTakenAsUsed(const TakenFacts& facts, const TakenTimeRule& rule);
 
 // The rule of a session: its settings and the offsets kept with it.
 TakenTimeRule SessionTakenTimeRule(const SessionSettingsRec& settings, const ClockOffsets& offsets);
 
-// Reads the picture and gives its date taken as used.
+// Reads the picture and gives its date taken as used; under a rule that reads only the clock,
+// nothing else is read.
 TakenAsUsed ReadDateTakenAsUsed(const QString& path, const TakenTimeRule& rule);
 
 } // namespace tessaro

@@ -5,6 +5,7 @@
 #include "core/titles/elementorder.h"
 #include "core/titles/elementsettings.h"
 #include "core/titles/numberelement.h"
+#include "core/titles/takentext.h"
 
 #include <QDir>
 
@@ -12,18 +13,6 @@
 
 namespace tessaro {
 namespace {
-
-// A date taken "yyyy-mm-dd hh:mm:ss" read as the date (characters 1 to 10) or the time
-// (characters 12 to 19); nothing when that part is not a real date or time.
-std::optional<QDate> takenDate(const QString& taken) {
-    const QDate date = QDate::fromString(taken.left(10), QStringLiteral("yyyy-MM-dd"));
-    return date.isValid() ? std::optional(date) : std::nullopt;
-}
-
-std::optional<QTime> takenTime(const QString& taken) {
-    const QTime time = QTime::fromString(taken.mid(11, 8), QStringLiteral("HH:mm:ss"));
-    return time.isValid() ? std::optional(time) : std::nullopt;
-}
 
 // The warning a title keeps: the first one raised.
 int firstWarning(int current, int raised) {
@@ -46,6 +35,11 @@ TitleComposer::TitleComposer(const SessionSettingsRec& settings, QString session
     , m_clock(std::move(clock))
     , m_takenTime(std::move(takenTime)) {}
 
+bool TitleComposer::usesDateTaken() const {
+    return (m_settings.useDate && DateSource(m_settings) == DateTimeSource::Taken) ||
+           (m_settings.useTime && TimeSource(m_settings) == DateTimeSource::Taken);
+}
+
 TitleComposer::Element TitleComposer::numberElement(const QString& currentName) {
     QString number;
     if (m_settings.extractNumber)
@@ -66,10 +60,8 @@ TitleComposer::Element TitleComposer::dateTimeElement(const QString& picturePath
     const bool useTime = m_settings.useTime;
     if (!useDate && !useTime)
         return {};
-    const bool takenUsed = (useDate && DateSource(m_settings) == DateTimeSource::Taken) ||
-                           (useTime && TimeSource(m_settings) == DateTimeSource::Taken);
     QString taken;
-    if (takenUsed) {
+    if (usesDateTaken()) {
         if (!dateTaken)
             dateTaken = ReadDateTakenAsUsed(picturePath, m_takenTime);
         taken = dateTaken->text;
@@ -83,7 +75,7 @@ TitleComposer::Element TitleComposer::dateTimeElement(const QString& picturePath
     if (useDate) {
         switch (DateSource(m_settings)) {
         case DateTimeSource::Taken:
-            if (const auto fromTaken = takenDate(taken)) {
+            if (const auto fromTaken = TakenDate(taken)) {
                 date = *fromTaken;
             } else {
                 warning = kDateTakenMissing;
@@ -102,7 +94,7 @@ TitleComposer::Element TitleComposer::dateTimeElement(const QString& picturePath
     if (useTime) {
         switch (TimeSource(m_settings)) {
         case DateTimeSource::Taken:
-            if (const auto fromTaken = takenTime(taken)) {
+            if (const auto fromTaken = TakenTime(taken)) {
                 time = *fromTaken;
             } else {
                 warning = kDateTakenMissing;

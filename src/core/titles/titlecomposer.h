@@ -42,6 +42,9 @@ public:
     // The number the next title would take: after a run, the one after the last used.
     qint64 runningCounter() const { return m_counter; }
 
+    // The titles take the date or the time from the date taken of the pictures.
+    bool usesDateTaken() const;
+
     // The new title of a picture: its elements in the order of the settings, joined by the
     // elements separator, followed by the extension of its current name. Every title composed
     // while the counter is in use takes the next counter value. taken is the picture's date

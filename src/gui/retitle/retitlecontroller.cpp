@@ -138,20 +138,23 @@ void RetitleController::Retitle(const TestPreviewResult& result, const QStringLi
                     .storageTree = storageTree,
                     .leftOut = int(result.leftOut.size())},
                    m_user.files().logsFolder);
-    const RetitleResult done = run.Retitle(result.titles, extensions, result.runningCounter,
-                                           {.currentRow =
-                                                [this, pacer = UiPacer()](int row) mutable {
-                                                    // The grid follows the run at the pace the
-                                                    // window repaints.
-                                                    if (pacer.due())
-                                                        m_stage1.setCurrentPictureRow(row);
-                                                },
-                                            .learn = m_learn,
-                                            .dictionaryChanged = {},
-                                            .successSound = [this] { m_window.PlayDoneSound(); },
-                                            .journaled = {},
-                                            .moved = m_moved},
-                                           madeFolders);
+    int lastRow = -1;
+    const RetitleResult done =
+        run.Retitle(result.titles, extensions, result.runningCounter,
+                    {.currentRow =
+                         [this, &lastRow, pacer = UiPacer()](int row) mutable {
+                             // The grid follows the run at the pace the
+                             // window repaints.
+                             lastRow = row;
+                             if (pacer.due())
+                                 m_stage1.setCurrentPictureRow(row);
+                         },
+                     .learn = m_learn,
+                     .dictionaryChanged = {},
+                     .successSound = [this] { m_window.PlayDoneSound(); },
+                     .journaled = {},
+                     .moved = m_moved},
+                    madeFolders);
     // The title list is used up by the run.
     m_titles.clear();
     m_haveTitles = false;
@@ -159,6 +162,9 @@ void RetitleController::Retitle(const TestPreviewResult& result, const QStringLi
     m_window.SetFreeTextButtons(m_session.rows().selectedCount() > 0);
     m_stage3.EnableStage3();
     m_stage3.showCounterStart();
+    // The run ends on the row of its last title, whatever row the pace showed last.
+    if (lastRow >= 0 && !done.refilled)
+        m_stage1.setCurrentPictureRow(lastRow);
     showRunResult(done);
     QApplication::restoreOverrideCursor();
     if (done.noPictureLeft)

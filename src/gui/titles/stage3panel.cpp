@@ -202,6 +202,7 @@ void Stage3Panel::buildDateTime() {
     CBSepDateTime = choiceBox("CBSepDateTime", separators(), m_dateTimeDetails);
 
     QGridLayout* grid = newGrid(m_dateTimeDetails);
+    m_dateTimeGrid = grid;
     LblDateFormat = new QLabel(text(274, "Date format"), m_dateTimeDetails);
     LblDateFormat->setBuddy(CBFormatDate);
     grid->addWidget(LblDateFormat, 0, 0);
@@ -300,6 +301,8 @@ void Stage3Panel::setTheme(const Theme& theme) {
 void Stage3Panel::setCompact(bool compact) {
     m_compact = compact;
     SBDateTimeFold->setVisible(compact);
+    // Opened on a low screen, the details' rows stand closer: the column keeps within the screen.
+    m_dateTimeGrid->setVerticalSpacing(compact ? 1 : 3);
     setDateTimeExpanded(!compact);
 }
 
@@ -316,8 +319,14 @@ void Stage3Panel::shareHeight() {
 }
 
 void Stage3Panel::setDateTimeExpanded(bool expanded) {
+    // The numbering panel gives way before the details show and comes back after they fold, so
+    // that the column never asks for more than the screen.
+    const bool numberGivesWay = m_compact && expanded;
+    if (numberGivesWay)
+        PanelNumber->hide();
     m_dateTimeDetails->setVisible(expanded);
-    PanelNumber->setVisible(!(m_compact && expanded));
+    if (!numberGivesWay)
+        PanelNumber->show();
     // The panel's size hint follows the folding at once, and so does its share of the height.
     PanelDateTime->bodyWidget()->updateGeometry();
     PanelDateTime->updateGeometry();

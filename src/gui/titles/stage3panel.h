@@ -95,6 +95,7 @@ private:
     void shareHeight();
 
     QWidget* m_dateTimeDetails = nullptr;
+    QGridLayout* m_dateTimeGrid = nullptr;
     bool m_compact = false;
 };
 

@@ -1,12 +1,14 @@
 #include "core/io/recordfile.h"
 #include "support/testfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 using namespace tessaro;
 
@@ -61,6 +63,38 @@ TEST_F(RecordFileTest, RewriteReplacesTheWholeFile) {
     RecordFile file(path, 4);
     ASSERT_TRUE(file.rewrite({"zzzz"}));
     EXPECT_EQ(test::readBytes(path), QByteArray("zzzz"));
+}
+
+// Records made one at a time reach the file whole across its blocks; a file that holds them
+// already stays the very file it was.
+TEST_F(RecordFileTest, RewriteUnlessHeldWritesEveryBlockAndLeavesAHeldFile) {
+    constexpr int kCount = 2500; // more than two blocks
+    int changed = -1;
+    const auto record = [&changed](int index) {
+        return QByteArray(1000, char(index == changed ? '#' : 'a' + index % 26));
+    };
+    QByteArray expected;
+    for (int index = 0; index < kCount; ++index)
+        expected += record(index);
+    RecordFile file(path, 1000);
+    ASSERT_TRUE(file.rewriteUnlessHeld(kCount, record));
+    EXPECT_EQ(test::readBytes(path), expected);
+
+    const auto inode = [this] {
+        struct stat facts {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &facts), 0);
+        return facts.st_ino;
+    };
+    test::writeBytes(path, expected); // the same bytes, written by another hand
+    const ino_t held = inode();
+    ASSERT_TRUE(file.rewriteUnlessHeld(kCount, record));
+    EXPECT_EQ(inode(), held);
+
+    changed = kCount - 1;
+    ASSERT_TRUE(file.rewriteUnlessHeld(kCount, record));
+    expected.replace(qsizetype(kCount - 1) * 1000, 1000, QByteArray(1000, '#'));
+    EXPECT_EQ(test::readBytes(path), expected);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(RecordFileTest, ReportsAMissingFile) {

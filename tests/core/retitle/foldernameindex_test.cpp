@@ -1,3 +1,4 @@
+#include "core/retitle/companionnames.h"
 #include "core/retitle/foldernameindex.h"
 #include "support/qstringprinter.h"
 #include "support/testfiles.h"
@@ -49,6 +50,40 @@ TEST_F(FolderNameIndexTest, FollowsRenamesOfEachSpellingApart) {
     // A listed file removed behind the index's back is not reported.
     ASSERT_TRUE(QFile::remove(path("IMG_2.Mov")));
     EXPECT_EQ(index.find("IMG_2.Mov"), QString());
+}
+
+// Whether a picture may take a file along is told by the stems of the names the index holds,
+// kept as files come and go.
+TEST_F(FolderNameIndexTest, TellsWhichPicturesMayHaveCompanions) {
+    FolderNameIndex index(dir.path());
+    index.added("IMG_4.jpg");
+    index.added("IMG_5.JPG");
+    index.added("img_5.jpg");
+    index.added("IMG_6.jpg");
+    index.added("IMG_6.jpg.xmp");
+    index.added("IMG_7.jpg");
+    index.added("IMG_7.nef");
+    index.removed("IMG_7.nef");
+    const auto may = [&index](const char* picture, const QStringList& extensions) {
+        return MayHaveCompanions(picture, extensions, [&index](const QString& stem) {
+            return index.namesWithStem(stem);
+        });
+    };
+    const struct {
+        const char* picture;
+        QStringList extensions;
+        bool may;
+    } cases[] = {
+        {"IMG_1.jpg", {"wav"}, true},         // its voice file, in either letter case
+        {"img_2.JPG", {}, true},              // a movie file of its stem, though no picture
+        {"IMG_4.jpg", {"wav", "xmp"}, false}, // alone with its stem
+        {"IMG_5.JPG", {}, false},             // its twin in another letter case is none
+        {"IMG_6.jpg", {"xmp"}, true},         // a side file of its whole name
+        {"IMG_7.jpg", {}, false},             // its raw file went
+        {"IMG_4.jpg", {"tar.gz"}, true},      // an extension with a dot hides in the stem
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(may(c.picture, c.extensions), c.may) << c.picture;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/retitle/syncextensions.h"
 #include "core/retitle/uniquefolders.h"
 #include "core/startup/programoptions.h"
+#include "core/startup/sgtitlerec.h"
 #include "core/startup/startup.h"
 #include "core/startup/storagesettingsfiles.h"
 #include "core/storage/newfolderstore.h"
@@ -158,10 +159,13 @@ const FileKind kKinds[] = {
          settings.UpdateFSession_Local();
          return settings.errorString();
      }},
-    {"TitleFile",
-     [](FullDisk& f) { return f.workFiles().titleFile; },
-     Growth::Rewritten,
-     {},
+    {"TitleFile", [](FullDisk& f) { return f.workFiles().titleFile; }, Growth::Rewritten,
+     // A row of a picture gone since: the list filled anew differs from the file.
+     [](FullDisk& f) {
+         SGTitleRec gone;
+         gone.STOld = QStringLiteral("gone.jpg");
+         RecordFile(f.workFiles().titleFile, SGTitleRec::kSize).append(gone.encode());
+     },
      [](FullDisk& f) {
          SessionRows& rows = f.startup.session().rows();
          rows.fill(false);

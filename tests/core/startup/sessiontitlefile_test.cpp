@@ -1,3 +1,4 @@
+#include "core/platform/filefacts.h"
 #include "core/startup/picturelist.h"
 #include "core/startup/sessiontitlefile.h"
 #include "core/startup/titlefilemessages.h"
@@ -530,4 +531,30 @@ TEST_F(SessionTitleFileTest, FailedConversionIsShownAndLeavesBothFiles) {
               QStringLiteral("Conversion of workfiles failed!\r\nPlease remove the workfiles "
                              "manually and restart Tessaro\r\nThis should not have occurred, "
                              "sorry for the inconvenience!"));
+}
+
+// A resumed list that equals the file leaves the very file in place; one that differs replaces it
+// with exactly what a new file would hold.
+TEST_F(SessionTitleFileTest, ResumeWritesTheFileOnlyWhenTheListDiffers) {
+    touch({"a.jpg", "b.jpg"});
+    ASSERT_TRUE(titleFile.CreateFSGTitle());
+    ASSERT_TRUE(titleFile.FillSGTitle(false));
+    const QByteArray written = test::readBytes(titleFile.path());
+    const auto inode = [this] {
+        return FileIdentity::of(titleFile.path()).value().inode;
+    };
+    const qint64 first = inode();
+
+    list.setResumed(true);
+    ASSERT_TRUE(titleFile.FillSGTitle(false));
+    EXPECT_EQ(inode(), first);
+    EXPECT_EQ(test::readBytes(titleFile.path()), written);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3); // no file left over
+
+    touch({"c.jpg"});
+    ASSERT_TRUE(titleFile.FillSGTitle(false));
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(names(), QStringList({"a.jpg", "b.jpg", "c.jpg"}));
+    EXPECT_EQ(test::readBytes(titleFile.path()).first(written.size()), written);
+    EXPECT_EQ(records().size(), 3);
 }

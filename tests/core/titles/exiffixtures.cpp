@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <exiv2/exiv2.hpp>
@@ -26,6 +27,14 @@ QByteArray plainJpeg() {
 void writeJpegWithExif(const QString& path, const ExifFields& fields) {
     writeBytes(path, plainJpeg());
     writeExif(path, fields);
+}
+
+QByteArray jpegWithExifBlock(const QByteArray& tiff) {
+    const QByteArray contents = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray length(2, '\0');
+    qToBigEndian(quint16(contents.size() + 2), length.data());
+    QByteArray jpeg = plainJpeg();
+    return jpeg.insert(2, QByteArray("\xff\xe1", 2) + length + contents);
 }
 
 void writeExif(const QString& path, const ExifFields& fields) {
