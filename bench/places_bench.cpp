@@ -26,7 +26,7 @@ constexpr int kPictures = 10000;
 void BuildPlaceIndex(benchmark::State& state) {
     qsizetype places = 0;
     for (auto _ : state) {
-        places = KnownPlaceIndex({})->size();
+        places = KnownPlaceIndex()->size();
         benchmark::DoNotOptimize(places);
     }
     state.counters["places"] = double(places);

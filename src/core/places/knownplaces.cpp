@@ -4,57 +4,8 @@
 
 #include "core/places/knownplaces.h"
 
-#include "core/shell/language.h"
-
-#include <QMutex>
-
-#include <clocale>
-#include <map>
-
 namespace tessaro {
 namespace {
-
-// While the list is read, its translations answer in the language asked for, whatever the
-// user's locale: the message catalogues are consulted under a locale that honours LANGUAGE,
-// and both are put back afterwards.
-class CatalogueLanguage {
-public:
-    explicit CatalogueLanguage(const QByteArray& language)
-        : m_active(!language.isEmpty()) {
-        if (!m_active)
-            return;
-        const char* locale = std::setlocale(LC_MESSAGES, nullptr);
-        m_locale = locale ? locale : "C";
-        m_hadLanguage = qEnvironmentVariableIsSet("LANGUAGE");
-        m_language = qgetenv("LANGUAGE");
-        qputenv("LANGUAGE", language);
-        switchLocale("C.UTF-8");
-    }
-    ~CatalogueLanguage() {
-        if (!m_active)
-            return;
-        if (m_hadLanguage)
-            qputenv("LANGUAGE", m_language);
-        else
-            qunsetenv("LANGUAGE");
-        switchLocale(m_locale.constData());
-    }
-    CatalogueLanguage(const CatalogueLanguage&) = delete;
-    CatalogueLanguage& operator=(const CatalogueLanguage&) = delete;
-
-private:
-    // The catalogues forget what they found only when the locale changes: passing through "C"
-    // makes them read LANGUAGE again even when the locale stays the same.
-    static void switchLocale(const char* locale) {
-        std::setlocale(LC_MESSAGES, "C");
-        std::setlocale(LC_MESSAGES, locale);
-    }
-
-    bool m_active;
-    bool m_hadLanguage = false;
-    QByteArray m_language;
-    QByteArray m_locale;
-};
 
 QString fromList(const char* text) {
     return text ? QString::fromUtf8(text).trimmed() : QString();
@@ -62,7 +13,7 @@ QString fromList(const char* text) {
 
 } // namespace
 
-std::shared_ptr<const PlaceIndex> KnownPlaceIndex(const QByteArray& language) {
+std::shared_ptr<const PlaceIndex> KnownPlaceIndex() {
     QList<KnownPlace> places;
     const int count = geonames_get_n_cities();
     places.reserve(count);
@@ -74,8 +25,7 @@ std::shared_ptr<const PlaceIndex> KnownPlaceIndex(const QByteArray& language) {
         }
     }
     return std::make_shared<const PlaceIndex>(
-        std::move(places), [language](qsizetype index, KnownPlace& place) {
-            const CatalogueLanguage catalogue(language);
+        std::move(places), [](qsizetype index, KnownPlace& place) {
             GeonamesCity* city = geonames_get_city(int(index));
             if (!city)
                 return;
@@ -88,14 +38,7 @@ std::shared_ptr<const PlaceIndex> KnownPlaceIndex(const QByteArray& language) {
 }
 
 std::shared_ptr<const PlaceIndex> KnownPlaces() {
-    static QMutex mutex;
-    static std::map<int, std::shared_ptr<const PlaceIndex>> built;
-    const Language& language = currentLanguage();
-    const QMutexLocker lock(&mutex);
-    std::shared_ptr<const PlaceIndex>& index = built[language.index()];
-    if (!index)
-        // English asks for English names too: the user's locale may prefer another language.
-        index = KnownPlaceIndex(language.index() == Language::kDutch ? "nl" : "en");
+    static const std::shared_ptr<const PlaceIndex> index = KnownPlaceIndex();
     return index;
 }
 

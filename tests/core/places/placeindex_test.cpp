@@ -60,7 +60,7 @@ TEST(PlaceIndex, DistancesAreAlongTheEarthsSurface) {
 }
 
 TEST(KnownPlaces, TheSystemsCitiesNameAPositionAndTheirTimeZonesAreKnown) {
-    const std::shared_ptr<const PlaceIndex> index = KnownPlaceIndex({});
+    const std::shared_ptr<const PlaceIndex> index = KnownPlaceIndex();
     ASSERT_GT(index->size(), 20000);
     const KnownPlace* arezzo = index->nearest({43.47, 11.87}, 30);
     ASSERT_TRUE(arezzo);
@@ -77,29 +77,24 @@ TEST(KnownPlaces, TheSystemsCitiesNameAPositionAndTheirTimeZonesAreKnown) {
     EXPECT_EQ(unknownZones, QStringList());
 }
 
-TEST(KnownPlaces, NamesComeInTheLanguageAskedWhereTheListHasThem) {
+// On a Dutch desktop the list's translations answer in Dutch; the run's locale and environment
+// stay as they are.
+TEST(KnownPlaces, NamesComeInTheDesktopsLanguageWhereTheListHasThem) {
     const QByteArray language = qgetenv("LANGUAGE");
-    const char* locale = std::setlocale(LC_MESSAGES, nullptr);
-    const std::string messages = locale ? locale : "";
-    const GeoPoint arezzo{43.47, 11.87};
-    const std::shared_ptr<const PlaceIndex> inEnglish = KnownPlaceIndex({});
-    const std::shared_ptr<const PlaceIndex> inDutch = KnownPlaceIndex("nl");
-    const KnownPlace* english = inEnglish->nearest(arezzo, 30);
-    const KnownPlace* dutch = inDutch->nearest(arezzo, 30);
-    ASSERT_TRUE(english && dutch);
-    EXPECT_EQ(english->country, "Italy");
-    EXPECT_EQ(dutch->country, "Italië");
-    EXPECT_EQ(dutch->name, "Arezzo") << "the list's own name where it has no Dutch one";
-    EXPECT_EQ(qgetenv("LANGUAGE"), language) << "the run's environment is put back";
-    EXPECT_EQ(std::setlocale(LC_MESSAGES, nullptr), messages);
-
-    // A user whose desktop prefers Dutch still gets English names in an English run.
+    const char* before = std::setlocale(LC_MESSAGES, nullptr);
+    const std::string messages = before ? before : "C";
     qputenv("LANGUAGE", "nl");
-    const std::shared_ptr<const PlaceIndex> asked = KnownPlaceIndex("en");
-    const KnownPlace* inEnglishAnyway = asked->nearest(arezzo, 30);
-    ASSERT_TRUE(inEnglishAnyway);
-    EXPECT_EQ(inEnglishAnyway->country, "Italy");
+    std::setlocale(LC_MESSAGES, "C.UTF-8");
+
+    const KnownPlace* dutch = KnownPlaceIndex()->nearest({43.47, 11.87}, 30);
+    ASSERT_TRUE(dutch);
+    EXPECT_EQ(dutch->country, "Italië");
+    EXPECT_EQ(dutch->province, "Toscane");
+    EXPECT_EQ(dutch->name, "Arezzo") << "the list's own name where it has no Dutch one";
     EXPECT_EQ(qgetenv("LANGUAGE"), "nl");
+    EXPECT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "C.UTF-8");
+
+    std::setlocale(LC_MESSAGES, messages.c_str());
     if (language.isEmpty())
         qunsetenv("LANGUAGE");
     else
