@@ -86,7 +86,8 @@ TEST(KnownPlaces, NamesComeInTheDesktopsLanguageWhereTheListHasThem) {
     qputenv("LANGUAGE", "nl");
     std::setlocale(LC_MESSAGES, "C.UTF-8");
 
-    const KnownPlace* dutch = KnownPlaceIndex()->nearest({43.47, 11.87}, 30);
+    const std::shared_ptr<const PlaceIndex> index = KnownPlaceIndex();
+    const KnownPlace* dutch = index->nearest({43.47, 11.87}, 30);
     ASSERT_TRUE(dutch);
     EXPECT_EQ(dutch->country, "Italië");
     EXPECT_EQ(dutch->province, "Toscane");
