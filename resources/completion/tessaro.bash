@@ -7,7 +7,7 @@ _tessaro() {
     local options="--test --retitle --finish --undo --select --free-text --free-text-from-title
         --subject --save --quiet --json --help --version --prefix --suffix --counter
         --number-from-title --date --date-from --time --time-from --day-name --date-separator
-        --separator --exif --order --force-unique --no-voice-sync --sync --storage --no-storage
+        --separator --exif --order --force-unique --leave-duplicates --no-voice-sync --sync --storage --no-storage
         --no-element"
     local IFS=$'\n'
     case $prev in

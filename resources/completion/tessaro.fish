@@ -33,6 +33,7 @@ complete -c tessaro -l separator -x -a 'space hyphen underscore none' -d 'Separa
 complete -c tessaro -l exif -x -d 'Exif tags in the title'
 complete -c tessaro -l order -x -d 'Order of the elements'
 complete -c tessaro -l force-unique -d 'Make equal titles unique'
+complete -c tessaro -l leave-duplicates -d 'Leave copies of other files where they are'
 complete -c tessaro -l no-voice-sync -d 'Leave voice files alone'
 complete -c tessaro -l sync -x -d 'Side-file extensions'
 complete -c tessaro -l storage -d 'File into the storage tree'

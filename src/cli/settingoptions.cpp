@@ -445,6 +445,12 @@ const SettingOption kOptions[] = {
          return QString();
      },
      [](const RunSettings& s) { return flag(s.session.forceUnique); }, none},
+    {"leave-duplicates", "",
+     [](RunSettings& s, const QString&) {
+         s.session.leaveDuplicates = true;
+         return QString();
+     },
+     [](const RunSettings& s) { return flag(s.session.leaveDuplicates); }, none},
     {"no-voice-sync", "",
      [](RunSettings& s, const QString&) {
          s.session.voiceFilesInSync = false;

@@ -379,6 +379,17 @@ TEST_F(CommandLineProgram, RetitleTakesTheSharedThumbnailsAlong) {
     EXPECT_EQ(followed.pixelColor(64, 48), QColor(Qt::blue));
 }
 
+TEST_F(CommandLineProgram, ACopyOfAnotherPictureIsLeftWhereItIsWhenAsked) {
+    titleByDateTaken();
+    addPicture("a.jpg", "2024:03:16 09:30:05");
+    ASSERT_TRUE(QFile::copy(pictures + "/a.jpg", pictures + "/copy.jpg"));
+
+    const Outcome outcome = run({"--retitle", pictures, "--force-unique", "--leave-duplicates"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+
+    EXPECT_EQ(pictureFiles(), (QStringList{"20240316 093005.jpg", "copy.jpg"}));
+}
+
 TEST_F(CommandLineProgram, AnErrorBlocksTheRun) {
     titleByDateTaken();
     addPicture("a.jpg", "2024:03:15 08:00:00");
