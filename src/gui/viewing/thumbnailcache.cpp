@@ -3,7 +3,6 @@
 #include "core/io/durablefile.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,9 +23,12 @@ const QString kUriKey = QStringLiteral("Thumb::URI");
 const QString kMTimeKey = QStringLiteral("Thumb::MTime");
 
 // The picture's modification time in whole seconds, -1 when it is not a file.
+// The file's modification time in whole seconds, as the cache's entries give it; -1 for no file.
 qint64 modifiedSeconds(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() ? info.lastModified().toSecsSinceEpoch() : -1;
+    struct stat facts {};
+    const bool file =
+        ::stat(QFile::encodeName(path).constData(), &facts) == 0 && S_ISREG(facts.st_mode);
+    return file ? qint64(facts.st_mtime) : -1;
 }
 
 // Makes the folder and every missing one above it, each for the user alone.
@@ -101,15 +104,17 @@ bool ThumbnailCache::writeEntry(const QString& entry, const QString& uri, qint64
 void ThumbnailCache::moveEntries(const QString& from, const QString& to) const {
     const QString oldUri = ThumbnailUri(from);
     const QString newUri = ThumbnailUri(to);
-    // A rename keeps the modification time: what was current for the old name is for the new.
-    const qint64 modified = modifiedSeconds(to);
+    std::optional<qint64> modified; // looked at only for a picture the cache holds
     for (const ThumbnailSize size : {ThumbnailSize::Normal, ThumbnailSize::Large}) {
         const QString oldEntry = ThumbnailEntryPath(m_root, size, oldUri);
         if (!QFileInfo::exists(oldEntry))
             continue;
-        const QImage image = currentEntry(oldEntry, oldUri, modified);
+        // A rename keeps the modification time: what was current for the old name is for the new.
+        if (!modified)
+            modified = modifiedSeconds(to);
+        const QImage image = currentEntry(oldEntry, oldUri, *modified);
         if (!image.isNull())
-            writeEntry(ThumbnailEntryPath(m_root, size, newUri), newUri, modified, image);
+            writeEntry(ThumbnailEntryPath(m_root, size, newUri), newUri, *modified, image);
         QFile::remove(oldEntry);
     }
 }
