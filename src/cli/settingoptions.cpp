@@ -336,6 +336,17 @@ Json flag(bool on) {
     return QJsonValue(on);
 }
 
+// A switch that sets one choice of the session's settings to `on`, named true while it is so.
+template <bool SessionSettingsRec::*choice, bool on>
+QString setChoice(RunSettings& settings, const QString&) {
+    settings.session.*choice = on;
+    return {};
+}
+template <bool SessionSettingsRec::*choice, bool on>
+Json describeChoice(const RunSettings& settings) {
+    return flag(settings.session.*choice == on);
+}
+
 const SettingOption kOptions[] = {
     {"prefix", "TEXT",
      [](RunSettings& s, const QString& v) {
@@ -439,36 +450,20 @@ const SettingOption kOptions[] = {
      none},
     {"order", "ELEMENTS", applyOrder,
      [](const RunSettings& s) { return Json(s.session.elementOrder); }, none},
-    {"force-unique", "",
-     [](RunSettings& s, const QString&) {
-         s.session.forceUnique = true;
-         return QString();
-     },
-     [](const RunSettings& s) { return flag(s.session.forceUnique); }, none},
-    {"leave-duplicates", "",
-     [](RunSettings& s, const QString&) {
-         s.session.leaveDuplicates = true;
-         return QString();
-     },
-     [](const RunSettings& s) { return flag(s.session.leaveDuplicates); }, none},
-    {"no-voice-sync", "",
-     [](RunSettings& s, const QString&) {
-         s.session.voiceFilesInSync = false;
-         return QString();
-     },
-     [](const RunSettings& s) { return flag(!s.session.voiceFilesInSync); }, none},
+    {"force-unique", "", setChoice<&SessionSettingsRec::forceUnique, true>,
+     describeChoice<&SessionSettingsRec::forceUnique, true>, none},
+    {"leave-duplicates", "", setChoice<&SessionSettingsRec::leaveDuplicates, true>,
+     describeChoice<&SessionSettingsRec::leaveDuplicates, true>, none},
+    {"no-voice-sync", "", setChoice<&SessionSettingsRec::voiceFilesInSync, false>,
+     describeChoice<&SessionSettingsRec::voiceFilesInSync, false>, none},
     {"sync", "EXT[,...]", applySync,
      [](const RunSettings& s) {
          return s.syncExtensions ? Json(QJsonArray::fromStringList(*s.syncExtensions))
                                  : Json(QJsonValue::Null);
      },
      none},
-    {"storage", "",
-     [](RunSettings& s, const QString&) {
-         s.session.usePSM = true;
-         return QString();
-     },
-     [](const RunSettings& s) { return flag(s.session.usePSM); }, none},
+    {"storage", "", setChoice<&SessionSettingsRec::usePSM, true>,
+     describeChoice<&SessionSettingsRec::usePSM, true>, none},
     {"no-storage", "",
      [](RunSettings& s, const QString&) {
          s.session.usePSM = false;

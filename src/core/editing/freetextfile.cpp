@@ -104,48 +104,36 @@ FreeTextFile ReadFreeTextFile(const QString& path, const PictureList& pictures) 
 }
 
 QString FreeTextFileProblemText(const FreeTextFileProblem& problem) {
+    // A fault of one line is told with its number.
+    const auto onLine = [&problem](const QString& reason) {
+        return text(792, "Line ") + QString::number(problem.line) + QStringLiteral(": ") + reason;
+    };
     switch (problem.fault) {
     case FreeTextFileFault::Unreadable:
         return text(785, "The file cannot be read: ") + problem.detail;
     case FreeTextFileFault::NotUtf8:
         return text(806, "The file is not UTF-8 text.");
-    default:
-        break;
-    }
-    QString reason;
-    switch (problem.fault) {
     case FreeTextFileFault::Header:
-        reason = text(800, "the first line must be the header file,free_text");
-        break;
+        return onLine(text(800, "the first line must be the header file,free_text"));
     case FreeTextFileFault::UnclosedQuote:
-        reason = text(802, "a quoted field is not closed");
-        break;
+        return onLine(text(802, "a quoted field is not closed"));
     case FreeTextFileFault::StrayQuote:
-        reason = text(803, "a quote stands inside a field that is not quoted");
-        break;
+        return onLine(text(803, "a quote stands inside a field that is not quoted"));
     case FreeTextFileFault::FieldCount:
-        reason = text(801, "a line holds two fields: file and free_text");
-        break;
+        return onLine(text(801, "a line holds two fields: file and free_text"));
     case FreeTextFileFault::UnknownPicture:
-        reason = text(793, "no picture of this name in the folder");
-        break;
+        return onLine(text(793, "no picture of this name in the folder"));
     case FreeTextFileFault::RepeatedPicture:
-        reason = text(799, "the picture is named on an earlier line too");
-        break;
+        return onLine(text(799, "the picture is named on an earlier line too"));
     case FreeTextFileFault::MarkedForDeletion:
-        reason = text(807, "the picture is marked for deletion");
-        break;
+        return onLine(text(807, "the picture is marked for deletion"));
     case FreeTextFileFault::IllegalCharacter:
-        reason = text(794, "the description holds a character a file name cannot hold:") +
-                 IllegalNameCharList();
-        break;
+        return onLine(text(794, "the description holds a character a file name cannot hold:") +
+                      IllegalNameCharList());
     case FreeTextFileFault::TooLong:
-        reason = text(805, "the description is longer than a free text can be");
-        break;
-    default:
-        break;
+        return onLine(text(805, "the description is longer than a free text can be"));
     }
-    return text(792, "Line ") + QString::number(problem.line) + QStringLiteral(": ") + reason;
+    return onLine({});
 }
 
 QString FreeTextFileProblemsHeading(const QString& path) {

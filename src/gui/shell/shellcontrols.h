@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QString>
 #include <QStyle>
+#include <QTableWidgetItem>
 #include <QWidget>
 
 namespace tessaro {
@@ -33,6 +34,13 @@ Button* iconButton(const char* name, ToolIcon icon, const QString& hint, QWidget
     button->setAutoRaise(true);
     button->setToolTip(hint);
     return button;
+}
+
+// A table cell the user can select but not edit.
+inline QTableWidgetItem* shownCell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
 }
 
 // A push button of a dialog that Enter presses only when it is the dialog's default.

@@ -46,12 +46,6 @@ QLabel* boldLabel(const QString& caption, const char* name, QWidget* parent) {
     return made;
 }
 
-QTableWidgetItem* cell(const QString& value) {
-    auto* item = new QTableWidgetItem(value);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
-
 } // namespace
 
 NewFolderDescriptionWindow::NewFolderDescriptionWindow(NewFolderDescriptions& model,
@@ -233,10 +227,10 @@ void NewFolderDescriptionWindow::fillGrid() {
     LblList->setText(m_model.heading());
     SGNewFolder->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
-        SGNewFolder->setItem(row, Number, cell(QString::number(row + 1)));
-        SGNewFolder->setItem(row, Folder, cell(rows[row].shownName()));
-        SGNewFolder->setItem(row, Description, cell(rows[row].description));
-        SGNewFolder->setItem(row, Path, cell(rows[row].parentPath));
+        SGNewFolder->setItem(row, Number, shownCell(QString::number(row + 1)));
+        SGNewFolder->setItem(row, Folder, shownCell(rows[row].shownName()));
+        SGNewFolder->setItem(row, Description, shownCell(rows[row].description));
+        SGNewFolder->setItem(row, Path, shownCell(rows[row].parentPath));
     }
     SGNewFolder->resizeColumnsToContents();
     SGNewFolder->setColumnWidth(Description,

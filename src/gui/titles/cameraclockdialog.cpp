@@ -34,12 +34,6 @@ QSpinBox* part(const char* name, int maximum, QWidget* parent) {
     return spin;
 }
 
-QTableWidgetItem* cell(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
-
 } // namespace
 
 CameraClockDialog::CameraClockDialog(QList<CameraPictures> cameras, CameraClockChoice choice,
@@ -70,11 +64,11 @@ CameraClockDialog::CameraClockDialog(QList<CameraPictures> cameras, CameraClockC
     TblCameras->horizontalHeader()->setSectionResizeMode(Camera, QHeaderView::Stretch);
     for (int row = 0; row < m_cameras.size(); ++row) {
         const CameraPictures& camera = m_cameras[row];
-        TblCameras->setItem(row, Camera, cell(CameraLabel(camera.camera)));
-        TblCameras->setItem(row, Pictures, cell(QString::number(camera.pictures)));
-        TblCameras->setItem(row, First, cell(camera.first));
-        TblCameras->setItem(row, Last, cell(camera.last));
-        TblCameras->setItem(row, Offset, cell({}));
+        TblCameras->setItem(row, Camera, shownCell(CameraLabel(camera.camera)));
+        TblCameras->setItem(row, Pictures, shownCell(QString::number(camera.pictures)));
+        TblCameras->setItem(row, First, shownCell(camera.first));
+        TblCameras->setItem(row, Last, shownCell(camera.last));
+        TblCameras->setItem(row, Offset, shownCell({}));
         showOffset(row);
     }
     TblCameras->resizeColumnsToContents();
