@@ -14,18 +14,11 @@
 namespace tessaro {
 namespace {
 
-// The moment of a date taken written "yyyy-MM-dd HH:mm:ss"; invalid when it is no moment.
-QDateTime takenMoment(QStringView text) {
-    const std::optional<QDate> date = TakenDate(text);
-    const std::optional<QTime> time = TakenTime(text);
-    return text.size() == 19 && date && time ? QDateTime(*date, *time) : QDateTime();
-}
-
 // The moment the picture was taken as the session uses it, its file's date when it holds none.
 // It is kept with its title for the title's date and time.
 QDateTime takenAt(const QString& path, Rtitle& title, const StorageStepInputs& in) {
     title.Taken = ReadDateTakenAsUsed(path, in.takenTime);
-    const QDateTime taken = takenMoment(title.Taken->text);
+    const QDateTime taken = TakenMoment(title.Taken->text);
     return taken.isValid() ? taken : GetFileDateTime(path, in.clock);
 }
 

@@ -99,4 +99,10 @@ std::optional<QTime> TakenTime(QStringView taken) {
     return QTime(hour, minute, second);
 }
 
+QDateTime TakenMoment(QStringView taken, Qt::TimeSpec clock) {
+    const std::optional<QDate> date = TakenDate(taken);
+    const std::optional<QTime> time = TakenTime(taken);
+    return taken.size() == 19 && date && time ? QDateTime(*date, *time, clock) : QDateTime();
+}
+
 } // namespace tessaro

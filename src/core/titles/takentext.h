@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 #include <QTime>
@@ -22,5 +23,9 @@ QString DateTakenText(QStringView stored);
 // "yyyy-mm-dd hh:mm:ss"; nothing when that part is not a real date or time.
 std::optional<QDate> TakenDate(QStringView taken);
 std::optional<QTime> TakenTime(QStringView taken);
+
+// The moment a date taken "yyyy-mm-dd hh:mm:ss" names, read on a clock of the given kind;
+// invalid when it is no moment.
+QDateTime TakenMoment(QStringView taken, Qt::TimeSpec clock = Qt::LocalTime);
 
 } // namespace tessaro

@@ -2,6 +2,7 @@
 
 #include "core/places/knownplaces.h"
 #include "core/startup/sessionsettingsrec.h"
+#include "core/titles/takentext.h"
 
 #include <QTimeZone>
 
@@ -32,11 +33,8 @@ QString localTimeAt(const TakenFacts& facts, const PlaceIndex* places) {
 
 QString ShiftTakenText(const QString& taken, qint64 seconds) {
     // Read as UTC, a moment has no daylight-saving gaps: the clock moves by exactly the offset.
-    QDateTime moment = QDateTime::fromString(taken, kTakenFormat);
-    if (!moment.isValid())
-        return {};
-    moment = QDateTime(moment.date(), moment.time(), Qt::UTC);
-    return takenText(moment.addSecs(seconds));
+    const QDateTime moment = TakenMoment(taken, Qt::UTC);
+    return moment.isValid() ? takenText(moment.addSecs(seconds)) : QString();
 }
 
 TakenAsUsed ClockTakenAsUsed(const DateTaken& read) {
