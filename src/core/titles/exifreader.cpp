@@ -337,13 +337,6 @@ QString textOf(const Exiv2::ExifData& data, const char* key) {
     return datum ? oneLine(fromLibrary(datum->toString())) : QString();
 }
 
-// Only the digits of a sub-second time: cameras pad it with blanks.
-QString subSecondDigits(const Exiv2::ExifData& data) {
-    QString digits = textOf(data, "Exif.Photo.SubSecTimeOriginal");
-    digits.removeIf([](QChar ch) { return !ch.isDigit(); });
-    return digits;
-}
-
 QString gpsPosition(const Exiv2::ExifData& data) {
     const QString latitude = coordinateText(data, "Exif.GPSInfo.GPSLatitude",
                                             "Exif.GPSInfo.GPSLatitudeRef", QLatin1StringView("NS"));
@@ -459,8 +452,9 @@ TakenFacts ReadTakenFacts(const QString& path) {
     if (!data)
         return {};
     return ExivGuarded(path, TakenFacts(), [&] {
-        return TakenFacts{.dateTaken = dateTaken(*data).dateTaken,
-                          .subSecond = subSecondDigits(*data),
+        const DateTaken taken = dateTaken(*data);
+        return TakenFacts{.dateTaken = taken.dateTaken,
+                          .subSecond = SubSecondDigits(taken.subSeconds),
                           .make = textOf(*data, "Exif.Image.Make"),
                           .model = textOf(*data, "Exif.Image.Model"),
                           .position = gpsPoint(*data),

@@ -105,4 +105,9 @@ QDateTime TakenMoment(QStringView taken, Qt::TimeSpec clock) {
     return taken.size() == 19 && date && time ? QDateTime(*date, *time, clock) : QDateTime();
 }
 
+QString SubSecondDigits(QString stored) {
+    stored.removeIf([](QChar ch) { return !ch.isDigit(); });
+    return stored;
+}
+
 } // namespace tessaro

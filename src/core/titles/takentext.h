@@ -24,6 +24,9 @@ QString DateTakenText(QStringView stored);
 std::optional<QDate> TakenDate(QStringView taken);
 std::optional<QTime> TakenTime(QStringView taken);
 
+// Only the digits of a stored sub-second time: cameras pad it with blanks.
+QString SubSecondDigits(QString stored);
+
 // The moment a date taken "yyyy-mm-dd hh:mm:ss" names, read on a clock of the given kind;
 // invalid when it is no moment.
 QDateTime TakenMoment(QStringView taken, Qt::TimeSpec clock = Qt::LocalTime);

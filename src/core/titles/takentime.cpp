@@ -40,8 +40,7 @@ QString ShiftTakenText(const QString& taken, qint64 seconds) {
 TakenAsUsed ClockTakenAsUsed(const DateTaken& read) {
     TakenAsUsed used;
     used.text = read.dateTaken;
-    used.subSecond = read.subSeconds;
-    used.subSecond.removeIf([](QChar ch) { return !ch.isDigit(); }); // cameras pad it
+    used.subSecond = SubSecondDigits(read.subSeconds);
     used.source = used.text.isEmpty() ? TakenAsUsed::Source::None : TakenAsUsed::Source::Camera;
     return used;
 }
